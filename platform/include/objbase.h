@@ -1,0 +1,7 @@
+// Forwards to the SDK on Windows, to our declarations elsewhere.
+#pragma once
+#ifdef _WIN32
+#include_next <objbase.h>
+#else
+#include "qxwin/oleauto.h"
+#endif

@@ -2,8 +2,9 @@
 #pragma once
 #include <oleauto.h>
 
-#include <string>
 #include <utility>
+
+#include "qxcom/wstring.h"
 
 namespace qx::com {
 
@@ -12,7 +13,7 @@ class Bstr {
   Bstr() noexcept = default;
   explicit Bstr(const OLECHAR *text) : s_(SysAllocString(text)) {}
   Bstr(const OLECHAR *text, UINT length) : s_(SysAllocStringLen(text, length)) {}
-  explicit Bstr(const std::u16string &text) : Bstr(text.data(), static_cast<UINT>(text.size())) {}
+  explicit Bstr(WStringView text) : Bstr(text.data(), static_cast<UINT>(text.size())) {}
   Bstr(const Bstr &other) : s_(other.s_ ? SysAllocStringLen(other.s_, SysStringLen(other.s_)) : nullptr) {}
   Bstr(Bstr &&other) noexcept : s_(std::exchange(other.s_, nullptr)) {}
   ~Bstr() { SysFreeString(s_); }
@@ -24,7 +25,7 @@ class Bstr {
   BSTR Get() const noexcept { return s_; }
   UINT Length() const noexcept { return SysStringLen(s_); }
   bool Empty() const noexcept { return Length() == 0; }
-  std::u16string Str() const { return s_ ? std::u16string(s_, Length()) : std::u16string(); }
+  WString Str() const { return s_ ? WString(s_, Length()) : WString(); }
 
   // Address for an out-argument; the old text is freed first.
   BSTR *Out() noexcept {

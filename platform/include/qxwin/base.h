@@ -78,6 +78,7 @@ QX_DECLARE_HANDLE(HKEY);
 typedef void *HGDIOBJ;
 typedef void *HGLOBAL;
 typedef HANDLE *LPHANDLE;
+#define MAX_PATH 260
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 
 // ---- calling conventions and declaration helpers -------------------------

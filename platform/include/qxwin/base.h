@@ -81,6 +81,14 @@ typedef HANDLE *LPHANDLE;
 #define MAX_PATH 260
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 
+typedef struct tagRECT {
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
+} RECT, *PRECT, *LPRECT;
+typedef const RECT *LPCRECT;
+
 // ---- calling conventions and declaration helpers -------------------------
 
 #define WINAPI

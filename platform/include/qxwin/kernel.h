@@ -1,3 +1,77 @@
-// Placeholder: filled in by the work on this part of the platform layer.
+// The process environment of the Windows API as the SDK declares it:
+// modules, the last error, environment variables, the command line, local
+// memory, lower-casing and the tick count.
 #pragma once
 #include "qxwin/base.h"
+
+// What a module writes before a function that it exports under its plain
+// name, as GetProcAddress looks it up.
+#define QX_DLLEXPORT extern "C" __attribute__((visibility("default")))
+
+#define INFINITE 0xFFFFFFFF
+
+// ---- modules -------------------------------------------------------------
+
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+#define DLL_THREAD_ATTACH 2
+#define DLL_THREAD_DETACH 3
+
+typedef INT_PTR(WINAPI *FARPROC)();
+
+extern "C" {
+HMODULE LoadLibraryW(LPCWSTR lpLibFileName);
+BOOL FreeLibrary(HMODULE hLibModule);
+FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
+HMODULE GetModuleHandleW(LPCWSTR lpModuleName);
+DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize);
+
+// ---- errors and environment ----------------------------------------------
+
+DWORD GetLastError();
+void SetLastError(DWORD dwErrCode);
+DWORD GetEnvironmentVariableW(LPCWSTR lpName, LPWSTR lpBuffer, DWORD nSize);
+BOOL SetEnvironmentVariableW(LPCWSTR lpName, LPCWSTR lpValue);
+
+// ---- command line and local memory ----------------------------------------
+
+LPWSTR GetCommandLineW();
+LPWSTR *CommandLineToArgvW(LPCWSTR lpCmdLine, int *pNumArgs);
+}
+
+typedef HANDLE HLOCAL;
+typedef DWORD LCID;
+#define LMEM_FIXED 0x0000
+#define LMEM_ZEROINIT 0x0040
+#define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
+
+extern "C" {
+HLOCAL LocalAlloc(UINT uFlags, SIZE_T uBytes);
+HLOCAL LocalFree(HLOCAL hMem);
+
+// ---- text ------------------------------------------------------------------
+
+LPWSTR CharLowerW(LPWSTR lpsz);
+DWORD CharLowerBuffW(LPWSTR lpsz, DWORD cchLength);
+int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int cchSrc, LPWSTR lpDestStr, int cchDest);
+}
+#define LCMAP_LOWERCASE 0x00000100
+#define LOCALE_USER_DEFAULT 0x400
+#define LOCALE_SYSTEM_DEFAULT 0x800
+#define LOCALE_INVARIANT 0x7F
+
+// ---- time ------------------------------------------------------------------
+
+extern "C" {
+DWORD GetTickCount();
+ULONGLONG GetTickCount64();
+void Sleep(DWORD dwMilliseconds);
+}
+
+// ---- what a host sets up (no Windows counterpart) ---------------------------
+
+namespace qx::platform {
+// The command line that GetCommandLineW answers from now on, as the process
+// that started this one would have passed it.
+void SetCommandLine(const char16_t *commandLine);
+}  // namespace qx::platform

@@ -1,0 +1,15 @@
+// The one place where Windows-style paths meet the POSIX file system.
+#pragma once
+#include <string>
+
+namespace qx::platform {
+// The POSIX path of a Windows-style path: drive Z: is the POSIX root, '\' and '/' both separate,
+// each component is matched without regard to case against what exists on disk (first exact,
+// else a case-insensitive match); a relative path is taken from the current directory. Other
+// drive letters can be mapped to POSIX folders (MapDrive) so that tests can place files under
+// e.g. C:\Apps\... . Empty when it cannot be mapped.
+std::string ToPosixPath(const char16_t *windowsPath);
+// The Windows-style path (Z:\...) of a POSIX path, or of a mapped drive's folder (C:\...).
+std::u16string ToWindowsPath(const std::string &posixPath);
+void MapDrive(char16_t letter, const std::string &posixFolder);  // an empty folder removes it
+}  // namespace qx::platform

@@ -1,0 +1,54 @@
+// Lower-casing maps each UTF-16 code unit on its own through Unicode's simple
+// (one-to-one) lower-case mapping, as the C library's UTF-8 locale knows it:
+// Latin-1 and every Latin block (Extended-A/B, Additional, fullwidth), and
+// beyond them Greek, Cyrillic, Armenian, Georgian and the other cased
+// scripts of the Basic Multilingual Plane. It never changes the length of a
+// text: U+0130 becomes a plain 'i', and characters outside the BMP (surrogate
+// pairs) stay as they are, as Windows leaves them.
+#include "kernel/text_case.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+
+namespace qx::platform {
+namespace {
+
+locale_t UnicodeLocale() {
+  // The process locale is not ours to depend on (its "C" locale cases ASCII
+  // only), so the mapping comes from a locale of its own.
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  return locale;
+}
+
+}  // namespace
+
+char16_t LowerCaseChar(char16_t c) {
+  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 0x20) : c;
+  if (c >= 0xD800 && c <= 0xDFFF) return c;
+  const locale_t locale = UnicodeLocale();
+  if (locale == static_cast<locale_t>(0)) return c;
+  const wint_t lower = towlower_l(c, locale);
+  return lower <= 0xFFFF ? static_cast<char16_t>(lower) : c;
+}
+
+std::u16string LowerCase(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t &c : out) c = LowerCaseChar(c);
+  return out;
+}
+
+bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
+           return LowerCaseChar(x) == LowerCaseChar(y);
+         });
+}
+
+bool LessIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) {
+    return LowerCaseChar(x) < LowerCaseChar(y);
+  });
+}
+
+}  // namespace qx::platform

@@ -70,6 +70,13 @@ int gUsers = 0;
 
 const GUID &HostServiceId(HostService service) { return kEntries[static_cast<size_t>(service)].service; }
 
+ComPtr<IUnknown> RequestHostService(IUnknown *root, REFGUID service) {
+  ComPtr<IqxHostServices> services = ComPtr<IUnknown>(root).Query<IqxHostServices>();
+  ComPtr<IUnknown> found;
+  if (!services || FAILED(services->GetService(service, found.ReleaseAndGetAddressOf()))) found.Reset();
+  return found;
+}
+
 HostServiceCache::HostServiceCache(IUnknown *root) : root_(root) {}
 
 void HostServiceCache::AddUser(IUnknown *root) {

@@ -40,6 +40,10 @@ enum class HostService {
 // The GUID under which the root object answers the service.
 const GUID &HostServiceId(HostService service);
 
+// A service asked of the root object directly, without caching; empty when
+// the host lacks it.
+qx::com::ComPtr<IUnknown> RequestHostService(IUnknown *root, REFGUID service);
+
 class HostServiceCache {
  public:
   explicit HostServiceCache(IUnknown *root);

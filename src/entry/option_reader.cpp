@@ -4,7 +4,6 @@
 
 #include "entry/host_service_cache.h"
 #include "host_options.h"
-#include "host_root.h"
 #include "qxcom/com_ptr.h"
 
 namespace qxOpenAppHook {
@@ -20,10 +19,7 @@ constexpr LONG kTableOption = 6;
 
 template <typename Service>
 ComPtr<Service> ServiceOf(IUnknown *root, REFGUID id) {
-  ComPtr<IqxHostServices> services = ComPtr<IUnknown>(root).Query<IqxHostServices>();
-  ComPtr<IUnknown> service;
-  if (!services || FAILED(services->GetService(id, service.ReleaseAndGetAddressOf()))) return nullptr;
-  return service.Query<Service>();
+  return RequestHostService(root, id).Query<Service>();
 }
 
 ComPtr<IqxOption> FindOption(IUnknown *root, REFGUID id) {

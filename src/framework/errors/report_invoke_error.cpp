@@ -1,0 +1,50 @@
+#include "framework/errors/report_invoke_error.h"
+
+#include "framework/errors/error_description.h"
+#include "framework/log/write_log_entry.h"
+#include "qxcom/com_ptr.h"
+
+namespace qxOpenAppHook {
+namespace {
+
+using qx::com::ComPtr;
+
+enum ErrorMode : LONG { emIgnore = 0, emErrorObjectOrLog = 1, emLog = 2, emErrorObject = 3, emRethrow = 4 };
+
+HRESULT SetAsThreadError(const CqxInvokeException &record, HRESULT result) {
+  ComPtr<IErrorInfo> errorInfo;
+  HRESULT hr = EncodeErrorDescription(record, errorInfo.ReleaseAndGetAddressOf());
+  if (FAILED(hr)) return hr;
+  if (FAILED(hr = SetErrorInfo(0, errorInfo.Get()))) return hr;
+  return result;
+}
+
+HRESULT Log(const CqxInvokeException &record, IUnknown *testedObject) {
+  ComPtr<IqxControlSyntax> syntax = ComPtr<IUnknown>(testedObject).Query<IqxControlSyntax>();
+  return WriteLogEntry(syntax.Get(), record.Kind(), record.Message(), record.Details());
+}
+
+}  // namespace
+
+HRESULT ReportInvokeError(const CqxInvokeException &record, IUnknown *testedObject) {
+  ComPtr<IqxCtrlBase> control = ComPtr<IUnknown>(testedObject).Query<IqxCtrlBase>();
+  LONG mode = 0;
+  if (!control || FAILED(control->get_ErrorMode(&mode))) return E_INVALIDARG;
+  const bool error = record.Kind() == ekError;
+  switch (mode) {
+    case emIgnore:
+      return S_OK;
+    case emErrorObjectOrLog:
+      return error ? SetAsThreadError(record, kErrorAlreadyReported) : Log(record, testedObject);
+    case emLog:
+      return Log(record, testedObject);
+    case emErrorObject:
+      return error ? SetAsThreadError(record, E_FAIL) : S_OK;
+    case emRethrow:
+      throw CqxInvokeException(record);
+    default:
+      return E_UNEXPECTED;
+  }
+}
+
+}  // namespace qxOpenAppHook

@@ -1,0 +1,14 @@
+#include "framework/host/playback_state.h"
+
+#include "entry/host_service_cache.h"
+
+namespace qxOpenAppHook {
+
+bool IsHostPlaying() {
+  HostServiceCache *cache = HostServiceCache::Current();
+  qx::com::ComPtr<IqxPlayback> playback = cache ? cache->Playback() : nullptr;
+  LONG playing = 0;
+  return playback && SUCCEEDED(playback->GetPlaying(&playing)) && playing != 0;
+}
+
+}  // namespace qxOpenAppHook

@@ -1,0 +1,33 @@
+#include "framework/options/host_option_values.h"
+
+#include "entry/host_service_cache.h"
+#include "entry/option_reader.h"
+#include "qxcom/bstr.h"
+
+namespace qxOpenAppHook {
+namespace {
+
+qx::com::Variant ReadOption(REFGUID option) {
+  HostServiceCache *cache = HostServiceCache::Current();
+  return cache ? ReadHostOption(cache->Root().Get(), option) : qx::com::Variant();
+}
+
+}  // namespace
+
+LONG ReadIntegerOption(REFGUID option) {
+  qx::com::Variant value = ReadOption(option);
+  if (value.vt == VT_BOOL) return value.boolVal ? 1 : 0;
+  qx::com::Variant converted;
+  if (FAILED(VariantChangeType(&converted, &value, 0, VT_I4))) return 0;
+  return converted.lVal;
+}
+
+qx::com::WString ReadStringOption(REFGUID option) {
+  qx::com::Variant value = ReadOption(option);
+  qx::com::Variant converted;
+  if (FAILED(VariantChangeType(&converted, &value, 0, VT_BSTR))) return qx::com::WString();
+  return converted.bstrVal ? qx::com::WString(converted.bstrVal, SysStringLen(converted.bstrVal))
+                           : qx::com::WString();
+}
+
+}  // namespace qxOpenAppHook

@@ -1,0 +1,43 @@
+#include "framework/syntax/syntax_item.h"
+
+#include "framework/log/write_log_entry.h"
+
+namespace qxOpenAppHook {
+
+HRESULT CqxSyntaxItem::get_ErrorMode(LONG *mode) {
+  if (!mode) return E_POINTER;
+  *mode = errorMode_;
+  return S_OK;
+}
+
+HRESULT CqxSyntaxItem::put_ErrorMode(LONG mode) {
+  errorMode_ = mode;
+  return S_OK;
+}
+
+HRESULT CqxSyntaxItem::get_LogActions(LONG *logActions) {
+  if (!logActions) return E_POINTER;
+  *logActions = logActions_;
+  return S_OK;
+}
+
+HRESULT CqxSyntaxItem::put_LogActions(LONG logActions) {
+  logActions_ = logActions;
+  return S_OK;
+}
+
+HRESULT CqxSyntaxItem::GetFullSyntax(IUnknown **syntax) {
+  if (!syntax) return E_POINTER;
+  return GetSyntax(sfFull).CopyTo(syntax);
+}
+
+HRESULT CqxSyntaxItem::GetOwnSyntax(IUnknown **syntax) {
+  if (!syntax) return E_POINTER;
+  return GetSyntax(sfOwn).CopyTo(syntax);
+}
+
+void CqxSyntaxItem::LogAction(const qx::com::WString &text, const qx::com::WString &additionalText) {
+  if (logActions_ == 1) (void)WriteLogEntry(this, ekAction, text, additionalText);
+}
+
+}  // namespace qxOpenAppHook

@@ -1,0 +1,78 @@
+#include "oleaut/conversions.h"
+#include "oleaut/number_text.h"
+#include "oleaut/vartype_info.h"
+#include "qxcom/result.h"
+
+namespace qx::oleaut {
+namespace {
+
+bool IsUnsignedInteger(VARTYPE vt) {
+  return vt == VT_UI1 || vt == VT_UI2 || vt == VT_UI4 || vt == VT_UINT || vt == VT_UI8;
+}
+
+bool IsNumberTarget(VARTYPE vt) {
+  switch (vt) {
+    case VT_I1:
+    case VT_I2:
+    case VT_I4:
+    case VT_I8:
+    case VT_INT:
+    case VT_R4:
+    case VT_R8:
+    case VT_BOOL:
+      return true;
+    default:
+      return IsUnsignedInteger(vt);
+  }
+}
+
+// Windows copies a boolean's bits into an unsigned type, so VARIANT_TRUE
+// becomes the type's largest value instead of overflowing.
+Number BooleanBits(VARIANT_BOOL value, VARTYPE vt) {
+  const unsigned bits = ElementSize(vt) * 8;
+  const ULONGLONG mask = bits >= 64 ? ~ULONGLONG{0} : (ULONGLONG{1} << bits) - 1;
+  return static_cast<ULONGLONG>(static_cast<LONGLONG>(value)) & mask;
+}
+
+bool EqualsIgnoringCase(const OLECHAR *text, const char16_t *word) {
+  auto lower = [](OLECHAR c) {
+    return (c >= u'A' && c <= u'Z') ? static_cast<OLECHAR>(c + (u'a' - u'A')) : c;
+  };
+  for (; *word; ++text, ++word) {
+    if (lower(*text) != lower(*word)) return false;
+  }
+  return *text == 0;
+}
+
+// "True" and "False" in any case, otherwise a number that is zero or not.
+HRESULT TextToBoolean(const OLECHAR *text, VARIANT *out) {
+  const OLECHAR *safe = text ? text : u"";
+  Number n;
+  if (EqualsIgnoringCase(safe, u"True")) {
+    n = LONGLONG{1};
+  } else if (EqualsIgnoringCase(safe, u"False")) {
+    n = LONGLONG{0};
+  } else {
+    QX_RETURN_IF_FAILED(ParseNumber(safe, NumberTarget::kReal, &n));
+  }
+  return StoreNumber(n, VT_BOOL, out);
+}
+
+}  // namespace
+
+HRESULT ConvertToNumber(const VARIANT &source, VARTYPE vt, VARIANT *out) {
+  if (!IsNumberTarget(vt)) return DISP_E_TYPEMISMATCH;
+  Number n;
+  if (source.vt == VT_BSTR) {
+    if (vt == VT_BOOL) return TextToBoolean(source.bstrVal, out);
+    const bool real = vt == VT_R4 || vt == VT_R8;
+    QX_RETURN_IF_FAILED(ParseNumber(source.bstrVal, real ? NumberTarget::kReal : NumberTarget::kInteger, &n));
+  } else if (source.vt == VT_BOOL && IsUnsignedInteger(vt)) {
+    n = BooleanBits(source.boolVal, vt);
+  } else if (!ReadNumber(source, &n)) {
+    return DISP_E_TYPEMISMATCH;
+  }
+  return StoreNumber(n, vt, out);
+}
+
+}  // namespace qx::oleaut

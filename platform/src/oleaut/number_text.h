@@ -1,0 +1,27 @@
+// Numbers as automation text, in English conventions whatever the locale.
+#pragma once
+#include <oleauto.h>
+
+#include <string>
+
+#include "oleaut/number.h"
+
+namespace qx::oleaut {
+
+enum class NumberTarget { kInteger, kReal };
+
+// Parses number text the way Windows does for the standard parse flags:
+// spaces around it, a leading or trailing sign or parentheses for a
+// negative value, a "$" currency sign, "," thousands separators, a decimal
+// point and an exponent. The text ends at its first zero. Integer targets
+// get the exact value rounded half to even, real targets the nearest
+// double. DISP_E_TYPEMISMATCH for text that is no number, DISP_E_OVERFLOW
+// for a number beyond every type of the target kind.
+HRESULT ParseNumber(const OLECHAR *text, NumberTarget target, Number *out);
+
+// The text Windows gives for a number: integers in full, reals read from a
+// VT_R4 with up to 7 significant digits and others with up to 15, in
+// exponent form ("1E+20") where printf's %G would use it.
+std::u16string FormatNumber(const Number &n, VARTYPE source);
+
+}  // namespace qx::oleaut

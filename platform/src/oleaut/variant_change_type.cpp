@@ -1,0 +1,87 @@
+// VariantChangeType(Ex): one value converted to another type, routed by the
+// pair of types to the conversions of conversions.h.
+#include <oleauto.h>
+
+#include "oleaut/conversions.h"
+#include "oleaut/variant_reference.h"
+#include "oleaut/vartype_info.h"
+#include "qxcom/result.h"
+#include "qxcom/variant.h"
+
+using namespace qx::oleaut;
+
+namespace {
+
+// How the conversion is asked for, and how many objects deep it has gone.
+struct Request {
+  LCID lcid;
+  USHORT flags;
+  VARTYPE vt;
+  int depth;
+};
+
+// A default value may be an object again, whose value is taken in turn; a
+// chain this long is taken for an object that answers itself.
+constexpr int kMaxObjectDepth = 16;
+
+HRESULT Convert(const VARIANT &source, const Request &request, VARIANT *out);
+
+// An object converts to a value through its default value.
+HRESULT ConvertDefaultValue(const VARIANT &source, const Request &request, VARIANT *out) {
+  if ((request.flags & VARIANT_NOVALUEPROP) || request.depth >= kMaxObjectDepth) return DISP_E_TYPEMISMATCH;
+  qx::com::Variant value;
+  QX_RETURN_IF_FAILED(FetchDefaultValue(source, request.lcid, &value));
+  Request deeper = request;
+  ++deeper.depth;
+  return Convert(value, deeper, out);
+}
+
+HRESULT ConvertDirect(const VARIANT &value, const Request &request, VARIANT *out) {
+  const VARTYPE vt = request.vt;
+  if (value.vt == vt) return VariantCopy(out, &value);
+  if (vt == VT_EMPTY) {  // verify under Wine: that every value may be dropped
+    out->vt = VT_EMPTY;
+    return S_OK;
+  }
+  if ((value.vt | vt) & VT_ARRAY) return ConvertArray(value, vt, out);
+  if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return ConvertToObject(value, vt, out);
+  if (value.vt == VT_DISPATCH) return ConvertDefaultValue(value, request, out);
+  if (vt == VT_NULL) {
+    if (value.vt != VT_EMPTY) return DISP_E_TYPEMISMATCH;
+    out->vt = VT_NULL;
+    return S_OK;
+  }
+  if (vt == VT_BSTR) return ConvertToText(value, request.flags, out);
+  return ConvertToNumber(value, vt, out);
+}
+
+HRESULT Convert(const VARIANT &source, const Request &request, VARIANT *out) {
+  if (!IsValidVariantType(source.vt)) return DISP_E_BADVARTYPE;
+  VARIANT view;
+  QX_RETURN_IF_FAILED(ReadThroughReference(source, &view));
+  if (!IsValidVariantType(view.vt)) return DISP_E_BADVARTYPE;
+  return ConvertDirect(view, request, out);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The result is built aside and the destination cleared only on success,
+// so a failed conversion leaves it as it was, and it may be the source.
+HRESULT VariantChangeTypeEx(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, LCID lcid, USHORT wFlags,
+                            VARTYPE vt) {
+  if (!pvargDest || !pvarSrc) return E_INVALIDARG;
+  if ((vt & VT_BYREF) || !IsValidVariantType(vt)) return DISP_E_BADVARTYPE;
+  qx::com::Variant result;
+  QX_RETURN_IF_FAILED(Convert(*pvarSrc, Request{lcid, wFlags, vt, 0}, &result));
+  QX_RETURN_IF_FAILED(VariantClear(pvargDest));
+  *pvargDest = result.Detach();
+  return S_OK;
+}
+
+HRESULT VariantChangeType(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, USHORT wFlags, VARTYPE vt) {
+  return VariantChangeTypeEx(pvargDest, pvarSrc, LOCALE_USER_DEFAULT, wFlags, vt);
+}
+
+}  // extern "C"

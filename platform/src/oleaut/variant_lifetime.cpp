@@ -1,0 +1,96 @@
+// Initialising, clearing and copying VARIANTs.
+#include <oleauto.h>
+
+#include "oleaut/variant_reference.h"
+#include "oleaut/vartype_info.h"
+
+using namespace qx::oleaut;
+
+namespace {
+
+// Turns a bitwise copy of a direct value into an owning one: strings and
+// arrays are duplicated, objects gain a reference.
+HRESULT OwnCopiedValue(VARIANT *v) {
+  if (v->vt & VT_BYREF) return S_OK;
+  if (v->vt & VT_ARRAY) {
+    SAFEARRAY *shared = v->parray;
+    return SafeArrayCopy(shared, &v->parray);
+  }
+  switch (v->vt) {
+    case VT_BSTR:
+      if (BSTR shared = v->bstrVal) {
+        v->bstrVal = SysAllocStringByteLen(reinterpret_cast<LPCSTR>(shared), SysStringByteLen(shared));
+        if (!v->bstrVal) return E_OUTOFMEMORY;
+      }
+      return S_OK;
+    case VT_DISPATCH:
+    case VT_UNKNOWN:
+      if (v->punkVal) v->punkVal->AddRef();
+      return S_OK;
+    default:
+      return S_OK;
+  }
+}
+
+// Frees what a value owns; a by-reference value owns nothing.
+HRESULT ReleaseOwnedValue(VARIANT *v) {
+  if (v->vt & VT_BYREF) return S_OK;
+  if (v->vt & VT_ARRAY) return SafeArrayDestroy(v->parray);
+  if (v->vt == VT_BSTR) SysFreeString(v->bstrVal);
+  if ((v->vt == VT_DISPATCH || v->vt == VT_UNKNOWN) && v->punkVal) v->punkVal->Release();
+  return S_OK;
+}
+
+// Replaces *dest by `value`, which the caller owns and hands over.
+HRESULT Assign(VARIANT *dest, VARIANT *value) {
+  const HRESULT hr = VariantClear(dest);
+  if (FAILED(hr)) {
+    (void)VariantClear(value);
+    return hr;
+  }
+  *dest = *value;
+  return S_OK;
+}
+
+}  // namespace
+
+extern "C" {
+
+void VariantInit(VARIANTARG *pvarg) {
+  if (pvarg) pvarg->vt = VT_EMPTY;
+}
+
+HRESULT VariantClear(VARIANTARG *pvarg) {
+  if (!pvarg) return E_INVALIDARG;
+  if (!IsValidVariantType(pvarg->vt)) return DISP_E_BADVARTYPE;
+  const HRESULT hr = ReleaseOwnedValue(pvarg);
+  if (SUCCEEDED(hr)) pvarg->vt = VT_EMPTY;
+  return hr;
+}
+
+// The copy is made before the destination is cleared, so copying a value
+// into a variant that holds its only owner stays safe.
+HRESULT VariantCopy(VARIANTARG *pvargDest, const VARIANTARG *pvargSrc) {
+  if (!pvargDest || !pvargSrc) return E_INVALIDARG;
+  if (pvargDest == pvargSrc) return S_OK;
+  if (!IsValidVariantType(pvargSrc->vt)) return DISP_E_BADVARTYPE;
+  VARIANT copy = *pvargSrc;
+  const HRESULT hr = OwnCopiedValue(&copy);
+  if (FAILED(hr)) return hr;
+  return Assign(pvargDest, &copy);
+}
+
+HRESULT VariantCopyInd(VARIANT *pvarDest, const VARIANTARG *pvargSrc) {
+  if (!pvarDest || !pvargSrc) return E_INVALIDARG;
+  if (!(pvargSrc->vt & VT_BYREF)) return VariantCopy(pvarDest, pvargSrc);
+  if (!IsValidVariantType(pvargSrc->vt)) return DISP_E_BADVARTYPE;
+  VARIANT copy;
+  HRESULT hr = ReadThroughReference(*pvargSrc, &copy);
+  if (FAILED(hr)) return hr;
+  if (!IsValidVariantType(copy.vt)) return DISP_E_BADVARTYPE;
+  hr = OwnCopiedValue(&copy);
+  if (FAILED(hr)) return hr;
+  return Assign(pvarDest, &copy);
+}
+
+}  // extern "C"

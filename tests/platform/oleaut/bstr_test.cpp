@@ -1,0 +1,83 @@
+// Automation strings: the length prefix, embedded zeros, reallocation.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ole_text.h"
+
+namespace {
+
+TEST(Bstr, LengthComesFromThePrefixNotFromTheFirstZero) {
+  const struct {
+    const char *name;
+    BSTR s;
+    UINT length;
+    UINT bytes;
+    OleString text;
+  } cases[] = {
+      {"text", SysAllocString(OLESTR("abc")), 3, 3 * sizeof(OLECHAR), OLESTR("abc")},
+      {"empty text", SysAllocString(OLESTR("")), 0, 0, OleString()},
+      {"cut by length", SysAllocStringLen(OLESTR("abcdef"), 2), 2, 2 * sizeof(OLECHAR), OLESTR("ab")},
+      {"embedded zero", SysAllocStringLen(OLESTR("a\0b"), 3), 3, 3 * sizeof(OLECHAR),
+       OleString(OLESTR("a\0b"), 3)},
+      {"no source gives room", SysAllocStringLen(nullptr, 4), 4, 4 * sizeof(OLECHAR), OleString(4, 0)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.s, nullptr);
+    EXPECT_EQ(SysStringLen(c.s), c.length);
+    EXPECT_EQ(SysStringByteLen(c.s), c.bytes);
+    EXPECT_EQ(c.s[c.length], 0) << "terminating zero";
+    EXPECT_EQ(TextOf(c.s), c.text);
+    SysFreeString(c.s);
+  }
+}
+
+TEST(Bstr, ThePrefixHoldsTheByteLengthRightBeforeTheText) {
+  BSTR s = SysAllocString(OLESTR("hello"));
+  DWORD prefix;
+  std::memcpy(&prefix, reinterpret_cast<const BYTE *>(s) - sizeof(DWORD), sizeof prefix);
+  EXPECT_EQ(prefix, 5 * sizeof(OLECHAR));
+  SysFreeString(s);
+}
+
+TEST(Bstr, AByteLengthKeepsTheBytesEvenAnOddNumberOfThem) {
+  BSTR s = SysAllocStringByteLen("abc", 3);
+  EXPECT_EQ(SysStringByteLen(s), 3u);
+  EXPECT_EQ(SysStringLen(s), 1u);
+  const char terminated[] = "abc\0";
+  EXPECT_EQ(std::memcmp(s, terminated, sizeof terminated), 0) << "the bytes, then a zero character";
+  SysFreeString(s);
+}
+
+TEST(Bstr, NullIsTheEmptyText) {
+  EXPECT_EQ(SysAllocString(nullptr), nullptr);
+  EXPECT_EQ(SysStringLen(nullptr), 0u);
+  EXPECT_EQ(SysStringByteLen(nullptr), 0u);
+  SysFreeString(nullptr);
+}
+
+TEST(Bstr, ReallocationReplacesTheTextAndMayReadFromTheOldOne) {
+  BSTR s = SysAllocString(OLESTR("hello world"));
+  ASSERT_TRUE(SysReAllocStringLen(&s, s + 6, 5));
+  EXPECT_EQ(TextOf(s), OLESTR("world"));
+  ASSERT_TRUE(SysReAllocString(&s, OLESTR("a longer text than before")));
+  EXPECT_EQ(TextOf(s), OLESTR("a longer text than before"));
+  ASSERT_TRUE(SysReAllocStringLen(&s, OLESTR("x\0y"), 3));
+  EXPECT_EQ(TextOf(s), OleString(OLESTR("x\0y"), 3));
+  ASSERT_TRUE(SysReAllocStringLen(&s, nullptr, 2));
+  EXPECT_EQ(SysStringLen(s), 2u);
+  SysFreeString(s);
+
+  BSTR none = nullptr;
+  ASSERT_TRUE(SysReAllocString(&none, OLESTR("new")));
+  EXPECT_EQ(TextOf(none), OLESTR("new"));
+  SysFreeString(none);
+}
+
+TEST(Bstr, ALengthBeyondWhatThePrefixHoldsGivesNoString) {
+  EXPECT_EQ(SysAllocStringLen(nullptr, 0x80000000u), nullptr);
+  EXPECT_EQ(SysAllocStringByteLen(nullptr, 0xFFFFFFFFu), nullptr);
+}
+
+}  // namespace

@@ -40,14 +40,14 @@ std::vector<CaptionCase> LongCases() {
   const std::u16string tail = u"*" + upper.substr(1);
   return {
       {"long_pattern_matches_across_words_and_pieces", upper, lower, false, true},
-      {"long_pattern_fails_on_one_character_past_the_first_piece", upper, WithCharacter(lower, 300, u'#'),
-       false, false},
+      {"long_pattern_fails_on_one_character_deep_in_the_text", upper, WithCharacter(lower, 300, u'#'), false,
+       false},
       {"long_question_marks_cross_word_boundaries", std::u16string(130, u'?') + u"x",
        std::u16string(130, u'Q') + u"X", false, true},
       {"wildcard_opening_the_second_word", Letters(63, u'a') + u"*z", Letters(63, u'a') + u"xyz", false,
        true},
       {"long_leading_wildcard_reads_pieces_from_the_end", tail, u"prefix" + lower.substr(1), false, true},
-      {"long_leading_wildcard_fails_on_a_character_in_an_earlier_piece", tail,
+      {"long_leading_wildcard_fails_on_a_character_far_from_the_end", tail,
        WithCharacter(u"prefix" + lower.substr(1), 200, u'#'), false, false},
   };
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t kBitsPerWord = 64;
 // Texts are reversed and lower-cased a piece at a time on the stack, so that
 // matching an item allocates nothing and a long text is not copied whole.
+// Pieces start short and double: most items fail within a few characters.
+constexpr std::size_t kFirstPieceLength = 8;
 constexpr std::size_t kPieceLength = 256;
 
 std::uint64_t BitOf(std::size_t bit) { return std::uint64_t{1} << (bit % kBitsPerWord); }
@@ -24,8 +26,9 @@ bool ForEachPiece(std::u16string_view text, bool reversed, bool lowerCase, Take 
   // Lower-casing maps each UTF-16 code unit on its own, so the text may be
   // cut anywhere.
   std::array<char16_t, kPieceLength> piece;
-  while (!text.empty()) {
-    const std::size_t length = std::min(text.size(), kPieceLength);
+  for (std::size_t longest = kFirstPieceLength; !text.empty();
+       longest = std::min(longest * 2, kPieceLength)) {
+    const std::size_t length = std::min(text.size(), longest);
     if (reversed) {
       std::reverse_copy(text.end() - length, text.end(), piece.begin());
       text.remove_suffix(length);
@@ -119,8 +122,12 @@ inline CaptionPattern::LiteralRange CaptionPattern::LiteralsOf(char16_t c) const
 }
 
 CaptionPattern::LiteralRange CaptionPattern::OtherLiteralsOf(char16_t c) const {
-  const auto found = std::ranges::equal_range(literals_, c, {}, &LiteralWord::character);
-  return {std::to_address(found.begin()), std::to_address(found.end())};
+  struct ByCharacter {
+    bool operator()(const LiteralWord &literal, char16_t c) const { return literal.character < c; }
+    bool operator()(char16_t c, const LiteralWord &literal) const { return c < literal.character; }
+  };
+  const LiteralWord *const begin = literals_.data();
+  return std::equal_range(begin, begin + literals_.size(), c, ByCharacter{});
 }
 
 template <std::size_t Extent>
@@ -157,7 +164,7 @@ bool CaptionPattern::Run(std::span<std::uint64_t, Extent> states, std::u16string
 }
 
 bool CaptionPattern::Matches(std::u16string_view text) const {
-  // Most patterns fit one word, which then stays in a register.
+  // Most patterns fit one word: a fixed extent lets the loop over words unroll.
   if (masks_.size() == 1) {
     std::uint64_t states = 0;
     return Run(std::span<std::uint64_t, 1>(&states, 1), text);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -94,7 +96,11 @@ TEST(ModuleFileResource, RefusesDamagedModules) {
   cases.push_back({"more sections than the file holds", overwritten(0x3C, 2)});
   cases.push_back({"section names beyond the table", overwritten(0x3E, 2)});
 
-  const std::string path = ::testing::TempDir() + "damaged_module.dll";
+  char pattern[] = "/tmp/qx_damaged_module_XXXXXX";
+  const int descriptor = mkstemp(pattern);
+  ASSERT_NE(descriptor, -1);
+  close(descriptor);
+  const std::string path = pattern;
   for (const Case &c : cases) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char *>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));

@@ -1,36 +1,40 @@
 // A module for the loader tests. It writes each notification it receives to
-// the process environment, which outlives it, and fails its attach when the
-// environment asks it to.
+// the process environment, which outlives it, and its attach does what the
+// environment asks: fail, or load another module (and free it at detach).
 #include <windows.h>
 
 #include <string>
 
+#include "environment_value.h"
+
 namespace {
 
+using kernel_test::EnvironmentValue;
+
 HMODULE self;
+HMODULE loadedByAttach;
 
 void Record(const char16_t *event) {
-  char16_t buffer[256] = {};
-  GetEnvironmentVariableW(u"QX_TEST_MODULE_EVENTS", buffer, 256);
-  const std::u16string events = std::u16string(buffer) + event + u";";
-  SetEnvironmentVariableW(u"QX_TEST_MODULE_EVENTS", events.c_str());
-}
-
-bool AttachShallFail() {
-  char16_t buffer[16] = {};
-  return GetEnvironmentVariableW(u"QX_TEST_MODULE_ATTACH", buffer, 16) != 0 &&
-         std::u16string(buffer) == u"fail";
+  SetEnvironmentVariableW(u"QX_TEST_MODULE_EVENTS",
+                          (EnvironmentValue(u"QX_TEST_MODULE_EVENTS") + event + u";").c_str());
 }
 
 }  // namespace
 
 QX_DLLEXPORT BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  const std::u16string attach = EnvironmentValue(u"QX_TEST_MODULE_ATTACH");
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       self = instance;
       Record(u"attach");
-      return AttachShallFail() ? FALSE : TRUE;
+      if (attach == u"load") {
+        loadedByAttach = LoadLibraryW(u"KernelPlainModule.dll");
+        if (loadedByAttach) Record(u"loaded plain");
+      }
+      return attach == u"fail" ? FALSE : TRUE;
     case DLL_PROCESS_DETACH:
+      if (loadedByAttach) FreeLibrary(loadedByAttach);
+      loadedByAttach = nullptr;
       Record(u"detach");
       break;
   }

@@ -3,6 +3,8 @@
 #pragma once
 #ifdef _WIN32
 #include_next <windows.h>
+// What a module writes before a function that it exports under its plain name.
+#define QX_DLLEXPORT extern "C" __declspec(dllexport)
 #else
 #include "qxwin/base.h"
 #include "qxwin/kernel.h"

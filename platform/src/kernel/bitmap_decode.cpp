@@ -7,9 +7,13 @@ namespace qx::platform {
 namespace {
 
 // BITMAPINFOHEADER and its later versions (V2, V3, V4, V5) begin alike.
-bool KnownHeaderSize(DWORD size) { return size == 40 || size == 52 || size == 56 || size == 108 || size == 124; }
+bool KnownHeaderSize(DWORD size) {
+  return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
 
-bool KnownDepth(WORD bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
+bool KnownDepth(WORD bits) {
+  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
 
 // Large enough for any picture of a desktop; small enough that no size
 // computation below can overflow.
@@ -17,15 +21,17 @@ constexpr LONG kMaxSide = 1 << 15;
 
 }  // namespace
 
-std::optional<BitmapObject> DecodePackedBitmap(std::span<const BYTE> packed, std::optional<std::size_t> bitsOffset) {
+std::optional<BitmapObject> DecodePackedBitmap(std::span<const BYTE> packed,
+                                               std::optional<std::size_t> bitsOffset) {
   BitmapObject bitmap{};
   if (packed.size() < sizeof bitmap.header) return std::nullopt;
   std::memcpy(&bitmap.header, packed.data(), sizeof bitmap.header);
   BITMAPINFOHEADER &header = bitmap.header;
   const bool bitfields = header.biCompression == BI_BITFIELDS;
   if (!KnownHeaderSize(header.biSize) || header.biPlanes != 1 || !KnownDepth(header.biBitCount) ||
-      header.biWidth <= 0 || header.biWidth > kMaxSide || header.biHeight == 0 || header.biHeight > kMaxSide ||
-      header.biHeight < -kMaxSide || (header.biCompression != BI_RGB && !bitfields) ||
+      header.biWidth <= 0 || header.biWidth > kMaxSide || header.biHeight == 0 ||
+      header.biHeight > kMaxSide || header.biHeight < -kMaxSide ||
+      (header.biCompression != BI_RGB && !bitfields) ||
       (bitfields && header.biBitCount != 16 && header.biBitCount != 32)) {
     return std::nullopt;
   }

@@ -41,7 +41,8 @@ void SetRawPixel(BitmapObject &bitmap, LONG x, LONG y, DWORD value) {
     row[column / perByte] = static_cast<BYTE>((row[column / perByte] & ~mask) | ((value << shift) & mask));
     return;
   }
-  for (std::size_t i = 0; i < depth / 8u; ++i) row[column * (depth / 8u) + i] = static_cast<BYTE>(value >> (8 * i));
+  for (std::size_t i = 0; i < depth / 8u; ++i)
+    row[column * (depth / 8u) + i] = static_cast<BYTE>(value >> (8 * i));
 }
 
 // One channel of a packed colour, scaled to 8 bits.

@@ -1,6 +1,7 @@
 // LoadBitmapW, LoadImageW (bitmaps), GetObjectW and DeleteObject.
 #include <windows.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -9,11 +10,18 @@
 
 namespace {
 
+// The error of a bitmap that is there but cannot be read.
+std::optional<qx::platform::BitmapObject> Damaged() {
+  SetLastError(ERROR_BAD_FORMAT);
+  return std::nullopt;
+}
+
 std::optional<qx::platform::BitmapObject> BitmapOfResource(HINSTANCE module, LPCWSTR name) {
   const HRSRC resource = FindResourceW(module, name, RT_BITMAP);
   if (!resource) return std::nullopt;
   const auto *data = static_cast<const BYTE *>(LockResource(LoadResource(module, resource)));
-  return qx::platform::DecodePackedBitmap(std::span(data, SizeofResource(module, resource)));
+  auto bitmap = qx::platform::DecodePackedBitmap(std::span(data, SizeofResource(module, resource)));
+  return bitmap ? bitmap : Damaged();
 }
 
 // A .bmp file: its 14-byte header says where the pixels start.
@@ -25,10 +33,12 @@ std::optional<qx::platform::BitmapObject> BitmapOfFile(LPCWSTR path) {
   }
   const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   BITMAPFILEHEADER header;
-  if (bytes.size() < sizeof header) return std::nullopt;
+  if (bytes.size() < sizeof header) return Damaged();
   std::memcpy(&header, bytes.data(), sizeof header);
-  if (header.bfType != 0x4D42 || header.bfOffBits < sizeof header) return std::nullopt;
-  return qx::platform::DecodePackedBitmap(std::span(bytes).subspan(sizeof header), header.bfOffBits - sizeof header);
+  if (header.bfType != 0x4D42 || header.bfOffBits < sizeof header) return Damaged();
+  auto bitmap = qx::platform::DecodePackedBitmap(std::span(bytes).subspan(sizeof header),
+                                                 header.bfOffBits - sizeof header);
+  return bitmap ? bitmap : Damaged();
 }
 
 }  // namespace
@@ -46,18 +56,15 @@ extern "C" HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, i
     SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return nullptr;
   }
-  SetLastError(ERROR_SUCCESS);
   auto bitmap = (fuLoad & LR_LOADFROMFILE) ? BitmapOfFile(name) : BitmapOfResource(hInst, name);
-  if (!bitmap) {
-    if (GetLastError() == ERROR_SUCCESS) SetLastError(ERROR_BAD_FORMAT);
-    return nullptr;
-  }
+  if (!bitmap) return nullptr;
   // A size of 0 keeps the bitmap's own.
   if ((cx && cx != bitmap->Width()) || (cy && cy != bitmap->Height())) {
     *bitmap = qx::platform::Resized(*bitmap, cx ? cx : bitmap->Width(), cy ? cy : bitmap->Height());
   }
   bitmap->dibSection = (fuLoad & LR_CREATEDIBSECTION) != 0;
-  return qx::platform::AddBitmap(bitmap->dibSection ? std::move(*bitmap) : qx::platform::ToDeviceBitmap(*bitmap));
+  return qx::platform::AddBitmap(bitmap->dibSection ? std::move(*bitmap)
+                                                    : qx::platform::ToDeviceBitmap(*bitmap));
 }
 
 extern "C" HBITMAP LoadBitmapW(HINSTANCE hInstance, LPCWSTR lpBitmapName) {

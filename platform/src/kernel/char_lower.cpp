@@ -34,7 +34,8 @@ extern "C" int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const int length = cchSrc == -1 ? static_cast<int>(std::char_traits<char16_t>::length(lpSrcStr)) + 1 : cchSrc;
+  const int length =
+      cchSrc == -1 ? static_cast<int>(std::char_traits<char16_t>::length(lpSrcStr)) + 1 : cchSrc;
   if (cchDest == 0) return length;
   if (cchDest < length) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);

@@ -81,7 +81,7 @@ class Clock {
   }
 
   std::mutex mutex_;
-  std::optional<std::uint64_t> virtualNow_;  // empty: real time
+  std::optional<std::uint64_t> virtualNow_;                                          // empty: real time
   std::map<std::pair<std::uint64_t, std::uint64_t>, std::function<void()>> events_;  // (due, order)
   std::uint64_t nextOrder_ = 0;
 };

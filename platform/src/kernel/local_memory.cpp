@@ -10,7 +10,8 @@ extern "C" HLOCAL LocalAlloc(UINT uFlags, SIZE_T uBytes) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  void *block = (uFlags & LMEM_ZEROINIT) ? std::calloc(1, uBytes ? uBytes : 1) : std::malloc(uBytes ? uBytes : 1);
+  void *block =
+      (uFlags & LMEM_ZEROINIT) ? std::calloc(1, uBytes ? uBytes : 1) : std::malloc(uBytes ? uBytes : 1);
   if (!block) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
   return block;
 }

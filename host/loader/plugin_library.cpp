@@ -1,0 +1,82 @@
+#include "host/loader/plugin_library.h"
+
+#include "host/loader/product_folder.h"
+#include "host/text/bstr_text.h"
+#include "qxcom/bstr.h"
+#include "qxcom/result.h"
+
+namespace qx::host {
+namespace {
+
+using GetPluginRegistratorFunction = HRESULT(STDAPICALLTYPE *)(IrzExtensionRegistrator **);
+using DllCanUnloadNowFunction = HRESULT(STDAPICALLTYPE *)();
+
+template <typename Function>
+Function Export(HMODULE module, const char *name) {
+  // Through void *: FARPROC stands for any exported function.
+  return reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(module, name)));
+}
+
+}  // namespace
+
+PluginLibrary::~PluginLibrary() { Unload(); }
+
+HRESULT PluginLibrary::Load(qx::com::WStringView productFolder) {
+  if (module_) return E_UNEXPECTED;
+  const qx::com::WString folder(productFolder);
+  if (!SetEnvironmentVariableW(kProductPathVariable, folder.c_str()))
+    return HRESULT_FROM_WIN32(GetLastError());
+  path_ = folder + OLESTR("\\Extensions\\") + kPluginLibraryFile;
+  module_ = LoadLibraryW(path_.c_str());
+  if (!module_) return HRESULT_FROM_WIN32(GetLastError());
+
+  HRESULT hr = E_NOINTERFACE;
+  if (auto entry = Export<GetPluginRegistratorFunction>(module_, "GetPluginRegistrator"))
+    hr = entry(registrator_.ReleaseAndGetAddressOf());
+  if (SUCCEEDED(hr) && !registrator_) hr = E_POINTER;
+  if (SUCCEEDED(hr)) hr = ListPlugins();
+  if (FAILED(hr)) {
+    Unload();
+    return hr;
+  }
+  for (auto &entry : plugins_) {
+    if (FAILED(registrator_->CreatePlugin(entry.index, entry.plugin.ReleaseAndGetAddressOf())))
+      entry.plugin.Reset();
+    if (entry.plugin) entry.initialized = entry.plugin->Initialize(host_.Root());
+  }
+  return S_OK;
+}
+
+HRESULT PluginLibrary::ListPlugins() {
+  qx::com::Bstr text;
+  QX_RETURN_IF_FAILED(registrator_->GetName(text.Out()));
+  registratorName_ = TextOf(text.Get());
+  LONG count = 0;
+  QX_RETURN_IF_FAILED(registrator_->GetPluginCount(&count));
+  for (LONG index = 0; index < count; ++index) {
+    PluginEntry entry{index, GUID_NULL, {}, {}, nullptr};
+    QX_RETURN_IF_FAILED(registrator_->GetPluginKey(index, &entry.key));
+    QX_RETURN_IF_FAILED(registrator_->GetPluginName(index, text.Out()));
+    entry.name = TextOf(text.Get());
+    QX_RETURN_IF_FAILED(registrator_->GetPluginDescription(index, text.Out()));
+    entry.description = TextOf(text.Get());
+    plugins_.push_back(std::move(entry));
+  }
+  return S_OK;
+}
+
+UnloadReport PluginLibrary::Unload() {
+  UnloadReport report;
+  if (!module_) return report;
+  for (auto &entry : plugins_)
+    if (entry.plugin && SUCCEEDED(entry.initialized)) (void)entry.plugin->Finalize();
+  plugins_.clear();
+  registrator_.Reset();
+  host_.ReleaseLibraryObjects();
+  if (auto canUnload = Export<DllCanUnloadNowFunction>(module_, "DllCanUnloadNow"))
+    report.canUnload = canUnload();
+  report.freed = FreeLibrary(std::exchange(module_, nullptr)) != FALSE;
+  return report;
+}
+
+}  // namespace qx::host

@@ -1,0 +1,70 @@
+// The plug-in library loaded as the real host loads it: from the Extensions
+// folder of the product folder, through its registrator, every plug-in that
+// has a class created and initialised with the host's root object; and
+// unloaded in reverse.
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+#include "host/host.h"
+#include "qxcom/com_ptr.h"
+#include "qxcom/wstring.h"
+#include "qxregistrator.h"
+
+namespace qx::host {
+
+inline constexpr const OLECHAR *kPluginLibraryFile = OLESTR("qxOpenAppsWeb.pls");
+
+struct PluginEntry {
+  LONG index;
+  GUID key;
+  qx::com::WString name;
+  qx::com::WString description;
+  qx::com::ComPtr<IrzBasePlugin> plugin;  // empty when the plug-in has no class
+  HRESULT initialized = E_FAIL;           // what its Initialize answered
+};
+
+struct UnloadReport {
+  // What DllCanUnloadNow answered before the library was freed: S_OK when
+  // nothing of it was alive; S_FALSE when something was; E_NOTIMPL when the
+  // library does not export it.
+  HRESULT canUnload = E_NOTIMPL;
+  bool freed = false;
+};
+
+class PluginLibrary {
+ public:
+  explicit PluginLibrary(Host &host) : host_(host) {}
+  ~PluginLibrary();
+  PluginLibrary(const PluginLibrary &) = delete;
+  PluginLibrary &operator=(const PluginLibrary &) = delete;
+
+  // Publishes the product folder in the product-path variable, loads
+  // <folder>\Extensions\qxOpenAppsWeb.pls, asks GetPluginRegistrator for the
+  // registrator and creates and initialises the plug-ins. A failure of the
+  // load, the entry or the registrator is answered and leaves nothing
+  // loaded; a plug-in that cannot be created is listed without an object.
+  HRESULT Load(qx::com::WStringView productFolder);
+
+  const qx::com::WString &LibraryPath() const noexcept { return path_; }
+  const qx::com::WString &RegistratorName() const noexcept { return registratorName_; }
+  const std::vector<PluginEntry> &Plugins() const noexcept { return plugins_; }
+
+  // Finalizes every initialised plug-in, releases the plug-ins and the
+  // registrator, lets the host drop the library's objects it holds, and
+  // frees the library.
+  UnloadReport Unload();
+
+ private:
+  HRESULT ListPlugins();
+
+  Host &host_;
+  HMODULE module_ = nullptr;
+  qx::com::WString path_;
+  qx::com::ComPtr<IrzExtensionRegistrator> registrator_;
+  qx::com::WString registratorName_;
+  std::vector<PluginEntry> plugins_;
+};
+
+}  // namespace qx::host

@@ -1,0 +1,45 @@
+// Progress indications: each started one with its message, range, the
+// positions it was updated with and whether it has ended.
+#pragma once
+#include <vector>
+
+#include "host/recorder/recorded_object.h"
+#include "host_messages_impl.h"
+#include "qxcom/object.h"
+#include "qxcom/wstring.h"
+
+namespace qx::host {
+
+struct Indication {
+  LONG id;
+  qx::com::WString message;
+  LONG minimum;
+  LONG maximum;
+  std::vector<LONG> positions;
+  bool ended = false;
+};
+
+class ProgressIndicator
+    : public qx::com::ComObject<qx::com::MultiThreaded, IqxProgressIndicatorImpl<ProgressIndicator>>,
+      public RecordedObject {
+ public:
+  explicit ProgressIndicator(std::shared_ptr<CallRecorder> recorder)
+      : RecordedObject(std::move(recorder), "ProgressIndicator") {}
+
+  // In the order they were started.
+  const std::vector<Indication> &Indications() const noexcept { return indications_; }
+  // Those started and not yet ended.
+  size_t OpenCount() const noexcept;
+
+  HRESULT STDMETHODCALLTYPE Start(BSTR message, LONG minimum, LONG maximum, LONG *id) override;
+  // An id that was never started, or has ended, answers E_INVALIDARG.
+  HRESULT STDMETHODCALLTYPE End(LONG id) override;
+  HRESULT STDMETHODCALLTYPE Update(LONG id, LONG position) override;
+
+ private:
+  Indication *FindOpen(LONG id);
+
+  std::vector<Indication> indications_;
+};
+
+}  // namespace qx::host

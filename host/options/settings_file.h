@@ -1,0 +1,26 @@
+// The host's settings file: a JSON object keyed by option GUID text. A
+// Boolean, number or string is a single value; an array of rows, each an
+// array of such values, is a table:
+//   { "{2044DC7F-423E-4668-8114-68D23AE97AD6}": 150,
+//     "{33C0A94E-7F58-493C-BCCC-91685352F9B4}": [["a"], [""], ["b"]] }
+#pragma once
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "host/options/option_store.h"
+
+namespace qx::host {
+
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Adds the options to the store, replacing those with the same GUID. A file
+// that cannot be read or parsed, a key that is no GUID or a value of another
+// shape throws SettingsError and changes nothing.
+void LoadSettings(OptionStore &store, std::string_view json);
+void LoadSettingsFile(OptionStore &store, const std::filesystem::path &path);
+
+}  // namespace qx::host

@@ -1,0 +1,27 @@
+// The object the host is playing, known to the notification service by its id.
+#pragma once
+#include "host/recorder/recorded_object.h"
+#include "host_playback_impl.h"
+#include "qxcom/object.h"
+
+namespace qx::host {
+
+class PlaybackObject
+    : public qx::com::ComObject<qx::com::MultiThreaded, IqxPlaybackObjectImpl<PlaybackObject>>,
+      public RecordedObject {
+ public:
+  PlaybackObject(std::shared_ptr<CallRecorder> recorder, LONG id)
+      : RecordedObject(std::move(recorder), "PlaybackObject", std::to_string(id)), id_(id) {}
+
+  HRESULT STDMETHODCALLTYPE GetId(LONG *id) override {
+    Record(10);
+    if (!id) return E_POINTER;
+    *id = id_;
+    return S_OK;
+  }
+
+ private:
+  LONG id_;
+};
+
+}  // namespace qx::host

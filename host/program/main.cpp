@@ -1,0 +1,55 @@
+// qxhost: loads the plug-in library from a product folder as the real host
+// does and tells what it finds.
+//   qxhost [product folder]
+// Without a folder, the product-path variable or the program's own folder.
+#include <cstdio>
+#include <optional>
+
+#include "host/host.h"
+#include "host/loader/plugin_library.h"
+#include "host/loader/product_folder.h"
+#include "host/text/guid_text.h"
+#include "host/text/utf8.h"
+
+namespace {
+
+using qx::host::ToUtf8;
+
+int Run(const std::optional<std::filesystem::path> &folder) {
+  qx::host::Host host;
+  qx::host::PluginLibrary library(host);
+  const qx::com::WString productFolder = qx::host::FindProductFolder(folder);
+  std::printf("product folder: %s\n", ToUtf8(productFolder).c_str());
+  if (const HRESULT hr = library.Load(productFolder); FAILED(hr)) {
+    std::fprintf(stderr, "qxhost: cannot load %s: 0x%08X\n", ToUtf8(library.LibraryPath()).c_str(),
+                 static_cast<unsigned>(hr));
+    return 1;
+  }
+  std::printf("library: %s\nregistrator: %s\nplug-ins: %zu\n", ToUtf8(library.LibraryPath()).c_str(),
+              ToUtf8(library.RegistratorName()).c_str(), library.Plugins().size());
+  bool initialised = true;
+  for (const auto &plugin : library.Plugins()) {
+    const char *state = !plugin.plugin                  ? "no class"
+                        : SUCCEEDED(plugin.initialized) ? "initialised"
+                                                        : "failed";
+    initialised = initialised && plugin.plugin && SUCCEEDED(plugin.initialized);
+    std::printf("  %d %s %s (%s)\n     %s\n", static_cast<int>(plugin.index), ToUtf8(plugin.name).c_str(),
+                qx::host::GuidText(plugin.key).c_str(), state, ToUtf8(plugin.description).c_str());
+  }
+  const qx::host::UnloadReport report = library.Unload();
+  const bool clean = report.canUnload != S_FALSE && report.freed;
+  std::printf("unloaded: %s\n", report.canUnload == S_OK      ? "no object of the library is left"
+                                : report.canUnload == S_FALSE ? "objects of the library are still alive"
+                                                              : "freed");
+  return initialised && clean ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: qxhost [product folder]\n");
+    return 2;
+  }
+  return Run(argc == 2 ? std::optional<std::filesystem::path>(argv[1]) : std::nullopt);
+}

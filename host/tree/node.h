@@ -1,0 +1,118 @@
+// A node of the object tree. Besides the node interface it answers, when the
+// fixture gives it the matching facet, the enabled state, named extensions,
+// input preparation, its window, the lookup by window of a top-level node
+// and IDispatch, which reaches its native element.
+#pragma once
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "host/recorder/recorded_object.h"
+#include "host/text/guid_text.h"
+#include "host_tree_impl.h"
+#include "qxcom/object.h"
+#include "qxcom/variant.h"
+#include "qxcom/wstring.h"
+
+namespace qx::host {
+
+struct Attachment {
+  GUID iid;
+  qx::com::ComPtr<IDispatch> object;
+  qx::com::WString objectType;
+  LONG priority;
+};
+
+class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>, IqxNodeControlImpl<Node>,
+                                       IqxNodeExtensionsImpl<Node>, IqxInputTargetImpl<Node>,
+                                       IqxNodeWindowImpl<Node>, IqxTopLevelNodeImpl<Node>, IDispatch>,
+             public RecordedObject {
+ public:
+  Node(std::shared_ptr<CallRecorder> recorder, std::string name, const GUID &key, const GUID &type);
+  ~Node() override;
+
+  const std::string &Name() const noexcept { return name_; }
+  const GUID &Key() const noexcept { return key_; }
+  const GUID &Type() const noexcept { return type_; }
+  Node *Parent() const noexcept { return parent_; }
+  const std::vector<qx::com::ComPtr<Node>> &Children() const noexcept { return children_; }
+
+  // The node itself or the first node below it, depth first, with that key;
+  // the all-zero key names no node.
+  Node *FindByKey(const GUID &key);
+  // The same for the node whose window is that value.
+  Node *FindByWindow(HWND window);
+
+  Node &AddChild(qx::com::ComPtr<Node> child);
+  void SetProperty(const GUID &id, qx::com::Variant value);
+  // Objects by GUID: native objects by open-application type, control
+  // extensions.
+  void AddExtension(const GUID &id, qx::com::ComPtr<IUnknown> object);
+  void AddNamedExtension(qx::com::WStringView name, qx::com::ComPtr<IDispatch> object);
+  // The element behind the node; without one the node answers no IDispatch.
+  void SetNative(qx::com::ComPtr<IDispatch> native);
+  // Without a state the node answers no enabled-state interface.
+  void SetEnabled(std::optional<bool> enabled);
+  void SetInputTarget(bool target);
+  // A failed preparation sets this error description.
+  void FailInputPreparation(std::optional<qx::com::WString> description);
+  int InputPreparations() const noexcept { return inputPreparations_; }
+  void SetWindow(std::optional<HWND> window);
+  std::optional<HWND> Window() const noexcept { return window_; }
+
+  const std::vector<Attachment> &Attachments() const noexcept { return attachments_; }
+  // Drops the test objects attached here and below, before their library
+  // unloads.
+  void ReleaseAttachments();
+
+  // IqxNode
+  HRESULT STDMETHODCALLTYPE GetKey(GUID *key) override;
+  HRESULT STDMETHODCALLTYPE GetParent(IUnknown **parent) override;
+  HRESULT STDMETHODCALLTYPE AttachObject(GUID iid, IDispatch *object, BSTR objectType,
+                                         LONG priority) override;
+  HRESULT STDMETHODCALLTYPE GetNativeObject(GUID type, IDispatch **object) override;
+  HRESULT STDMETHODCALLTYPE GetNodeType(GUID *type) override;
+  HRESULT STDMETHODCALLTYPE GetChildren(IqxNodeEnumerator **children) override;
+  HRESULT STDMETHODCALLTYPE GetExtension(GUID id, IUnknown **object) override;
+  HRESULT STDMETHODCALLTYPE GetProperty(GUID id, VARIANT *value) override;
+  // IqxNodeControl
+  HRESULT STDMETHODCALLTYPE GetEnabled(VARIANT_BOOL *enabled) override;
+  // IqxNodeExtensions
+  HRESULT STDMETHODCALLTYPE FindExtension(BSTR name, IqxNodeExtension **extension,
+                                          VARIANT_BOOL *found) override;
+  // IqxInputTarget
+  HRESULT STDMETHODCALLTYPE PrepareInput() override;
+  // IqxNodeWindow
+  HRESULT STDMETHODCALLTYPE GetWindow(HWND *window) override;
+  // IqxTopLevelNode
+  HRESULT STDMETHODCALLTYPE FindNodeByWindow(HWND window, IUnknown **node) override;
+  // IDispatch, forwarded to the native element
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override;
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo **info) override;
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID locale,
+                                          DISPID *ids) override;
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS *params,
+                                   VARIANT *result, EXCEPINFO *exception, UINT *argumentError) override;
+
+ protected:
+  void *FindInterface(REFIID iid) noexcept override;
+
+ private:
+  std::string name_;
+  GUID key_;
+  GUID type_;
+  Node *parent_ = nullptr;  // the parent owns its children and clears this when it goes
+  std::vector<qx::com::ComPtr<Node>> children_;
+  std::map<GUID, qx::com::Variant, GuidLess> properties_;
+  std::map<GUID, qx::com::ComPtr<IUnknown>, GuidLess> extensions_;
+  std::vector<std::pair<qx::com::WString, qx::com::ComPtr<IDispatch>>> namedExtensions_;
+  qx::com::ComPtr<IDispatch> native_;
+  std::optional<bool> enabled_;
+  bool inputTarget_ = false;
+  std::optional<qx::com::WString> inputFailure_;
+  int inputPreparations_ = 0;
+  std::optional<HWND> window_;
+  std::vector<Attachment> attachments_;
+};
+
+}  // namespace qx::host

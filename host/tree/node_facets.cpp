@@ -1,0 +1,84 @@
+// The optional interfaces of a node: enabled state, named extensions, input
+// preparation, window and the top-level lookup by window.
+#include <algorithm>
+
+#include "host/com/error_info.h"
+#include "host/text/bstr_text.h"
+#include "host/tree/node.h"
+#include "host/tree/node_extension.h"
+#include "qxcom/result.h"
+
+namespace qx::host {
+namespace {
+
+// Extension names are GUID texts, whose digits may come in either case.
+bool SameName(qx::com::WStringView a, qx::com::WStringView b) {
+  auto lower = [](WCHAR c) {
+    return c >= OLESTR('A') && c <= OLESTR('Z') ? static_cast<WCHAR>(c - OLESTR('A') + OLESTR('a')) : c;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](WCHAR x, WCHAR y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+void Node::AddNamedExtension(qx::com::WStringView name, qx::com::ComPtr<IDispatch> object) {
+  namedExtensions_.emplace_back(qx::com::WString(name), std::move(object));
+}
+
+void Node::SetEnabled(std::optional<bool> enabled) { enabled_ = enabled; }
+void Node::SetInputTarget(bool target) { inputTarget_ = target; }
+void Node::FailInputPreparation(std::optional<qx::com::WString> description) {
+  inputFailure_ = std::move(description);
+}
+void Node::SetWindow(std::optional<HWND> window) { window_ = window; }
+
+HRESULT Node::GetEnabled(VARIANT_BOOL *enabled) {
+  Record(14);
+  QX_RETURN_IF_NULL(enabled);
+  *enabled = enabled_.value_or(true) ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT Node::FindExtension(BSTR name, IqxNodeExtension **extension, VARIANT_BOOL *found) {
+  Record(11, name);
+  QX_RETURN_IF_NULL(extension);
+  QX_RETURN_IF_NULL(found);
+  *extension = nullptr;
+  *found = VARIANT_FALSE;
+  const qx::com::WString wanted = TextOf(name);
+  for (const auto &[extensionName, object] : namedExtensions_) {
+    if (!SameName(extensionName, wanted)) continue;
+    auto wrapper = qx::com::MakeObject<NodeExtension>(Recorder(), Name(), object);
+    if (!wrapper) return E_OUTOFMEMORY;
+    *extension = wrapper.Detach();
+    *found = VARIANT_TRUE;
+    return S_OK;
+  }
+  return S_OK;
+}
+
+HRESULT Node::PrepareInput() {
+  Record(8);
+  ++inputPreparations_;
+  return inputFailure_ ? FailWithErrorInfo(*inputFailure_) : S_OK;
+}
+
+HRESULT Node::GetWindow(HWND *window) {
+  Record(3);
+  QX_RETURN_IF_NULL(window);
+  *window = window_.value_or(nullptr);
+  return S_OK;
+}
+
+HRESULT Node::FindNodeByWindow(HWND window, IUnknown **node) {
+  Record(7, window);
+  QX_RETURN_IF_NULL(node);
+  Node *found = FindByWindow(window);
+  *node = found ? static_cast<IqxNode *>(found) : nullptr;
+  if (!*node) return S_FALSE;
+  (*node)->AddRef();
+  return S_OK;
+}
+
+}  // namespace qx::host

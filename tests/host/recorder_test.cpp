@@ -1,0 +1,83 @@
+// The record of calls: every call in order, its arguments as text.
+#include <gmock/gmock.h>
+
+#include "host/text/utf8.h"
+#include "host_test.h"
+#include "qxcom/bstr.h"
+
+namespace qx::host::testing {
+namespace {
+
+using qx::com::Variant;
+
+TEST(ArgumentText, EachKindOfArgumentReadsAsText) {
+  BSTR text = SysAllocString(OLESTR("by ref"));
+  Variant byReference;
+  byReference.vt = VT_BYREF | VT_VARIANT;
+  Variant inner = Variant::Text(OLESTR("inner"));
+  byReference.pvarVal = &inner;
+  const struct {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {ArgumentText(GUID{0x0157ED9A, 0x887B, 0x4FC5, {0xBB, 0xAD, 0x19, 0xEC, 0xB6, 0xBD, 0x91, 0x15}}),
+       "{0157ED9A-887B-4FC5-BBAD-19ECB6BD9115}"},
+      {ArgumentText(LONG{-1}), "-1"},
+      {ArgumentText(true), "true"},
+      {ArgumentText(static_cast<const OLECHAR *>(nullptr)), "\"\""},
+      {ArgumentText(text), "\"by ref\""},
+      {ArgumentText(static_cast<const IUnknown *>(nullptr)), "null"},
+      {ArgumentText(reinterpret_cast<HWND>(0xBEEF)), "window 0xBEEF"},
+      {ArgumentText(Variant()), "empty"},
+      {ArgumentText(Variant::Int(300)), "300"},
+      {ArgumentText(Variant::Bool(false)), "false"},
+      {ArgumentText(Variant::Double(0.5)), "0.5"},
+      {ArgumentText(Variant::Text(OLESTR("caf\u00e9"))), "\"caf\xc3\xa9\""},
+      {ArgumentText(byReference), "\"inner\""},
+      {ArgumentsText(LONG{1}, true, Variant()), "1, true, empty"},
+  };
+  SysFreeString(text);
+  for (const auto &c : cases) EXPECT_EQ(c.expected, c.text);
+}
+
+TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsNoCharacter) {
+  const struct {
+    qx::com::WString wide;
+    std::string narrow;
+  } roundTrips[] = {{OLESTR("plain"), "plain"},
+                    {OLESTR("caf\u00e9 \u20ac"), "caf\xc3\xa9 \xe2\x82\xac"},
+                    {OLESTR("\U0001F600"), "\xf0\x9f\x98\x80"}};
+  for (const auto &c : roundTrips) {
+    EXPECT_EQ(c.narrow, ToUtf8(c.wide));
+    EXPECT_EQ(c.wide, FromUtf8(c.narrow));
+  }
+  const OLECHAR lone[] = {0xD800, 'x', 0};
+  EXPECT_EQ("\xef\xbf\xbdx", ToUtf8(lone));
+  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFDa\uFFFD")), FromUtf8("\xc0"
+                                                                "a\xe2\x82"));
+  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFD")), FromUtf8("\xed\xa0\x80").substr(0, 1))
+      << "an encoded surrogate";
+}
+
+using RecorderTest = HostTest;
+
+TEST_F(RecorderTest, CallsOnEveryServiceAreKeptInOrderUntilCleared) {
+  constexpr GUID kKey = {0x1, 0x2, 0x3, {}};
+  auto playback = Service<IqxPlayback>(kPlaybackService);
+  LONG playing = 0;
+  playback->GetPlaying(&playing);
+  ComPtr<IUnknown> node;
+  Service<IqxObjectTree>()->GetNodeByKey(kKey, node.ReleaseAndGetAddressOf());
+  EXPECT_THAT(
+      host().Calls().Calls(),
+      ::testing::ElementsAre(RecordedCall{"Root", "", 11, "{555A3A53-8D35-4F93-9570-00662CF627C6}"},
+                             RecordedCall{"Playback", "", 51, ""},
+                             RecordedCall{"Root", "", 11, "{0157ED9A-887B-4FC5-BBAD-19ECB6BD9115}"},
+                             RecordedCall{"ObjectTree", "", 20, "{00000001-0002-0003-0000-000000000000}"}));
+  EXPECT_EQ("ObjectTree.20({00000001-0002-0003-0000-000000000000})", ToString(host().Calls().Calls().back()));
+  host().Calls().Clear();
+  EXPECT_TRUE(host().Calls().Calls().empty());
+}
+
+}  // namespace
+}  // namespace qx::host::testing

@@ -4,7 +4,7 @@
 
 #include "host_root.h"
 
-namespace qxOpenAppHook {
+namespace qxOpenApps {
 namespace {
 
 using qx::com::ComPtr;
@@ -109,4 +109,4 @@ void HostServiceCache::Clear() {
   for (ComPtr<IUnknown> &held : held_) held.Reset();
 }
 
-}  // namespace qxOpenAppHook
+}  // namespace qxOpenApps

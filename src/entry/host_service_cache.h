@@ -15,7 +15,7 @@
 #include "host_tree.h"
 #include "qxcom/com_ptr.h"
 
-namespace qxOpenAppHook {
+namespace qxOpenApps {
 
 // Each entry is one interface held from one service; the window service is
 // held twice, under its own interface and the window-owner interface.
@@ -92,4 +92,4 @@ class HostServiceCache {
   std::array<qx::com::ComPtr<IUnknown>, static_cast<size_t>(HostService::Count)> held_;
 };
 
-}  // namespace qxOpenAppHook
+}  // namespace qxOpenApps

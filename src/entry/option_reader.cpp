@@ -6,7 +6,7 @@
 #include "host_options.h"
 #include "qxcom/com_ptr.h"
 
-namespace qxOpenAppHook {
+namespace qxOpenApps {
 namespace {
 
 using qx::com::ComPtr;
@@ -104,4 +104,4 @@ Variant OptionTableCell(const VARIANT &table, LONG row, LONG column) {
   return ElementOf(ElementOf(table, row), column);
 }
 
-}  // namespace qxOpenAppHook
+}  // namespace qxOpenApps

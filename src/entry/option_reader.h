@@ -6,7 +6,7 @@
 
 #include "qxcom/variant.h"
 
-namespace qxOpenAppHook {
+namespace qxOpenApps {
 
 // An empty value when the option cannot be read.
 qx::com::Variant ReadHostOption(IUnknown *root, REFGUID option);
@@ -16,4 +16,4 @@ LONG OptionTableRowCount(const VARIANT &table);
 // A copy of a cell of a table value; empty outside the table.
 qx::com::Variant OptionTableCell(const VARIANT &table, LONG row, LONG column);
 
-}  // namespace qxOpenAppHook
+}  // namespace qxOpenApps

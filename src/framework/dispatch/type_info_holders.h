@@ -3,9 +3,11 @@
 #pragma once
 #include <oaidl.h>
 
+#include "entry/type_library_registry.h"
+
 namespace qxOpenAppHook {
 
-class TypeInfoHolder;
+using qxOpenApps::TypeInfoHolder;
 
 // A holder filled for the interface, or null when no loaded library knows it.
 TypeInfoHolder *AcquireTypeInfoHolderFor(REFIID iid) noexcept;

@@ -7,6 +7,8 @@
 #include "framework/extender/log_actions_suspension.h"
 
 namespace qxOpenAppHook {
+
+using qxOpenApps::HostServiceCache;
 namespace {
 
 using qx::com::ComPtr;

@@ -5,6 +5,9 @@
 
 namespace qxOpenAppHook {
 
+using qxOpenApps::HostServiceCache;
+using qxOpenApps::RequestHostService;
+
 using qx::com::ComPtr;
 
 void NotifyObjectUse(const GUID &nodeKey) {

@@ -4,6 +4,8 @@
 
 namespace qxOpenAppHook {
 
+using qxOpenApps::HostServiceCache;
+
 bool IsHostPlaying() {
   HostServiceCache *cache = HostServiceCache::Current();
   qx::com::ComPtr<IqxPlayback> playback = cache ? cache->Playback() : nullptr;

@@ -5,6 +5,8 @@
 #include "qxcom/bstr.h"
 
 namespace qxOpenAppHook {
+
+using qxOpenApps::HostServiceCache;
 namespace {
 
 using qx::com::Bstr;

@@ -4,6 +4,8 @@
 #include "qxcom/bstr.h"
 
 namespace qxOpenAppHook {
+
+using qxOpenApps::HostServiceCache;
 namespace {
 
 using qx::com::ComPtr;

@@ -8,6 +8,8 @@
 #include "qxcom/variant.h"
 
 namespace qxOpenAppHook {
+
+using qxOpenApps::HostServiceCache;
 namespace {
 
 using qx::com::Bstr;

@@ -5,6 +5,9 @@
 #include "qxcom/bstr.h"
 
 namespace qxOpenAppHook {
+
+using qxOpenApps::HostServiceCache;
+using qxOpenApps::ReadHostOption;
 namespace {
 
 qx::com::Variant ReadOption(REFGUID option) {

@@ -5,6 +5,8 @@
 #include "qxcom/variant.h"
 
 namespace qxOpenAppHook {
+
+using qxOpenApps::HostServiceCache;
 namespace {
 
 using qx::com::ComPtr;

@@ -5,6 +5,8 @@
 
 namespace qxOpenAppHook {
 
+using qxOpenApps::HostServiceCache;
+
 CqxProgressHelper::CqxProgressHelper(const qx::com::WString &message, LONG minimum, LONG maximum) {
   HostServiceCache *cache = HostServiceCache::Current();
   qx::com::ComPtr<IqxProgress> progress = cache ? cache->Progress() : nullptr;

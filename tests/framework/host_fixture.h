@@ -1,0 +1,48 @@
+// Every framework test runs against a fresh substitute host whose root object
+// the process's service cache uses, on the virtual clock, and ends with
+// every COM object released.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "entry/host_service_cache.h"
+#include "host/host.h"
+#include "qxcom/module_lock.h"
+#include "qxwin/clock.h"
+
+namespace qxOpenAppHook::testing {
+
+using qxOpenApps::HostServiceCache;
+
+class HostFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qx::platform::UseVirtualClock(1000);
+    host_.emplace();
+    HostServiceCache::AddUser(host_->Root());
+  }
+
+  void TearDown() override {
+    HostServiceCache::RemoveUser();
+    // An error object left for the thread may hold what the test made.
+    qx::com::ComPtr<IErrorInfo> leftOver;
+    (void)GetErrorInfo(0, leftOver.ReleaseAndGetAddressOf());
+    leftOver.Reset();
+    host_.reset();
+    qx::platform::UseRealClock();
+    EXPECT_EQ(qx::com::ModuleLock::Count(), 0) << "a COM object outlived its test";
+  }
+
+  qx::host::Host &Host() { return *host_; }
+  HostServiceCache &Cache() { return *HostServiceCache::Current(); }
+
+ private:
+  std::optional<qx::host::Host> host_;
+};
+
+// The description of the thread's error object, which reading clears; empty
+// when there is none.
+qx::com::WString TakeThreadErrorDescription();
+
+}  // namespace qxOpenAppHook::testing

@@ -1,0 +1,14 @@
+// The standard automation invocation of a member through its vtable slot:
+// the caller's arguments (last first in DISPPARAMS) bound to the member's
+// parameters, coerced to their types, the call, its result and, when the
+// member fails, the exception filled from the thread's error information.
+#pragma once
+#include "typelib/member_scope.h"
+
+namespace qx::platform::typelib {
+
+HRESULT InvokeMember(const LibraryModel &library, const MemberScope &scope, void *instance, MEMBERID memid,
+                     WORD flags, DISPPARAMS *params, VARIANT *result, EXCEPINFO *exception,
+                     UINT *argError) noexcept;
+
+}  // namespace qx::platform::typelib

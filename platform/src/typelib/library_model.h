@@ -1,0 +1,116 @@
+// A type library as read from its file: immutable once loaded, so the type
+// library and type info objects hand out pointers into it and any thread may
+// read it. The descriptions (TYPEATTR, FUNCDESC, ...) are built once at load
+// and point into nodes that never move (deques grow without moving).
+#pragma once
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <oleauto.h>
+
+namespace qx::platform::typelib {
+
+struct CallDescription;  // invocation, built on first use
+
+struct FuncModel {
+  FUNCDESC desc{};          // as the interface declares it; oVft in this process's pointer units
+  FUNCDESC dispatchDesc{};  // seen through the dispatch half of a dual interface
+  std::vector<ELEMDESC> params;
+  std::vector<std::u16string> paramNames;  // empty where the parameter has no name
+  std::u16string name;
+  std::u16string docString;
+  DWORD helpContext = 0;
+  unsigned slot = 0;  // vtable slot
+
+  // The call description is built once per member, by whichever thread
+  // invokes it first.
+  mutable std::once_flag callOnce;
+  mutable std::shared_ptr<const CallDescription> call;
+};
+
+struct VarModel {
+  VARDESC desc{};
+  std::u16string name;
+  std::u16string docString;
+  DWORD helpContext = 0;
+  VARIANT value{};  // VAR_CONST
+  VarModel() = default;
+  VarModel(const VarModel &) = delete;
+  VarModel &operator=(const VarModel &) = delete;
+  ~VarModel();
+};
+
+struct ImplTypeModel {
+  HREFTYPE ref;
+  INT flags;
+};
+
+struct TypeModel {
+  UINT index = 0;
+  HREFTYPE ref = 0;  // its offset in the type info table, as other types refer to it
+  TYPEATTR attr{};   // of the stored kind; for a dual interface its dispatch half
+  std::u16string name;
+  std::u16string docString;
+  DWORD helpContext = 0;
+  std::deque<FuncModel> funcs;
+  std::deque<VarModel> vars;
+  std::vector<ImplTypeModel> implTypes;
+
+  // A dual interface is stored once, as its dispatch half; the interface
+  // half is derived from it.
+  bool dual = false;
+  TYPEATTR interfaceAttr{};
+  std::vector<ImplTypeModel> interfaceImplTypes;
+
+  // Filled when all types are read. The chain is this interface and its
+  // bases, most derived first; dispatchMembers every function of the chain,
+  // root first, as the dispatch half of a dual interface lists them.
+  std::vector<const TypeModel *> chain;
+  std::vector<const FuncModel *> dispatchMembers;
+
+  bool IsInterface() const { return attr.typekind == TKIND_INTERFACE || dual; }
+  bool IsDispatchable() const;  // derives from IDispatch
+};
+
+// An ARRAYDESC with room for all its bounds.
+struct ArrayDescStorage {
+  explicit ArrayDescStorage(USHORT dims);
+  ARRAYDESC *Get() { return reinterpret_cast<ARRAYDESC *>(bytes.get()); }
+  std::unique_ptr<std::byte[]> bytes;
+};
+
+struct LibraryModel {
+  TLIBATTR attr{};
+  std::u16string name;
+  std::u16string docString;
+  std::u16string helpFile;
+  DWORD helpContext = 0;
+  HREFTYPE dispatchRef = static_cast<HREFTYPE>(-1);  // IDispatch, as the library names it
+
+  std::deque<TypeModel> types;
+  std::unordered_map<HREFTYPE, UINT> typeIndexOfRef;
+  // Types of other libraries, by their import reference: the GUID where the
+  // library names one.
+  std::unordered_map<HREFTYPE, GUID> imports;
+
+  std::deque<TYPEDESC> typeDescs;
+  std::deque<ArrayDescStorage> arrayDescs;
+  std::deque<PARAMDESCEX> defaults;
+
+  LibraryModel() = default;
+  LibraryModel(const LibraryModel &) = delete;
+  LibraryModel &operator=(const LibraryModel &) = delete;
+  ~LibraryModel();
+
+  const TypeModel *TypeOfGuid(REFGUID guid) const;
+  // The type a reference names: one of this library, or an imported one
+  // that this library also defines (widl embeds the base interfaces). Null
+  // when the reference leads elsewhere.
+  const TypeModel *TypeOfRef(HREFTYPE ref) const;
+};
+
+}  // namespace qx::platform::typelib

@@ -1,0 +1,17 @@
+#include "typelib/member_scope.h"
+
+namespace qx::platform::typelib {
+
+const FuncModel *MemberScope::Function(MEMBERID memid, WORD invokeFlags) const {
+  return FindFunction([&](const FuncModel &, const FUNCDESC &desc) {
+    return desc.memid == memid && (desc.invkind & invokeFlags);
+  });
+}
+
+const VarModel *MemberScope::Variable(MEMBERID memid) const {
+  for (const VarModel &var : type_.vars)
+    if (var.desc.memid == memid) return &var;
+  return nullptr;
+}
+
+}  // namespace qx::platform::typelib

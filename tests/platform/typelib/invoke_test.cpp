@@ -1,0 +1,351 @@
+// Invocation through DispInvoke on an object implementing a dual interface:
+// every rule runs once by DISPID and once by the name GetIDsOfNames maps.
+#include <optional>
+#include <vector>
+
+#include "qxcom/variant.h"
+#include "test_calculator.h"
+
+namespace typelib_test {
+namespace {
+
+using qx::com::Variant;
+
+Variant Missing() {
+  Variant v;
+  v.vt = VT_ERROR;
+  v.scode = DISP_E_PARAMNOTFOUND;
+  return v;
+}
+Variant None() { return Variant(); }
+
+struct InvokeCase {
+  const char *what;
+  std::u16string member;
+  DISPID dispid;
+  WORD flags;
+  std::vector<Variant> args;                      // in declaration order
+  std::vector<std::pair<DISPID, Variant>> named;  // passed before the positional ones
+  HRESULT expected;
+  Variant result;                               // VT_EMPTY: not checked
+  std::optional<UINT> argError = std::nullopt;  // the argument the failure names
+};
+
+std::vector<InvokeCase> Cases() {
+  const WORD get = DISPATCH_PROPERTYGET, put = DISPATCH_PROPERTYPUT, call = DISPATCH_METHOD;
+  return {
+      {"property get", u"Value", 1, get, {}, {}, S_OK, Variant::Int(41)},
+      {"method flags also reach a property get", u"Value", 1, get | call, {}, {}, S_OK, Variant::Int(41)},
+      {"property put", u"Value", 1, put, {}, {{DISPID_PROPERTYPUT, Variant::Int(9)}}, S_OK, None()},
+      {"property put coerces its value",
+       u"Value",
+       1,
+       put,
+       {},
+       {{DISPID_PROPERTYPUT, Variant::Text(u"12")}},
+       S_OK,
+       None()},
+      {"property put without DISPID_PROPERTYPUT",
+       u"Value",
+       1,
+       put,
+       {Variant::Int(9)},
+       {},
+       DISP_E_PARAMNOTFOUND,
+       None()},
+      {"property put with another named argument",
+       u"Value",
+       1,
+       put,
+       {},
+       {{0, Variant::Int(9)}},
+       DISP_E_PARAMNOTFOUND,
+       None()},
+      {"VARIANT by value and a BSTR \"5\" for a long",
+       u"Add",
+       2,
+       call,
+       {Variant::Double(2), Variant::Text(u"5")},
+       {},
+       S_OK,
+       Variant::Int(7)},
+      {"a BSTR that is no number",
+       u"Add",
+       2,
+       call,
+       {Variant::Int(1), Variant::Text(u"five")},
+       {},
+       DISP_E_TYPEMISMATCH,
+       None(),
+       0},
+      {"argument error counts from the end",
+       u"Describe",
+       4,
+       call,
+       {Variant::Text(u"p"), Variant::Text(u"wide"), Variant::Text(u"s")},
+       {},
+       DISP_E_TYPEMISMATCH,
+       None(),
+       1},
+      {"too many arguments",
+       u"Add",
+       2,
+       call,
+       {Variant::Int(1), Variant::Int(2), Variant::Int(3)},
+       {},
+       DISP_E_BADPARAMCOUNT,
+       None()},
+      {"a required argument left out", u"Add", 2, call, {Variant::Int(1)}, {}, DISP_E_BADPARAMCOUNT, None()},
+      {"defaults and a missing VARIANT",
+       u"Describe",
+       4,
+       call,
+       {Variant::Text(u"a")},
+       {},
+       S_OK,
+       Variant::Text(u"a|10|missing")},
+      {"a passed optional argument",
+       u"Describe",
+       4,
+       call,
+       {Variant::Text(u"a"), Variant::Int(3), Variant::Text(u"z")},
+       {},
+       S_OK,
+       Variant::Text(u"a|3|z")},
+      {"an explicitly missing argument takes the default",
+       u"Describe",
+       4,
+       call,
+       {Variant::Text(u"a"), Missing()},
+       {},
+       S_OK,
+       Variant::Text(u"a|10|missing")},
+      {"named arguments by parameter position",
+       u"Describe",
+       4,
+       call,
+       {},
+       {{2, Variant::Text(u"s")}, {0, Variant::Text(u"p")}},
+       S_OK,
+       Variant::Text(u"p|10|s")},
+      {"a named argument past the parameters",
+       u"Describe",
+       4,
+       call,
+       {Variant::Text(u"p")},
+       {{7, Variant::Int(1)}},
+       DISP_E_PARAMNOTFOUND,
+       None(),
+       0},
+      {"a named argument that a positional one already gave",
+       u"Describe",
+       4,
+       call,
+       {Variant::Text(u"p")},
+       {{2, Variant::Int(1)}, {0, Variant::Text(u"q")}},
+       DISP_E_PARAMNOTFOUND,
+       None(),
+       1},
+      {"a required argument left out among named ones",
+       u"Describe",
+       4,
+       call,
+       {},
+       {{1, Variant::Int(3)}},
+       DISP_E_PARAMNOTOPTIONAL,
+       None()},
+      {"an enumeration takes a long", u"Paint", 6, call, {Variant::Text(u"2")}, {}, S_OK, Variant::Int(2)},
+      {"a double of the derived interface",
+       u"Scale",
+       10,
+       call,
+       {Variant::Text(u"1.5")},
+       {},
+       S_OK,
+       Variant::Double(61.5)},
+      {"a DISPID the interface lacks", u"", 999, call, {}, {}, DISP_E_MEMBERNOTFOUND, None()},
+      {"a method called as a property put",
+       u"Add",
+       2,
+       put,
+       {},
+       {{DISPID_PROPERTYPUT, Variant::Int(1)}},
+       DISP_E_MEMBERNOTFOUND,
+       None()},
+  };
+}
+
+class InvokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { object_->value = 41; }
+  void TearDown() override {
+    object_.Reset();
+    EXPECT_EQ(0, qx::com::ModuleLock::Count());
+  }
+
+  // The DISPID a caller would use: the constant, or the name looked up.
+  DISPID Resolve(const InvokeCase &c, bool byName) {
+    if (!byName || c.member.empty()) return c.dispid;
+    LPOLESTR name = const_cast<LPOLESTR>(c.member.c_str());
+    DISPID id = DISPID_UNKNOWN;
+    EXPECT_EQ(S_OK, object_->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id)) << c.what;
+    return id;
+  }
+
+  HRESULT Invoke(DISPID id, WORD flags, std::vector<VARIANT> args, std::vector<DISPID> named, VARIANT *result,
+                 EXCEPINFO *exception = nullptr, UINT *argError = nullptr) {
+    DISPPARAMS params{args.data(), named.data(), static_cast<UINT>(args.size()),
+                      static_cast<UINT>(named.size())};
+    return object_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, exception, argError);
+  }
+
+  HRESULT Run(const InvokeCase &c, bool byName, Variant *result, UINT *argError) {
+    std::vector<VARIANT> args;
+    std::vector<DISPID> named;
+    for (const auto &[id, value] : c.named) {
+      args.push_back(value);
+      named.push_back(id);
+    }
+    for (auto arg = c.args.rbegin(); arg != c.args.rend(); ++arg) args.push_back(*arg);
+    return Invoke(Resolve(c, byName), c.flags, args, named, result->Out(), nullptr, argError);
+  }
+
+  static void ExpectSame(const VARIANT &expected, const VARIANT &actual, const char *what) {
+    ASSERT_EQ(expected.vt, actual.vt) << what;
+    switch (expected.vt) {
+      case VT_BSTR:
+        EXPECT_EQ(Text(expected.bstrVal), Text(actual.bstrVal)) << what;
+        break;
+      case VT_R8:
+        EXPECT_DOUBLE_EQ(expected.dblVal, actual.dblVal) << what;
+        break;
+      default:
+        EXPECT_EQ(expected.llVal, actual.llVal) << what;
+    }
+  }
+
+  ComPtr<ITypeLib> library_ = LoadTestLibrary();
+  ComPtr<TestCalculator> object_ =
+      qx::com::MakeObject<TestCalculator>(TypeInfoOf(library_.Get(), __uuidof(IScientificCalculator)).Get());
+};
+
+TEST_F(InvokeTest, FollowsTheAutomationRulesByDispidAndByName) {
+  for (bool byName : {false, true}) {
+    for (const InvokeCase &c : Cases()) {
+      object_->value = 41;
+      Variant result;
+      UINT argError = 99;
+      EXPECT_EQ(c.expected, Run(c, byName, &result, &argError)) << c.what << (byName ? " (by name)" : "");
+      if (c.argError) {
+        EXPECT_EQ(*c.argError, argError) << c.what;
+      }
+      if (c.result.vt != VT_EMPTY && SUCCEEDED(c.expected)) ExpectSame(c.result, result, c.what);
+    }
+  }
+}
+
+TEST_F(InvokeTest, PropertyPutStoresTheCoercedValue) {
+  Variant value = Variant::Text(u"12");
+  DISPID named = DISPID_PROPERTYPUT;
+  ASSERT_EQ(S_OK, Invoke(1, DISPATCH_PROPERTYPUT, {value}, {named}, nullptr));
+  EXPECT_EQ(12, object_->value);
+  ASSERT_EQ(DISP_E_PARAMNOTFOUND, Invoke(1, DISPATCH_PROPERTYPUT, {Variant::Int(3)}, {}, nullptr));
+  EXPECT_EQ(12, object_->value);
+}
+
+TEST_F(InvokeTest, VariantArgumentArrivesAsPassed) {
+  Variant result;
+  ASSERT_EQ(S_OK, Invoke(2, DISPATCH_METHOD, {Variant::Int(1), Variant::Double(2)}, {}, result.Out()));
+  EXPECT_EQ(VT_R8, object_->lastAugendType);
+  EXPECT_EQ(3, result.lVal);
+}
+
+TEST_F(InvokeTest, ByrefLongIsWrittenBackToTheCaller) {
+  LONG number = 21;
+  VARIANT byref;
+  byref.vt = VT_I4 | VT_BYREF;
+  byref.plVal = &number;
+  ASSERT_EQ(S_OK, Invoke(3, DISPATCH_METHOD, {byref}, {}, nullptr));
+  EXPECT_EQ(42, number);
+
+  Variant byValue = Variant::Int(5);  // the member works on a copy
+  ASSERT_EQ(S_OK, Invoke(3, DISPATCH_METHOD, {byValue}, {}, nullptr));
+  EXPECT_EQ(5, byValue.lVal);
+
+  SHORT shortNumber = 4;  // storage of another type cannot take a long
+  VARIANT shortRef;
+  shortRef.vt = VT_I2 | VT_BYREF;
+  shortRef.piVal = &shortNumber;
+  UINT argError = 99;
+  EXPECT_EQ(DISP_E_TYPEMISMATCH, Invoke(3, DISPATCH_METHOD, {shortRef}, {}, nullptr, nullptr, &argError));
+  EXPECT_EQ(0u, argError);
+  EXPECT_EQ(4, shortNumber);
+}
+
+TEST_F(InvokeTest, ByrefArgumentIsReadForAValueParameter) {
+  LONG addend = 8;
+  VARIANT byref;
+  byref.vt = VT_I4 | VT_BYREF;
+  byref.plVal = &addend;
+  Variant result;
+  ASSERT_EQ(S_OK, Invoke(2, DISPATCH_METHOD, {byref, Variant::Int(1)}, {}, result.Out()));
+  EXPECT_EQ(9, result.lVal);
+}
+
+TEST_F(InvokeTest, FailingMemberBecomesAnExceptionWithTheThreadErrorInfo) {
+  EXCEPINFO exception{};
+  ASSERT_EQ(DISP_E_EXCEPTION, Invoke(5, DISPATCH_METHOD, {Variant::Int(1)}, {}, nullptr, &exception));
+  EXPECT_EQ(kCalculatorFailure, exception.scode);
+  EXPECT_EQ(u"Calculator", Text(exception.bstrSource));
+  EXPECT_EQ(u"Division by zero", Text(exception.bstrDescription));
+  EXPECT_EQ(u"calculator.hlp", Text(exception.bstrHelpFile));
+  EXPECT_EQ(12u, exception.dwHelpContext);
+  for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile})
+    SysFreeString(text);
+  ComPtr<IErrorInfo> left;
+  EXPECT_EQ(S_FALSE, GetErrorInfo(0, left.GetAddressOf()));  // taken over by the exception
+}
+
+TEST_F(InvokeTest, FailingMemberWithoutErrorInfoStillRaisesItsFailure) {
+  // verify under Wine: the documented exception with only the failure code.
+  EXCEPINFO exception{};
+  exception.bstrSource = reinterpret_cast<BSTR>(1);  // overwritten, not freed
+  ASSERT_EQ(DISP_E_EXCEPTION, Invoke(5, DISPATCH_METHOD, {Variant::Int(0)}, {}, nullptr, &exception));
+  EXPECT_EQ(kCalculatorFailure, exception.scode);
+  EXPECT_EQ(nullptr, exception.bstrSource);
+  EXPECT_EQ(nullptr, exception.bstrDescription);
+}
+
+TEST_F(InvokeTest, InterfaceResultsAndArguments) {
+  Variant twin;
+  ASSERT_EQ(S_OK, Invoke(11, DISPATCH_PROPERTYGET, {}, {}, twin.Out()));
+  ASSERT_EQ(VT_DISPATCH, twin.vt);
+  EXPECT_EQ(static_cast<IDispatch *>(object_.Get()), twin.pdispVal);
+
+  Variant adopted;
+  ASSERT_EQ(S_OK, Invoke(12, DISPATCH_METHOD, {twin}, {}, adopted.Out()));
+  EXPECT_EQ(41, adopted.lVal);
+  UINT argError = 99;
+  EXPECT_EQ(DISP_E_TYPEMISMATCH,
+            Invoke(12, DISPATCH_METHOD, {Variant::Int(3)}, {}, adopted.Out(), nullptr, &argError));
+  EXPECT_EQ(0u, argError);
+}
+
+TEST_F(InvokeTest, ResultsNobodyAsksForAreFreed) {
+  // The string result and the interface result would leak here otherwise.
+  EXPECT_EQ(S_OK, Invoke(4, DISPATCH_METHOD, {Variant::Text(u"x")}, {}, nullptr));
+  EXPECT_EQ(S_OK, Invoke(11, DISPATCH_PROPERTYGET, {}, {}, nullptr));
+}
+
+TEST_F(InvokeTest, InterfaceHalfInvokesTheSameMembers) {
+  ComPtr<ITypeInfo> vtable =
+      InterfaceHalfOf(TypeInfoOf(library_.Get(), __uuidof(IScientificCalculator)).Get());
+  Variant result;
+  DISPPARAMS none{};
+  ASSERT_EQ(S_OK, vtable->Invoke(static_cast<IScientificCalculator *>(object_.Get()), 1, DISPATCH_PROPERTYGET,
+                                 &none, result.Out(), nullptr, nullptr));
+  EXPECT_EQ(41, result.lVal);
+}
+
+}  // namespace
+}  // namespace typelib_test

@@ -1,0 +1,113 @@
+// An object implementing the dual interface IScientificCalculator, whose
+// IDispatch is DispGetIDsOfNames and DispInvoke over the type info of the
+// test library: what every automation object built on a type library does.
+#pragma once
+#include <string>
+
+#include "qxcom/object.h"
+#include "typelib_fixture.h"
+
+namespace typelib_test {
+
+constexpr HRESULT kCalculatorFailure = MAKE_HRESULT(1, FACILITY_ITF, 0x201);
+
+class TestCalculator
+    : public qx::com::ComObject<qx::com::MultiThreaded,
+                                qx::com::Chain<IScientificCalculator, ICalculator, IDispatch>> {
+ public:
+  explicit TestCalculator(ITypeInfo *info) : info_(info) {}
+
+  LONG value = 0;
+  VARTYPE lastAugendType = VT_EMPTY;  // what Add received in its VARIANT
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override {
+    *count = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo **info) override {
+    if (index != 0) return DISP_E_BADINDEX;
+    return info_.CopyTo(info);
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR *names, UINT count, LCID, DISPID *ids) override {
+    return DispGetIDsOfNames(info_.Get(), names, count, ids);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
+                                   EXCEPINFO *exception, UINT *argError) override {
+    return DispInvoke(static_cast<IScientificCalculator *>(this), info_.Get(), id, flags, params, result,
+                      exception, argError);
+  }
+
+  HRESULT STDMETHODCALLTYPE get_Value(LONG *out) override {
+    *out = value;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Value(LONG in) override {
+    value = in;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Add(VARIANT augend, LONG addend, LONG *sum) override {
+    lastAugendType = augend.vt;
+    VARIANT number;
+    VariantInit(&number);
+    const HRESULT hr = VariantChangeType(&number, &augend, 0, VT_I4);
+    if (FAILED(hr)) return hr;
+    *sum = number.lVal + addend;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Twice(LONG *number) override {
+    *number *= 2;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Describe(BSTR prefix, LONG width, VARIANT suffix, BSTR *text) override {
+    std::u16string out = Text(prefix) + u"|" + Number(width) + u"|";
+    if (suffix.vt == VT_ERROR && suffix.scode == DISP_E_PARAMNOTFOUND)
+      out += u"missing";
+    else if (suffix.vt == VT_BSTR)
+      out += Text(suffix.bstrVal);
+    else
+      out += u"other";
+    *text = SysAllocStringLen(out.data(), static_cast<UINT>(out.size()));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Fail(LONG withErrorInfo) override {
+    if (withErrorInfo) SetCalculatorError();
+    return kCalculatorFailure;
+  }
+  HRESULT STDMETHODCALLTYPE Paint(Colour colour, LONG *painted) override {
+    *painted = colour;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Scale(DOUBLE factor, DOUBLE *scaled) override {
+    *scaled = value * factor;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_Twin(ICalculator **twin) override {
+    *twin = this;
+    AddRef();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Adopt(ICalculator *other, LONG *adopted) override {
+    return other->get_Value(adopted);
+  }
+
+ private:
+  static std::u16string Number(LONG n) {
+    std::u16string text;
+    for (char c : std::to_string(n)) text += static_cast<char16_t>(c);
+    return text;
+  }
+  static void SetCalculatorError() {
+    ComPtr<ICreateErrorInfo> create;
+    ASSERT_EQ(S_OK, CreateErrorInfo(create.GetAddressOf()));
+    create->SetSource(const_cast<LPOLESTR>(u"Calculator"));
+    create->SetDescription(const_cast<LPOLESTR>(u"Division by zero"));
+    create->SetHelpFile(const_cast<LPOLESTR>(u"calculator.hlp"));
+    create->SetHelpContext(12);
+    ComPtr<IErrorInfo> info = create.Query<IErrorInfo>();
+    ASSERT_EQ(S_OK, SetErrorInfo(0, info.Get()));
+  }
+
+  ComPtr<ITypeInfo> info_;
+};
+
+}  // namespace typelib_test

@@ -33,15 +33,15 @@ class IDispatchMultiImpl : public Interface {
  protected:
   // Bases are constructed in declaration order and each entry goes to the
   // head, so the root searches the last declared interface first.
-  explicit IDispatchMultiImpl(CMultiDispatchRoot &root) noexcept : root_(root) {
+  explicit IDispatchMultiImpl(CMultiDispatchRoot *root) noexcept : root_(*root) {
     dual_.iid = entry_.iid = &__uuidof(Interface);
     dual_.pointer = this;
-    root.AddDualInterface(dual_);
+    root_.AddDualInterface(dual_);
     // An interface that no loaded type library describes cannot be reached
     // by name.
     if (TypeInfoHolder *holder = SharedHolder()) {
       entry_.holder = holder;
-      root.AddEntry(entry_);
+      root_.AddEntry(entry_);
     }
   }
   ~IDispatchMultiImpl() = default;
@@ -63,11 +63,12 @@ class IDispatchMultiImpl : public Interface {
   DualInterfaceEntry dual_;
 };
 
-// The dual interfaces of a class, in order from least to most derived.
+// The dual interfaces of a class, in order from least to most derived; the
+// class passes its dispatch root: DualInterfaces(this).
 template <typename Class, typename... Interfaces>
 class DualInterfaces : public IDispatchMultiImpl<Class, Interfaces>... {
  protected:
-  explicit DualInterfaces(CMultiDispatchRoot &root) noexcept
+  explicit DualInterfaces(CMultiDispatchRoot *root) noexcept
       : IDispatchMultiImpl<Class, Interfaces>(root)... {}
 };
 

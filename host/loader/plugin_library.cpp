@@ -9,7 +9,7 @@ namespace qx::host {
 namespace {
 
 using GetPluginRegistratorFunction = HRESULT(STDAPICALLTYPE *)(IrzExtensionRegistrator **);
-using DllCanUnloadNowFunction = HRESULT(STDAPICALLTYPE *)();
+using ModuleLockCountFunction = long (*)();
 
 template <typename Function>
 Function Export(HMODULE module, const char *name) {
@@ -73,8 +73,8 @@ UnloadReport PluginLibrary::Unload() {
   plugins_.clear();
   registrator_.Reset();
   host_.ReleaseLibraryObjects();
-  if (auto canUnload = Export<DllCanUnloadNowFunction>(module_, "DllCanUnloadNow"))
-    report.canUnload = canUnload();
+  if (auto lockCount = Export<ModuleLockCountFunction>(module_, "QxModuleLockCount"))
+    report.lockCount = lockCount();
   report.freed = FreeLibrary(std::exchange(module_, nullptr)) != FALSE;
   return report;
 }

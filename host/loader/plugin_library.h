@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "host/host.h"
@@ -26,10 +27,10 @@ struct PluginEntry {
 };
 
 struct UnloadReport {
-  // What DllCanUnloadNow answered before the library was freed: S_OK when
-  // nothing of it was alive; S_FALSE when something was; E_NOTIMPL when the
-  // library does not export it.
-  HRESULT canUnload = E_NOTIMPL;
+  // The library's module lock count just before it was freed, the number of
+  // its objects still alive; none when the library does not tell it (a
+  // Windows build exports GetPluginRegistrator alone).
+  std::optional<long> lockCount;
   bool freed = false;
 };
 

@@ -23,11 +23,7 @@ class LogAttributes : public qx::com::ComObject<qx::com::MultiThreaded, IqxLogAt
 
   std::optional<bool> PlainText() const noexcept { return plainText_; }
 
-  HRESULT STDMETHODCALLTYPE PutPlainText(VARIANT_BOOL plainText) override {
-    Record(20, plainText != VARIANT_FALSE);
-    plainText_ = plainText != VARIANT_FALSE;
-    return S_OK;
-  }
+  HRESULT STDMETHODCALLTYPE PutPlainText(VARIANT_BOOL plainText) override;
 
  private:
   std::optional<bool> plainText_;

@@ -10,13 +10,7 @@ class ProgressService : public qx::com::ComObject<qx::com::MultiThreaded, IqxPro
   ProgressService(std::shared_ptr<CallRecorder> recorder, qx::com::ComPtr<ProgressIndicator> indicator)
       : RecordedObject(std::move(recorder), "Progress"), indicator_(std::move(indicator)) {}
 
-  HRESULT STDMETHODCALLTYPE GetIndicator(IUnknown **indicator) override {
-    Record(17);
-    if (!indicator) return E_POINTER;
-    *indicator = static_cast<IqxProgressIndicator *>(indicator_.Get());
-    (*indicator)->AddRef();
-    return S_OK;
-  }
+  HRESULT STDMETHODCALLTYPE GetIndicator(IUnknown **indicator) override;
 
  private:
   qx::com::ComPtr<ProgressIndicator> indicator_;

@@ -15,12 +15,7 @@ class NotificationSwitch
 
   void SetActive(bool active) noexcept { active_ = active; }
 
-  HRESULT STDMETHODCALLTYPE GetActive(VARIANT_BOOL *active) override {
-    Record(12);
-    if (!active) return E_POINTER;
-    *active = active_ ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-  }
+  HRESULT STDMETHODCALLTYPE GetActive(VARIANT_BOOL *active) override;
 
  private:
   bool active_ = true;

@@ -10,15 +10,9 @@ class PlaybackObject
     : public qx::com::ComObject<qx::com::MultiThreaded, IqxPlaybackObjectImpl<PlaybackObject>>,
       public RecordedObject {
  public:
-  PlaybackObject(std::shared_ptr<CallRecorder> recorder, LONG id)
-      : RecordedObject(std::move(recorder), "PlaybackObject", std::to_string(id)), id_(id) {}
+  PlaybackObject(std::shared_ptr<CallRecorder> recorder, LONG id);
 
-  HRESULT STDMETHODCALLTYPE GetId(LONG *id) override {
-    Record(10);
-    if (!id) return E_POINTER;
-    *id = id_;
-    return S_OK;
-  }
+  HRESULT STDMETHODCALLTYPE GetId(LONG *id) override;
 
  private:
   LONG id_;

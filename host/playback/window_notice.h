@@ -17,11 +17,7 @@ class WindowNotice : public qx::com::ComObject<qx::com::MultiThreaded, IqxWindow
 
   const std::vector<HWND> &Windows() const noexcept { return windows_; }
 
-  HRESULT STDMETHODCALLTYPE NoticeWindow(HWND window) override {
-    Record(13, window);
-    windows_.push_back(window);
-    return S_OK;
-  }
+  HRESULT STDMETHODCALLTYPE NoticeWindow(HWND window) override;
 
  private:
   std::vector<HWND> windows_;

@@ -37,10 +37,11 @@ int Run(const std::optional<std::filesystem::path> &folder) {
                 qx::host::GuidText(plugin.key).c_str(), state, ToUtf8(plugin.description).c_str());
   }
   const qx::host::UnloadReport report = library.Unload();
-  const bool clean = report.canUnload != S_FALSE && report.freed;
-  std::printf("unloaded: %s\n", report.canUnload == S_OK      ? "no object of the library is left"
-                                : report.canUnload == S_FALSE ? "objects of the library are still alive"
-                                                              : "freed");
+  const bool clean = report.lockCount.value_or(0) == 0 && report.freed;
+  if (report.lockCount)
+    std::printf("unloaded: module lock count %ld\n", *report.lockCount);
+  else
+    std::printf("unloaded\n");
   return initialised && clean ? 0 : 1;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include "qxwin/base.h"
 
+#include <string>
+
 // What a module writes before a function that it exports under its plain
 // name, as GetProcAddress looks it up.
 #define QX_DLLEXPORT extern "C" __attribute__((visibility("default")))
@@ -74,4 +76,8 @@ namespace qx::platform {
 // The command line that GetCommandLineW answers from now on, as the process
 // that started this one would have passed it.
 void SetCommandLine(const char16_t *commandLine);
+// Lets a drive letter other than Z: stand for a POSIX folder, so that a host
+// or a test can lay out an installation under C:\...; an empty folder
+// removes the mapping.
+void MapDrive(char16_t letter, const std::string &posixFolder);
 }  // namespace qx::platform

@@ -1,5 +1,7 @@
 // The one place where Windows-style paths meet the POSIX file system.
 #pragma once
+#include <windows.h>
+
 #include <string>
 
 namespace qx::platform {
@@ -11,5 +13,5 @@ namespace qx::platform {
 std::string ToPosixPath(const char16_t *windowsPath);
 // The Windows-style path (Z:\...) of a POSIX path, or of a mapped drive's folder (C:\...).
 std::u16string ToWindowsPath(const std::string &posixPath);
-void MapDrive(char16_t letter, const std::string &posixFolder);  // an empty folder removes it
+// MapDrive(letter, posixFolder) is declared with the host's set-up in <windows.h>.
 }  // namespace qx::platform

@@ -2,6 +2,11 @@
 // once the module is mapped, detach at its last FreeLibrary, and a FALSE
 // from the attach unloads it again. Load and unload are serialised by one
 // loader lock, which a DllMain may take again to load another module.
+//
+// Unlike Windows, only modules loaded through LoadLibraryW are notified: a
+// module that the dynamic linker maps because another links it gets no
+// attach, and modules still loaded when the process ends get no detach (their
+// own static objects are gone by then). Hosts free what they load.
 #include <dlfcn.h>
 #include <link.h>
 #include <windows.h>

@@ -33,12 +33,6 @@ char16_t LowerCaseChar(char16_t c) {
   return lower <= 0xFFFF ? static_cast<char16_t>(lower) : c;
 }
 
-std::u16string LowerCase(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t &c : out) c = LowerCaseChar(c);
-  return out;
-}
-
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
            return LowerCaseChar(x) == LowerCaseChar(y);

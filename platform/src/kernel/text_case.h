@@ -2,12 +2,10 @@
 // and every comparison of names without regard to case (paths, modules,
 // environment variables, resource names).
 #pragma once
-#include <string>
 #include <string_view>
 
 namespace qx::platform {
 char16_t LowerCaseChar(char16_t c);
-std::u16string LowerCase(std::u16string_view text);
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);
 // Orders as Windows orders environment names: by their lower-cased form.
 bool LessIgnoringCase(std::u16string_view a, std::u16string_view b);

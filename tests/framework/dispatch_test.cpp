@@ -11,8 +11,6 @@ using qx::com::ComPtr;
 using qx::com::Variant;
 using qx::com::WString;
 
-constexpr GUID kMissingKey = {0xDEAD0001, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
-
 class DispatchTest : public HostFixture {
  protected:
   template <typename T>

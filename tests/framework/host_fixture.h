@@ -41,6 +41,9 @@ class HostFixture : public ::testing::Test {
   std::optional<qx::host::Host> host_;
 };
 
+// A distinct node key for a test's tree.
+constexpr GUID TestKey(DWORD n) { return {n, 0x7E57, 0x7E57, {0, 0, 0, 0, 0, 0, 0, 1}}; }
+
 // The description of the thread's error object, which reading clears; empty
 // when there is none.
 qx::com::WString TakeThreadErrorDescription();

@@ -12,10 +12,10 @@ using qx::com::WString;
 using qx::host::NodeSpec;
 using qx::host::SyntaxStep;
 
-constexpr GUID kButtonKey = {0xB0000001, 0x1, 0x1, {1, 1, 1, 1, 1, 1, 1, 1}};
-constexpr GUID kPageKey = {0xB0000002, 0x1, 0x1, {1, 1, 1, 1, 1, 1, 1, 1}};
-constexpr GUID kBrowserKey = {0xB0000003, 0x1, 0x1, {1, 1, 1, 1, 1, 1, 1, 1}};
-constexpr GUID kMissingKey = {0xDEAD0002, 0x1, 0x1, {1, 1, 1, 1, 1, 1, 1, 1}};
+constexpr GUID kButtonKey = TestKey(0xB0000001);
+constexpr GUID kPageKey = TestKey(0xB0000002);
+constexpr GUID kBrowserKey = TestKey(0xB0000003);
+constexpr GUID kMissingKey = TestKey(0xDEAD0002);
 
 class NodeItem : public CqxSysNodeSyntaxItem {
  public:

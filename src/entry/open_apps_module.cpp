@@ -1,0 +1,69 @@
+#include "entry/open_apps_module.h"
+
+#include "entry/product_location.h"
+#include "entry/type_library_registry.h"
+
+namespace qxOpenApps {
+
+using qx::com::WString;
+
+CqxOpenAppsModule &CqxOpenAppsModule::Instance() {
+  static CqxOpenAppsModule module;
+  return module;
+}
+
+WString CqxOpenAppsModule::ModuleFileName() const {
+  WString name(MAX_PATH, 0);
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(instance_, name.data(), static_cast<DWORD>(name.size()));
+    if (length == 0) return WString();
+    if (length < name.size()) {
+      name.resize(length);
+      return name;
+    }
+    name.resize(name.size() * 2);
+  }
+}
+
+BOOL CqxOpenAppsModule::DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  switch (reason) {
+    case DLL_PROCESS_ATTACH:
+      instance_ = instance;
+      return OnProcessAttach();
+    case DLL_PROCESS_DETACH:
+      OnProcessDetach();
+      return TRUE;
+    default:
+      return TRUE;
+  }
+}
+
+BOOL CqxOpenAppsModule::OnProcessAttach() {
+  const WString moduleFile = ModuleFileName();
+  SetUpProductPath(moduleFile);
+
+  const WString productFolder = GetProductPath();
+  const WString ownFolder = FolderOfFile(moduleFile);
+  // The host's own type libraries and this library's; without any one of
+  // them the test objects would lose members, so the load is refused.
+  const WString libraries[] = {
+      productFolder + OLESTR("\\Quorvix.exe"),
+      ownFolder + OLESTR("\\qxOpenAppsWeb.pls"),
+      ownFolder + OLESTR("\\qxOpenAppsWeb2.pls"),
+      ownFolder + OLESTR("\\qxOpenAppServices.tlb"),
+  };
+  // With no product folder the first path would name a file at the root of
+  // the current drive: refuse instead of loading whatever lies there.
+  if (productFolder.empty()) return FALSE;
+  for (const WString &path : libraries) {
+    if (FAILED(TypeLibraryRegistry::Instance().AddTypeLibrary(path.c_str()))) {
+      TypeLibraryRegistry::Instance().ReleaseAll();
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+void CqxOpenAppsModule::OnProcessDetach() { TypeLibraryRegistry::Instance().ReleaseAll(); }
+
+}  // namespace qxOpenApps

@@ -1,0 +1,59 @@
+// A copy of the built product folder in a temporary place, with files left
+// out or moved on demand, for tests that load the library as a host does.
+#pragma once
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+namespace qxtest {
+
+using WString = std::basic_string<WCHAR>;
+
+// The Windows path of a file of this machine (drive Z: is the root here).
+inline WString WindowsPath(const std::filesystem::path &path) {
+#ifdef _WIN32
+  return path.wstring();
+#else
+  WString out = u"Z:";
+  for (char c : path.string()) out += c == '/' ? u'\\' : static_cast<WCHAR>(c);
+  return out;
+#endif
+}
+
+class ProductFolder {
+ public:
+  static constexpr const char *kFiles[] = {"Quorvix.exe", "Extensions/qxOpenAppsWeb.pls",
+                                           "Extensions/qxOpenAppsWeb2.pls",
+                                           "Extensions/qxOpenAppServices.tlb"};
+
+  // Copies the built product under <root>/<folder>, leaving out one file if asked.
+  ProductFolder(const std::filesystem::path &root, const std::string &folder, const char *leftOut = nullptr)
+      : root_(root), folder_(root / folder) {
+    for (const char *file : kFiles) {
+      if (leftOut && std::string(file) == leftOut) continue;
+      std::filesystem::create_directories((folder_ / file).parent_path());
+      std::filesystem::copy_file(std::filesystem::path(QX_PRODUCT_DIR) / file, folder_ / file);
+    }
+  }
+  ~ProductFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  const std::filesystem::path &Folder() const { return folder_; }
+  WString LibraryPath() const { return WindowsPath(folder_ / "Extensions" / "qxOpenAppsWeb.pls"); }
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path folder_;
+};
+
+inline std::filesystem::path FreshTemporaryRoot(const std::string &name) {
+  auto root = std::filesystem::temp_directory_path() / ("qx-" + name + "-" + std::to_string(GetTickCount()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  return root;
+}
+
+}  // namespace qxtest

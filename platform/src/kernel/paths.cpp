@@ -148,6 +148,7 @@ std::string ToPosixPath(const char16_t *windowsPath) {
   if (path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && path[2] == u'?' &&
       IsSeparator(path[3])) {
     path.remove_prefix(4);
+    if (path.size() >= 4 && EqualIgnoringCase(path.substr(0, 3), u"UNC") && IsSeparator(path[3])) return {};
   }
   if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return {};
   const std::optional<std::u16string> absolute = AbsoluteWindowsPath(path);

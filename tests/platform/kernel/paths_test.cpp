@@ -67,6 +67,7 @@ TEST_F(Paths, WindowsPathsFindTheFilesOnDisk) {
       {"drive root", u"C:\\", root_},
       {"unmapped drive", u"Q:\\Apps", ""},
       {"UNC name", u"\\\\server\\share\\file", ""},
+      {"UNC name after the long-path prefix", u"\\\\?\\UNC\\server\\share", ""},
       {"empty", u"", ""},
   };
   for (const Case &c : cases) EXPECT_EQ(ToPosixPath(c.windows.c_str()), c.posix) << c.what;

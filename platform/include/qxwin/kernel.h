@@ -58,6 +58,7 @@ DWORD CharLowerBuffW(LPWSTR lpsz, DWORD cchLength);
 int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int cchSrc, LPWSTR lpDestStr, int cchDest);
 }
 #define LCMAP_LOWERCASE 0x00000100
+#define LCMAP_UPPERCASE 0x00000200
 #define LOCALE_USER_DEFAULT 0x400
 #define LOCALE_SYSTEM_DEFAULT 0x800
 #define LOCALE_INVARIANT 0x7F

@@ -1,5 +1,6 @@
-// CharLowerW, CharLowerBuffW and the locale's lower-casing (LCMapStringW with
-// LCMAP_LOWERCASE): one mapping for every locale, that of text_case.cpp.
+// CharLowerW, CharLowerBuffW and the locale's case mapping (LCMapStringW with
+// LCMAP_LOWERCASE or LCMAP_UPPERCASE): one mapping for every locale, that of
+// text_case.cpp.
 #include <windows.h>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ extern "C" DWORD CharLowerBuffW(LPWSTR lpsz, DWORD cchLength) {
 // 0 asks for the size needed. The destination may be the source.
 extern "C" int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int cchSrc, LPWSTR lpDestStr,
                             int cchDest) {
-  if (dwMapFlags != LCMAP_LOWERCASE) {
+  if (dwMapFlags != LCMAP_LOWERCASE && dwMapFlags != LCMAP_UPPERCASE) {
     SetLastError(ERROR_INVALID_FLAGS);
     return 0;
   }
@@ -41,6 +42,7 @@ extern "C" int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
-  std::transform(lpSrcStr, lpSrcStr + length, lpDestStr, qx::platform::LowerCaseChar);
+  std::transform(lpSrcStr, lpSrcStr + length, lpDestStr,
+                 dwMapFlags == LCMAP_LOWERCASE ? qx::platform::LowerCaseChar : qx::platform::UpperCaseChar);
   return length;
 }

@@ -1,9 +1,9 @@
-// Lower-casing maps each UTF-16 code unit on its own through Unicode's simple
-// (one-to-one) lower-case mapping, as the C library's UTF-8 locale knows it:
+// Case mapping maps each UTF-16 code unit on its own through Unicode's simple
+// (one-to-one) mappings, as the C library's UTF-8 locale knows it:
 // Latin-1 and every Latin block (Extended-A/B, Additional, fullwidth), and
 // beyond them Greek, Cyrillic, Armenian, Georgian and the other cased
 // scripts of the Basic Multilingual Plane. It never changes the length of a
-// text: U+0130 becomes a plain 'i', and characters outside the BMP (surrogate
+// text: U+0130 becomes a plain 'i', U+00DF has no capital, and characters outside the BMP (surrogate
 // pairs) stay as they are, as Windows leaves them.
 #include "kernel/text_case.h"
 
@@ -22,15 +22,25 @@ locale_t UnicodeLocale() {
   return locale;
 }
 
+// One mapping of the C library, kept inside the BMP.
+char16_t Mapped(char16_t c, wint_t (*map)(wint_t, locale_t)) {
+  if (c >= 0xD800 && c <= 0xDFFF) return c;
+  const locale_t locale = UnicodeLocale();
+  if (locale == static_cast<locale_t>(0)) return c;
+  const wint_t mapped = map(c, locale);
+  return mapped <= 0xFFFF ? static_cast<char16_t>(mapped) : c;
+}
+
 }  // namespace
 
 char16_t LowerCaseChar(char16_t c) {
   if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 0x20) : c;
-  if (c >= 0xD800 && c <= 0xDFFF) return c;
-  const locale_t locale = UnicodeLocale();
-  if (locale == static_cast<locale_t>(0)) return c;
-  const wint_t lower = towlower_l(c, locale);
-  return lower <= 0xFFFF ? static_cast<char16_t>(lower) : c;
+  return Mapped(c, towlower_l);
+}
+
+char16_t UpperCaseChar(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
+  return Mapped(c, towupper_l);
 }
 
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {

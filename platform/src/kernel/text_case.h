@@ -1,4 +1,4 @@
-// The one lower-casing of the platform layer, behind CharLowerW, LCMapStringW
+// The one case mapping of the platform layer, behind CharLowerW, LCMapStringW
 // and every comparison of names without regard to case (paths, modules,
 // environment variables, resource names).
 #pragma once
@@ -6,6 +6,7 @@
 
 namespace qx::platform {
 char16_t LowerCaseChar(char16_t c);
+char16_t UpperCaseChar(char16_t c);
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);
 // Orders as Windows orders environment names: by their lower-cased form.
 bool LessIgnoringCase(std::u16string_view a, std::u16string_view b);

@@ -40,6 +40,7 @@ TEST(CommandLineToArgv, FollowsWindowsQuotingRules) {
       {"2n+1 backslashes and a quote: n and a quote", u"prog a\\\\\\\"b", {u"prog", u"a\\\"b"}},
       {"escaped quote inside quotes", u"prog \"a \\\" b\"", {u"prog", u"a \" b"}},
       {"backslash before the closing quote", u"prog \"c:\\dir\\\\\" x", {u"prog", u"c:\\dir\\", u"x"}},
+      // verify under Wine: the C runtime since 2008 stays inside the quotes here
       {"\"\" inside quotes: a quote that ends them", u"prog \"a\"\"b c\"", {u"prog", u"a\"b", u"c"}},
       {"trailing blanks add nothing", u"prog a   ", {u"prog", u"a"}},
       {"program name: quoted, no escapes",
@@ -47,7 +48,7 @@ TEST(CommandLineToArgv, FollowsWindowsQuotingRules) {
        {u"C:\\Program Files\\p.exe", u"x"}},
       {"program name: backslash before quote is plain", u"\"c:\\dir\\\" x", {u"c:\\dir\\", u"x"}},
       {"program name: unquoted up to a blank", u"c:\\a\\p.exe\"x y", {u"c:\\a\\p.exe\"x", u"y"}},
-      {"leading blank: empty program name", u" a b", {u"", u"a", u"b"}},
+      {"leading blank: empty program name", u" a b", {u"", u"a", u"b"}},  // verify under Wine
   };
   for (const Case &c : cases) EXPECT_EQ(Split(c.line), c.arguments) << c.what;
 }

@@ -86,7 +86,7 @@ TEST_F(Environment, ValuesHoldUpTo32767Characters) {
 }
 
 TEST_F(Environment, SetRefusesNamesThatCannotBeLookedUp) {
-  for (const char16_t *name : {u"", u"A=B"}) {
+  for (const char16_t *name : {u"", u"A=B"}) {  // verify under Wine
     SetLastError(0);
     EXPECT_FALSE(SetEnvironmentVariableW(name, u"value"));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));

@@ -1,4 +1,4 @@
-// Lower-casing: CharLowerW, CharLowerBuffW and LCMapStringW(LCMAP_LOWERCASE).
+// Case mapping: CharLowerW, CharLowerBuffW and LCMapStringW.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -29,7 +29,7 @@ const Case kCases[] = {
     {"outside the BMP: unchanged", u"\U00010400", u"\U00010400"},
 };
 
-TEST(LowerCase, CharLowerWMapsInPlaceAndSingleCharacters) {
+TEST(TextCase, CharLowerWMapsInPlaceAndSingleCharacters) {
   for (const Case &c : kCases) {
     std::u16string text = c.text;
     EXPECT_EQ(CharLowerW(text.data()), text.data()) << c.what;
@@ -40,7 +40,7 @@ TEST(LowerCase, CharLowerWMapsInPlaceAndSingleCharacters) {
             ULONG_PTR{u'\u00E4'});
 }
 
-TEST(LowerCase, CharLowerBuffWMapsExactlyTheGivenLength) {
+TEST(TextCase, CharLowerBuffWMapsExactlyTheGivenLength) {
   for (const Case &c : kCases) {
     std::u16string text = c.text + u"ABC";
     EXPECT_EQ(CharLowerBuffW(text.data(), static_cast<DWORD>(c.text.size())), c.text.size()) << c.what;
@@ -48,7 +48,7 @@ TEST(LowerCase, CharLowerBuffWMapsExactlyTheGivenLength) {
   }
 }
 
-TEST(LowerCase, LCMapStringWLowersIntoAnotherBuffer) {
+TEST(TextCase, LCMapStringWLowersIntoAnotherBuffer) {
   for (const Case &c : kCases) {
     std::u16string out(c.text.size() + 1, u'#');
     EXPECT_EQ(LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_LOWERCASE, c.text.c_str(), -1, out.data(),
@@ -59,7 +59,13 @@ TEST(LowerCase, LCMapStringWLowersIntoAnotherBuffer) {
   }
 }
 
-TEST(LowerCase, LCMapStringWSizesAndRefusals) {
+TEST(TextCase, LCMapStringWUpperCasesToo) {
+  WCHAR out[8];
+  ASSERT_EQ(LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_UPPERCASE, u"a\u00E9\u00DF\u0101z", -1, out, 8), 6);
+  EXPECT_EQ(std::u16string(out), u"A\u00C9\u00DF\u0100Z");  // sharp s has no one-character capital
+}
+
+TEST(TextCase, LCMapStringWSizesAndRefusals) {
   WCHAR out[8];
   struct Refusal {
     const char *what;
@@ -74,7 +80,7 @@ TEST(LowerCase, LCMapStringWSizesAndRefusals) {
       {"length without terminator", LCMAP_LOWERCASE, 3, 8, 3, ERROR_SUCCESS},
       {"too small", LCMAP_LOWERCASE, -1, 3, 0, ERROR_INSUFFICIENT_BUFFER},
       {"empty source", LCMAP_LOWERCASE, 0, 8, 0, ERROR_INVALID_PARAMETER},
-      {"flags not provided", 0x200, -1, 8, 0, ERROR_INVALID_FLAGS},
+      {"both cases at once", LCMAP_LOWERCASE | LCMAP_UPPERCASE, -1, 8, 0, ERROR_INVALID_FLAGS},
   };
   for (const Refusal &c : cases) {
     SetLastError(ERROR_SUCCESS);

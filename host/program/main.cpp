@@ -32,7 +32,7 @@ int Run(const std::optional<std::filesystem::path> &folder) {
     const char *state = !plugin.plugin                  ? "no class"
                         : SUCCEEDED(plugin.initialized) ? "initialised"
                                                         : "failed";
-    initialised = initialised && plugin.plugin && SUCCEEDED(plugin.initialized);
+    initialised = initialised && (!plugin.plugin || SUCCEEDED(plugin.initialized));
     std::printf("  %d %s %s (%s)\n     %s\n", static_cast<int>(plugin.index), ToUtf8(plugin.name).c_str(),
                 qx::host::GuidText(plugin.key).c_str(), state, ToUtf8(plugin.description).c_str());
   }

@@ -24,7 +24,6 @@ class SyntaxElement : public qx::com::ComObject<qx::com::MultiThreaded, IqxSynta
   SyntaxElement(std::shared_ptr<CallRecorder> recorder, SyntaxStep step);
 
   const SyntaxStep &Step() const noexcept { return step_; }
-  SyntaxElement *ParentStep() const noexcept { return parent_.Get(); }
   // From the first step down to this one.
   std::vector<const SyntaxElement *> Path() const;
 

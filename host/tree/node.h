@@ -32,10 +32,6 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   ~Node() override;
 
   const std::string &Name() const noexcept { return name_; }
-  const GUID &Key() const noexcept { return key_; }
-  const GUID &Type() const noexcept { return type_; }
-  Node *Parent() const noexcept { return parent_; }
-  const std::vector<qx::com::ComPtr<Node>> &Children() const noexcept { return children_; }
 
   // The node itself or the first node below it, depth first, with that key;
   // the all-zero key names no node.
@@ -58,7 +54,6 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   void FailInputPreparation(std::optional<qx::com::WString> description);
   int InputPreparations() const noexcept { return inputPreparations_; }
   void SetWindow(std::optional<HWND> window);
-  std::optional<HWND> Window() const noexcept { return window_; }
 
   const std::vector<Attachment> &Attachments() const noexcept { return attachments_; }
   // Drops the test objects attached here and below, before their library

@@ -162,8 +162,13 @@ std::shared_ptr<const CallDescription> Build(const LibraryModel &library, const 
 }  // namespace
 
 const CallDescription &CallDescriptionOf(const LibraryModel &library, const FuncModel &func) {
-  std::call_once(func.callOnce, [&] { func.call = Build(library, func); });
-  return *func.call;
+  if (const CallDescription *built = func.call.load(std::memory_order_acquire)) return *built;
+  const std::lock_guard<std::mutex> lock(func.callLock);
+  if (!func.callOwner) {
+    func.callOwner = Build(library, func);
+    func.call.store(func.callOwner.get(), std::memory_order_release);
+  }
+  return *func.callOwner;
 }
 
 }  // namespace qx::platform::typelib

@@ -1,6 +1,5 @@
 #include "typelib/invocation.h"
 
-#include <array>
 #include <new>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace qx::platform::typelib {
 
 namespace {
 // Members with up to this many parameters are called without allocating.
-constexpr std::size_t kInlineParams = 12;
+constexpr std::size_t kInlineParams = 8;
 
 // Where a value of this type sits in a VARIANT: the union, or for a
 // DECIMAL the whole VARIANT.
@@ -25,40 +24,46 @@ bool IsBaseInterface(REFIID iid) { return iid == GUID_NULL || iid == IID_IUnknow
 
 // The storage of one call: per parameter a temporary value and a pointer,
 // and the argument addresses libffi reads. Temporaries and the interfaces
-// asked for on the way are let go when the call is over.
+// asked for on the way are let go when the call is over. Only the slots of
+// the member's parameters are touched: this runs on every call.
 class CallFrame {
  public:
+  struct Slot {
+    VARIANT temp;
+    void *pointer;
+    IUnknown *acquired;
+  };
+
   explicit CallFrame(std::size_t params) : count_(params) {
     if (params > kInlineParams) {
       heapSlots_.resize(params);
       heapValues_.resize(params + 1);
     }
-    slots_ = params > kInlineParams ? heapSlots_.data() : inlineSlots_.data();
-    values_ = params > kInlineParams ? heapValues_.data() : inlineValues_.data();
-    for (std::size_t i = 0; i < params; ++i) VariantInit(&slots_[i].temp);
+    slots_ = params > kInlineParams ? heapSlots_.data() : inlineSlots_;
+    values_ = params > kInlineParams ? heapValues_.data() : inlineValues_;
+    for (std::size_t i = 0; i < params; ++i) {
+      slots_[i].temp.vt = VT_EMPTY;  // what VariantInit does
+      slots_[i].pointer = nullptr;
+      slots_[i].acquired = nullptr;
+    }
   }
   ~CallFrame() {
     for (std::size_t i = 0; i < count_; ++i) {
-      (void)VariantClear(&slots_[i].temp);
+      if (slots_[i].temp.vt != VT_EMPTY) (void)VariantClear(&slots_[i].temp);
       if (slots_[i].acquired) slots_[i].acquired->Release();
     }
   }
   CallFrame(const CallFrame &) = delete;
   CallFrame &operator=(const CallFrame &) = delete;
 
-  struct Slot {
-    VARIANT temp;
-    void *pointer = nullptr;
-    IUnknown *acquired = nullptr;
-  };
   Slot &operator[](std::size_t i) { return slots_[i]; }
   void *&Value(std::size_t i) { return values_[i + 1]; }  // the instance comes first
   void **Values() { return values_; }
 
  private:
   std::size_t count_;
-  std::array<Slot, kInlineParams> inlineSlots_;
-  std::array<void *, kInlineParams + 1> inlineValues_;
+  Slot inlineSlots_[kInlineParams];
+  void *inlineValues_[kInlineParams + 1];
   std::vector<Slot> heapSlots_;
   std::vector<void *> heapValues_;
   Slot *slots_;
@@ -205,9 +210,9 @@ HRESULT Call(const LibraryModel &library, const FuncModel &func, void *instance,
   const CallDescription &call = CallDescriptionOf(library, func);
   QX_RETURN_IF_FAILED(call.status);
   const std::size_t count = call.args.size();
-  std::array<int, kInlineParams> inlineSources;
+  int inlineSources[kInlineParams];
   std::vector<int> heapSources(count > kInlineParams ? count : 0);
-  int *sources = count > kInlineParams ? heapSources.data() : inlineSources.data();
+  int *sources = count > kInlineParams ? heapSources.data() : inlineSources;
   QX_RETURN_IF_FAILED(BindArguments(call, func.desc.invkind, params, sources, argError));
 
   CallFrame frame(count);
@@ -216,7 +221,10 @@ HRESULT Call(const LibraryModel &library, const FuncModel &func, void *instance,
     const ArgPlan &plan = call.args[i];
     CallFrame::Slot &slot = frame[i];
     if (plan.kind == ArgKind::kRetval) {
-      if (plan.vt != VT_VARIANT) slot.temp.vt = plan.vt;
+      if (plan.vt != VT_VARIANT) {
+        slot.temp.vt = plan.vt;
+        slot.temp.llVal = 0;  // a member that writes less than the union leaves no noise
+      }
       slot.pointer =
           plan.vt == VT_VARIANT ? static_cast<void *>(&slot.temp) : ValueAddress(slot.temp, plan.vt);
       frame.Value(i) = &slot.pointer;

@@ -3,6 +3,7 @@
 // read it. The descriptions (TYPEATTR, FUNCDESC, ...) are built once at load
 // and point into nodes that never move (deques grow without moving).
 #pragma once
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -27,9 +28,10 @@ struct FuncModel {
   unsigned slot = 0;  // vtable slot
 
   // The call description is built once per member, by whichever thread
-  // invokes it first.
-  mutable std::once_flag callOnce;
-  mutable std::shared_ptr<const CallDescription> call;
+  // invokes it first; later calls read it without taking the lock.
+  mutable std::mutex callLock;
+  mutable std::atomic<const CallDescription *> call{nullptr};
+  mutable std::shared_ptr<const CallDescription> callOwner;
 };
 
 struct VarModel {
@@ -71,6 +73,15 @@ struct TypeModel {
   // root first, as the dispatch half of a dual interface lists them.
   std::vector<const TypeModel *> chain;
   std::vector<const FuncModel *> dispatchMembers;
+  // Member ids and kinds of the functions of the chain (of the type itself
+  // for other kinds), most derived first, kept together for the lookup that
+  // every invocation makes.
+  struct MemberKey {
+    MEMBERID memid;
+    INVOKEKIND invkind;
+    const FuncModel *func;
+  };
+  std::vector<MemberKey> memberKeys;
 
   bool IsInterface() const { return attr.typekind == TKIND_INTERFACE || dual; }
   bool IsDispatchable() const;  // derives from IDispatch

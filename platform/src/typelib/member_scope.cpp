@@ -3,9 +3,9 @@
 namespace qx::platform::typelib {
 
 const FuncModel *MemberScope::Function(MEMBERID memid, WORD invokeFlags) const {
-  return FindFunction([&](const FuncModel &, const FUNCDESC &desc) {
-    return desc.memid == memid && (desc.invkind & invokeFlags);
-  });
+  for (const TypeModel::MemberKey &key : type_.memberKeys)
+    if (key.memid == memid && (key.invkind & invokeFlags)) return key.func;
+  return nullptr;
 }
 
 const VarModel *MemberScope::Variable(MEMBERID memid) const {

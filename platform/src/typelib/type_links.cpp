@@ -33,11 +33,22 @@ void LinkDispatchHalf(const LibraryModel &model, TypeModel &type) {
   if (dispatch != static_cast<HREFTYPE>(-1)) type.implTypes.push_back({dispatch, 0});
   type.attr.cImplTypes = static_cast<WORD>(type.implTypes.size());
 }
+
+void IndexMembers(TypeModel &type) {
+  const auto add = [&](const TypeModel &owner) {
+    for (const FuncModel &func : owner.funcs)
+      type.memberKeys.push_back({func.desc.memid, func.desc.invkind, &func});
+  };
+  if (!type.IsInterface()) return add(type);
+  for (const TypeModel *base : type.chain) add(*base);
+}
 }  // namespace
 
 void LinkTypes(LibraryModel &model) {
-  for (TypeModel &type : model.types)
+  for (TypeModel &type : model.types) {
     if (type.IsInterface()) LinkChain(model, type);
+    IndexMembers(type);
+  }
   for (TypeModel &type : model.types)
     if (type.dual) LinkDispatchHalf(model, type);
 }

@@ -219,6 +219,9 @@ class InvokeTest : public ::testing::Test {
       case VT_R8:
         EXPECT_DOUBLE_EQ(expected.dblVal, actual.dblVal) << what;
         break;
+      case VT_I4:
+        EXPECT_EQ(expected.lVal, actual.lVal) << what;
+        break;
       default:
         EXPECT_EQ(expected.llVal, actual.llVal) << what;
     }

@@ -15,10 +15,6 @@ bool KnownDepth(WORD bits) {
   return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-// Large enough for any picture of a desktop; small enough that no size
-// computation below can overflow.
-constexpr LONG kMaxSide = 1 << 15;
-
 }  // namespace
 
 std::optional<BitmapObject> DecodePackedBitmap(std::span<const BYTE> packed,
@@ -29,8 +25,8 @@ std::optional<BitmapObject> DecodePackedBitmap(std::span<const BYTE> packed,
   BITMAPINFOHEADER &header = bitmap.header;
   const bool bitfields = header.biCompression == BI_BITFIELDS;
   if (!KnownHeaderSize(header.biSize) || header.biPlanes != 1 || !KnownDepth(header.biBitCount) ||
-      header.biWidth <= 0 || header.biWidth > kMaxSide || header.biHeight == 0 ||
-      header.biHeight > kMaxSide || header.biHeight < -kMaxSide ||
+      header.biWidth <= 0 || header.biWidth > kMaxBitmapSide || header.biHeight == 0 ||
+      header.biHeight > kMaxBitmapSide || header.biHeight < -kMaxBitmapSide ||
       (header.biCompression != BI_RGB && !bitfields) ||
       (bitfields && header.biBitCount != 16 && header.biBitCount != 32)) {
     return std::nullopt;

@@ -11,6 +11,10 @@
 
 namespace qx::platform {
 
+// Large enough for any picture of a desktop; small enough that no size of
+// a bitmap can overflow.
+inline constexpr LONG kMaxBitmapSide = 1 << 15;
+
 struct BitmapObject {
   BITMAPINFOHEADER header;  // biSize 40; biHeight < 0 for top-down rows; biSizeImage filled
   DWORD masks[3];           // red, green, blue, for BI_BITFIELDS

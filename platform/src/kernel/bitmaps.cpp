@@ -52,6 +52,10 @@ extern "C" HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, i
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
+  if (cx > qx::platform::kMaxBitmapSide || cy > qx::platform::kMaxBitmapSide) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
   if (!hInst && !(fuLoad & LR_LOADFROMFILE)) {
     SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return nullptr;

@@ -162,6 +162,27 @@ TEST_F(Resources, RequestedSizesStretchByTheNearestPixel) {
   DeleteObject(bitmap);
 }
 
+TEST_F(Resources, ImpossibleRequestsAreRefused) {
+  struct Case {
+    const char *what;
+    UINT type;
+    int cx, cy;
+    UINT flags;
+    DWORD error;
+  };
+  const Case cases[] = {
+      {"icon", IMAGE_ICON, 0, 0, 0, ERROR_INVALID_PARAMETER},
+      {"recoloured", IMAGE_BITMAP, 0, 0, LR_MONOCHROME, ERROR_INVALID_PARAMETER},
+      {"negative size", IMAGE_BITMAP, -1, 0, 0, ERROR_INVALID_PARAMETER},
+      {"larger than memory allows", IMAGE_BITMAP, 0x7FFFFFFF, 0x7FFFFFFF, 0, ERROR_NOT_ENOUGH_MEMORY},
+  };
+  for (const Case &c : cases) {
+    SetLastError(0);
+    EXPECT_EQ(LoadImageW(module_, u"Logo", c.type, c.cx, c.cy, c.flags), nullptr) << c.what;
+    EXPECT_EQ(GetLastError(), c.error) << c.what;
+  }
+}
+
 TEST_F(Resources, BitmapFilesLoadByTheirWindowsPath) {
   const std::u16string path = qx::platform::ToWindowsPath(QX_FIXTURES) + u"\\RGB24.BMP";
   const auto bitmap = static_cast<HBITMAP>(

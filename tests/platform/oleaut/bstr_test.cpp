@@ -20,7 +20,6 @@ TEST(Bstr, LengthComesFromThePrefixNotFromTheFirstZero) {
       {"cut by length", SysAllocStringLen(OLESTR("abcdef"), 2), 2, 2 * sizeof(OLECHAR), OLESTR("ab")},
       {"embedded zero", SysAllocStringLen(OLESTR("a\0b"), 3), 3, 3 * sizeof(OLECHAR),
        OleString(OLESTR("a\0b"), 3)},
-      {"no source gives room", SysAllocStringLen(nullptr, 4), 4, 4 * sizeof(OLECHAR), OleString(4, 0)},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -31,6 +30,14 @@ TEST(Bstr, LengthComesFromThePrefixNotFromTheFirstZero) {
     EXPECT_EQ(TextOf(c.s), c.text);
     SysFreeString(c.s);
   }
+}
+
+TEST(Bstr, WithoutASourceTheLengthIsRoomToFill) {
+  BSTR s = SysAllocStringLen(nullptr, 4);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(SysStringLen(s), 4u);
+  EXPECT_EQ(s[4], 0);
+  SysFreeString(s);
 }
 
 TEST(Bstr, ThePrefixHoldsTheByteLengthRightBeforeTheText) {

@@ -2,7 +2,10 @@
 
 ValueObject::ValueObject() { VariantInit(&value_); }
 
-ValueObject::ValueObject(const VARIANT &value) : ValueObject() { VariantCopy(&value_, &value); }
+// The SDK declares the source of VariantCopy without const.
+ValueObject::ValueObject(const VARIANT &value) : ValueObject() {
+  VariantCopy(&value_, const_cast<VARIANT *>(&value));
+}
 
 ValueObject::ValueObject(HRESULT failure) : ValueObject() { failure_ = failure; }
 

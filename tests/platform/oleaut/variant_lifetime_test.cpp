@@ -23,12 +23,21 @@ TEST(VariantLifetime, ClearReleasesWhatTheValueOwnsAndLeavesItEmpty) {
 
 TEST(VariantLifetime, ClearOfAReferenceLeavesTheValueToItsOwner) {
   BSTR text = SysAllocString(OLESTR("kept"));
-  VARIANT v;
-  V_VT(&v) = VT_BYREF | VT_BSTR;
-  V_BSTRREF(&v) = &text;
-  EXPECT_EQ(VariantClear(&v), S_OK);
-  EXPECT_EQ(V_VT(&v), VT_EMPTY);
+  SAFEARRAY *array = SafeArrayCreateVector(VT_I4, 0, 1);
+  const struct {
+    VARTYPE vt;
+    void *target;
+  } cases[] = {{VT_BYREF | VT_BSTR, &text}, {VT_BYREF | VT_ARRAY | VT_I4, &array}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(TypeName(c.vt));
+    VARIANT v;
+    V_VT(&v) = c.vt;
+    V_BYREF(&v) = c.target;
+    EXPECT_EQ(VariantClear(&v), S_OK);
+    EXPECT_EQ(V_VT(&v), VT_EMPTY);
+  }
   EXPECT_EQ(TextOf(text), OLESTR("kept"));
+  EXPECT_EQ(SafeArrayDestroy(array), S_OK) << "the array is still its owner's to destroy";
   SysFreeString(text);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/errors/report_invoke_error.h"
+#include "framework/errors/guarded_member.h"
 #include "host_fixture.h"
 #include "syntax_stub.h"
 
@@ -103,6 +103,19 @@ TEST_F(ReportInvokeErrorTest, AnObjectWithoutAnErrorModeIsAnInvalidArgument) {
   ComPtr<IqxSyntaxElement> notATestObject(Host().Syntax().MakeElement({}).Get());
   EXPECT_EQ(ReportInvokeError(record, notATestObject.Get()), E_INVALIDARG);
   EXPECT_TRUE(Host().Log().Entries().empty());
+}
+
+TEST_F(ReportInvokeErrorTest, GuardedMemberEndsEveryFailureAtTheBoundary) {
+  ComPtr<IqxControlSyntax> object = MakeTestObject(2);
+  EXPECT_EQ(GuardedMember(object.Get(), [] { return S_FALSE; }), S_FALSE);
+  EXPECT_EQ(GuardedMember(object.Get(),
+                          []() -> HRESULT {
+                            throw CqxInvokeException(OLESTR("Nothing to do."), OLESTR(""), ekMessage);
+                          }),
+            S_OK);
+  EXPECT_EQ(GuardedMember(object.Get(), []() -> HRESULT { throw std::bad_alloc(); }), E_OUTOFMEMORY);
+  ASSERT_EQ(Host().Log().Entries().size(), 1u);
+  EXPECT_EQ(Host().Log().Entries()[0].kind, LogEntryKind::kMessage);
 }
 
 }  // namespace

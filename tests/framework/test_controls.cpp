@@ -5,16 +5,14 @@
 namespace qxOpenAppHook::testing {
 
 HRESULT TestComboBox::OpenDropDown() {
-  try {
+  return GuardedMember(static_cast<IqxControlSyntax *>(this), [&] {
     PrepareAction();
     ClickNative(GetNodeObjectOrThrow().Get());
     ++opened;
     LogAction(OLESTR("The drop-down list was opened."), OLESTR(""));
     FinishAction();
     return S_OK;
-  } catch (const CqxInvokeException &failure) {
-    return ReportInvokeError(failure, static_cast<IqxControlSyntax *>(this));
-  }
+  });
 }
 
 HRESULT TestComboBox::get_wIsDropDownOpen(VARIANT_BOOL *open) {
@@ -25,14 +23,12 @@ HRESULT TestComboBox::get_wIsDropDownOpen(VARIANT_BOOL *open) {
 
 HRESULT TestComboBox::get_wText(BSTR *text) {
   if (!text) return E_POINTER;
-  try {
+  return GuardedMember(static_cast<IqxControlSyntax *>(this), [&] {
     PrepareRead();
     qx::com::WString value;
     GetNativeDriver().GetString(OLESTR("value"), value);
     return qx::com::Bstr(value).CopyTo(text);
-  } catch (const CqxInvokeException &failure) {
-    return ReportInvokeError(failure, static_cast<IqxControlSyntax *>(this));
-  }
+  });
 }
 
 HRESULT TestComboBox::get_wItemCount(LONG *count) {

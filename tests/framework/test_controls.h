@@ -4,7 +4,7 @@
 #pragma once
 #include "dispatch_fixture.h"
 #include "framework/dispatch/dispatch_multi_impl.h"
-#include "framework/errors/report_invoke_error.h"
+#include "framework/errors/guarded_member.h"
 #include "framework/extender/ctrl_extender.h"
 #include "qxcombobox.h"
 

@@ -31,7 +31,7 @@ class ModuleLoadTest : public ::testing::Test {
 };
 
 TEST_F(ModuleLoadTest, HostGetsTheRegistratorAndItsReleaseFreesTheModule) {
-  ProductFolder product(qxtest::FreshTemporaryRoot("load"), "Host");
+  ProductFolder product(qxtest::FreshTemporaryRoot(), "Host");
   qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(product.Folder()));
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   ASSERT_NE(nullptr, module) << GetLastError();
@@ -57,7 +57,7 @@ TEST_F(ModuleLoadTest, HostGetsTheRegistratorAndItsReleaseFreesTheModule) {
 class MissingTypeLibrary : public ModuleLoadTest, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(MissingTypeLibrary, MakesTheLoadFail) {
-  ProductFolder product(qxtest::FreshTemporaryRoot("missing"), "Host", GetParam());
+  ProductFolder product(qxtest::FreshTemporaryRoot(), "Host", GetParam());
   qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(product.Folder()));
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   EXPECT_EQ(nullptr, module);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(EachFile, MissingTypeLibrary, ::testing::ValuesIn(Produ
                          });
 
 TEST_F(ModuleLoadTest, WithoutTheVariableTheProductFolderComesFromTheLibrarysOwnPlace) {
-  ProductFolder product(qxtest::FreshTemporaryRoot("derived"), "Host/Bin");
+  ProductFolder product(qxtest::FreshTemporaryRoot(), "Host/Bin");
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   ASSERT_NE(nullptr, module) << GetLastError();
   EXPECT_TRUE(FreeLibrary(module));
@@ -85,7 +85,7 @@ TEST_F(ModuleLoadTest, WithoutTheVariableTheProductFolderComesFromTheLibrarysOwn
 #ifndef _WIN32
 // Drive letters other than Z: exist only where a test maps them.
 TEST_F(ModuleLoadTest, LibraryUnderAMappedDriveFindsItsProductFolderThere) {
-  const auto root = qxtest::FreshTemporaryRoot("drive");
+  const auto root = qxtest::FreshTemporaryRoot();
   ProductFolder product(root, "Apps/Host/Bin");
   qx::platform::MapDrive(u'C', root.string());
   HMODULE module = LoadLibraryW(u"C:\\Apps\\Host\\Bin\\Extensions\\qxOpenAppsWeb.pls");

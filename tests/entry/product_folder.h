@@ -3,6 +3,9 @@
 #pragma once
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -49,8 +52,12 @@ class ProductFolder {
   std::filesystem::path folder_;
 };
 
-inline std::filesystem::path FreshTemporaryRoot(const std::string &name) {
-  auto root = std::filesystem::temp_directory_path() / ("qx-" + name + "-" + std::to_string(GetTickCount()));
+// An empty folder of its own for the running test (tests may run in parallel).
+inline std::filesystem::path FreshTemporaryRoot() {
+  const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string("qx-") + test->test_suite_name() + "-" + test->name();
+  for (char &c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+  auto root = std::filesystem::temp_directory_path() / name;
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
   return root;

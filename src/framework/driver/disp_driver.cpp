@@ -30,6 +30,9 @@ enum : int {
   kLocationPutInt = 2215,
   kLocationCallMethod = 2216,
   kLocationUnbound = 2217,
+  kLocationStringDereference = 2218,
+  kLocationIntConversion = 2219,
+  kLocationBoolConversion = 2220,
 };
 
 // {83770BBA-A4BB-4010-A703-BC6921D67233}: a name lookup some dispatch objects
@@ -86,12 +89,12 @@ CqxDispDriver::CqxDispDriver(const VARIANT &value)
     : dispatch_(DispatchIn(value, kLocationNotDispatchValue, nullptr)) {}
 
 bool CqxDispDriver::FindDispId(const OLECHAR *name, DISPID *dispId) const {
-  if (!dispatch_) throw CqxBadHRInvokeException(ERROR_INVALID_STATE, kLocationUnbound, name);
+  RequireBound(name);
   return SUCCEEDED(LookUp(dispatch_.Get(), name, dispId));
 }
 
 DISPID CqxDispDriver::GetDispId(const OLECHAR *name) const {
-  if (!dispatch_) throw CqxBadHRInvokeException(ERROR_INVALID_STATE, kLocationUnbound, name);
+  RequireBound(name);
   DISPID dispId = DISPID_UNKNOWN;
   ThrowIfFailed(LookUp(dispatch_.Get(), name, &dispId), kLocationNameLookup, name);
   return dispId;
@@ -100,7 +103,7 @@ DISPID CqxDispDriver::GetDispId(const OLECHAR *name) const {
 CqxDispDriver::Member CqxDispDriver::Resolve(const OLECHAR *name) const { return {GetDispId(name), name}; }
 
 Variant CqxDispDriver::Invoke(Member member, WORD flags, VARIANT *arguments, UINT count, int location) const {
-  if (!dispatch_) throw CqxBadHRInvokeException(ERROR_INVALID_STATE, location, member.name);
+  RequireBound(member.name);
   DISPID putId = DISPID_PROPERTYPUT;
   const bool put = flags == DISPATCH_PROPERTYPUT;
   DISPPARAMS params = {arguments, put ? &putId : nullptr, count, put ? 1u : 0u};
@@ -120,10 +123,14 @@ Variant CqxDispDriver::Get(Member member, int location) const {
   return Invoke(member, DISPATCH_PROPERTYGET, nullptr, 0, location);
 }
 
-Variant CqxDispDriver::Converted(Member member, VARTYPE type, int location) const {
-  Variant value = Get(member, location);
+void CqxDispDriver::RequireBound(const OLECHAR *member) const {
+  if (!dispatch_) throw CqxBadHRInvokeException(ERROR_INVALID_STATE, kLocationUnbound, member);
+}
+
+Variant CqxDispDriver::Converted(Member member, VARTYPE type, int getLocation, int conversionLocation) const {
+  Variant value = Get(member, getLocation);
   Variant converted;
-  ThrowIfFailed(VariantChangeType(&converted, &value, 0, type), location, member.name);
+  ThrowIfFailed(VariantChangeType(&converted, &value, 0, type), conversionLocation, member.name);
   return converted;
 }
 
@@ -136,7 +143,7 @@ void CqxDispDriver::String(Member member, WString &text, int depth) const {
   Variant value = Get(member, kLocationStringProperty);
   if (value.vt & VT_BYREF) {
     Variant referenced;
-    ThrowIfFailed(VariantCopyInd(&referenced, &value), kLocationStringConversion, member.name);
+    ThrowIfFailed(VariantCopyInd(&referenced, &value), kLocationStringDereference, member.name);
     value = std::move(referenced);
   }
   if (value.vt == VT_DISPATCH) {
@@ -179,10 +186,11 @@ CqxDispDriver CqxDispDriver::GetObjectProperty(DISPID dispId) const {
 }
 void CqxDispDriver::GetString(DISPID dispId, WString &text) const { String({dispId, nullptr}, text, 0); }
 LONG CqxDispDriver::GetInt(DISPID dispId) const {
-  return Converted({dispId, nullptr}, VT_I4, kLocationIntProperty).lVal;
+  return Converted({dispId, nullptr}, VT_I4, kLocationIntProperty, kLocationIntConversion).lVal;
 }
 bool CqxDispDriver::GetBool(DISPID dispId) const {
-  return Converted({dispId, nullptr}, VT_BOOL, kLocationBoolProperty).boolVal != VARIANT_FALSE;
+  return Converted({dispId, nullptr}, VT_BOOL, kLocationBoolProperty, kLocationBoolConversion).boolVal !=
+         VARIANT_FALSE;
 }
 void CqxDispDriver::PutProperty(DISPID dispId, const VARIANT &value) const {
   Put({dispId, nullptr}, value, kLocationPutProperty);
@@ -212,10 +220,11 @@ CqxDispDriver CqxDispDriver::GetObjectProperty(const OLECHAR *name) const {
 }
 void CqxDispDriver::GetString(const OLECHAR *name, WString &text) const { String(Resolve(name), text, 0); }
 LONG CqxDispDriver::GetInt(const OLECHAR *name) const {
-  return Converted(Resolve(name), VT_I4, kLocationIntProperty).lVal;
+  return Converted(Resolve(name), VT_I4, kLocationIntProperty, kLocationIntConversion).lVal;
 }
 bool CqxDispDriver::GetBool(const OLECHAR *name) const {
-  return Converted(Resolve(name), VT_BOOL, kLocationBoolProperty).boolVal != VARIANT_FALSE;
+  return Converted(Resolve(name), VT_BOOL, kLocationBoolProperty, kLocationBoolConversion).boolVal !=
+         VARIANT_FALSE;
 }
 void CqxDispDriver::PutProperty(const OLECHAR *name, const VARIANT &value) const {
   Put(Resolve(name), value, kLocationPutProperty);

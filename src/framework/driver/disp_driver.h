@@ -65,7 +65,8 @@ class CqxDispDriver {
 
   qx::com::Variant Invoke(Member member, WORD flags, VARIANT *arguments, UINT count, int location) const;
   qx::com::Variant Get(Member member, int location) const;
-  qx::com::Variant Converted(Member member, VARTYPE type, int location) const;
+  void RequireBound(const OLECHAR *member) const;
+  qx::com::Variant Converted(Member member, VARTYPE type, int getLocation, int conversionLocation) const;
   CqxDispDriver ObjectProperty(Member member) const;
   void String(Member member, qx::com::WString &text, int depth) const;
   void Put(Member member, const VARIANT &value, int location) const;

@@ -1,5 +1,6 @@
 // Prints each benchmark's time as a ratio to its baseline of the same run:
-// a benchmark named "X/Invoke" is compared with "X/Direct".
+// a benchmark named "X/Invoke" is compared with "X/Direct". With
+// repetitions the medians are compared.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -12,5 +13,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override;
 
  private:
-  std::map<std::string, double> nanoseconds_;  // by benchmark name
+  std::map<std::string, double> single_;   // by benchmark name
+  std::map<std::string, double> medians_;  // the same, over repetitions
 };

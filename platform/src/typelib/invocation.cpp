@@ -1,7 +1,7 @@
 #include "typelib/invocation.h"
 
+#include <memory>
 #include <new>
-#include <vector>
 
 #include "qxcom/com_ptr.h"
 #include "qxcom/result.h"
@@ -36,11 +36,11 @@ class CallFrame {
 
   explicit CallFrame(std::size_t params) : count_(params) {
     if (params > kInlineParams) {
-      heapSlots_.resize(params);
-      heapValues_.resize(params + 1);
+      heapSlots_.reset(new Slot[params]);
+      heapValues_.reset(new void *[params + 1]);
     }
-    slots_ = params > kInlineParams ? heapSlots_.data() : inlineSlots_;
-    values_ = params > kInlineParams ? heapValues_.data() : inlineValues_;
+    slots_ = params > kInlineParams ? heapSlots_.get() : inlineSlots_;
+    values_ = params > kInlineParams ? heapValues_.get() : inlineValues_;
     for (std::size_t i = 0; i < params; ++i) {
       slots_[i].temp.vt = VT_EMPTY;  // what VariantInit does
       slots_[i].pointer = nullptr;
@@ -64,8 +64,8 @@ class CallFrame {
   std::size_t count_;
   Slot inlineSlots_[kInlineParams];
   void *inlineValues_[kInlineParams + 1];
-  std::vector<Slot> heapSlots_;
-  std::vector<void *> heapValues_;
+  std::unique_ptr<Slot[]> heapSlots_;
+  std::unique_ptr<void *[]> heapValues_;
   Slot *slots_;
   void **values_;
 };
@@ -211,8 +211,8 @@ HRESULT Call(const LibraryModel &library, const FuncModel &func, void *instance,
   QX_RETURN_IF_FAILED(call.status);
   const std::size_t count = call.args.size();
   int inlineSources[kInlineParams];
-  std::vector<int> heapSources(count > kInlineParams ? count : 0);
-  int *sources = count > kInlineParams ? heapSources.data() : inlineSources;
+  const std::unique_ptr<int[]> heapSources(count > kInlineParams ? new int[count] : nullptr);
+  int *sources = count > kInlineParams ? heapSources.get() : inlineSources;
   QX_RETURN_IF_FAILED(BindArguments(call, func.desc.invkind, params, sources, argError));
 
   CallFrame frame(count);

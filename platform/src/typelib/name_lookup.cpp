@@ -5,13 +5,11 @@
 namespace qx::platform::typelib {
 
 namespace {
-bool SameName(const std::u16string &stored, LPOLESTR asked) {
-  return asked && EqualIgnoringCase(stored, std::u16string_view(asked));
-}
+std::u16string_view NameOf(LPOLESTR name) { return name ? std::u16string_view(name) : std::u16string_view(); }
 
-MEMBERID ParamIndex(const FuncModel &func, LPOLESTR name) {
+MEMBERID ParamIndex(const FuncModel &func, std::u16string_view name) {
   for (std::size_t i = 0; i < func.paramNames.size(); ++i)
-    if (!func.paramNames[i].empty() && SameName(func.paramNames[i], name)) return static_cast<MEMBERID>(i);
+    if (!name.empty() && EqualIgnoringCase(func.paramNames[i], name)) return static_cast<MEMBERID>(i);
   return DISPID_UNKNOWN;
 }
 }  // namespace
@@ -22,13 +20,14 @@ HRESULT LookUpNames(const MemberScope &scope, const TypeModel &type, LPOLESTR *n
   if (count == 0) return S_OK;
   for (UINT i = 0; i < count; ++i) memids[i] = DISPID_UNKNOWN;
 
-  const FuncModel *func =
-      scope.FindFunction([&](const FuncModel &f, const FUNCDESC &) { return SameName(f.name, names[0]); });
+  const std::u16string_view member = NameOf(names[0]);
+  const FuncModel *func = scope.FindFunction(
+      [&](const FuncModel &f, const FUNCDESC &) { return EqualIgnoringCase(f.name, member); });
   if (func) {
     memids[0] = func->desc.memid;
-  } else {
+  } else if (!member.empty()) {
     for (const VarModel &var : type.vars)
-      if (SameName(var.name, names[0])) {
+      if (EqualIgnoringCase(var.name, member)) {
         memids[0] = var.desc.memid;
         break;
       }
@@ -37,7 +36,7 @@ HRESULT LookUpNames(const MemberScope &scope, const TypeModel &type, LPOLESTR *n
 
   HRESULT result = S_OK;
   for (UINT i = 1; i < count; ++i) {
-    if (func) memids[i] = ParamIndex(*func, names[i]);
+    if (func) memids[i] = ParamIndex(*func, NameOf(names[i]));
     if (memids[i] == DISPID_UNKNOWN) result = DISP_E_UNKNOWNNAME;
   }
   return result;

@@ -72,9 +72,12 @@ ffi_type *FfiTypeOf(VARTYPE vt) {
 
 std::optional<ArgPlan> PlanOf(const LibraryModel &library, const ELEMDESC &param) {
   const USHORT flags = param.paramdesc.wParamFlags;
-  ArgPlan plan{ArgKind::kValue, VT_EMPTY, GUID_NULL,
+  ArgPlan plan{ArgKind::kValue,
+               VT_EMPTY,
+               GUID_NULL,
                (flags & PARAMFLAG_FHASDEFAULT) ? param.paramdesc.pparamdescex : nullptr,
-               (flags & (PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT)) != 0};
+               (flags & (PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT)) != 0,
+               (flags & PARAMFLAG_FIN) || !(flags & PARAMFLAG_FOUT)};
   const TYPEDESC &type = param.tdesc;
   if (type.vt == VT_VARIANT) {
     plan.kind = ArgKind::kVariant;

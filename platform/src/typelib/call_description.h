@@ -26,6 +26,7 @@ struct ArgPlan {
   GUID iid;
   const PARAMDESCEX *defaultValue;  // null when the parameter has none
   bool optional;
+  bool input;  // false for [out] alone: the member ignores what it points to
 };
 
 struct CallDescription {

@@ -16,7 +16,10 @@ extern "C" HRESULT DispInvoke(void *_this, ITypeInfo *ptinfo, DISPID dispidMembe
 
 extern "C" HRESULT DispGetParam(DISPPARAMS *pdispparams, UINT position, VARTYPE vtTarg, VARIANT *pvarResult,
                                 UINT *puArgErr) {
-  if (!pdispparams || !pvarResult) return E_INVALIDARG;
+  if (!pdispparams || !pvarResult || pdispparams->cNamedArgs > pdispparams->cArgs ||
+      (pdispparams->cArgs && !pdispparams->rgvarg) ||
+      (pdispparams->cNamedArgs && !pdispparams->rgdispidNamedArgs))
+    return E_INVALIDARG;
   // A named argument whose identifier is the position wins; otherwise the
   // positional arguments count from the end of rgvarg.
   UINT index = pdispparams->cArgs;

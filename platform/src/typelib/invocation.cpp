@@ -122,9 +122,14 @@ HRESULT PrepareArgument(const ArgPlan &plan, VARIANT *arg, CallFrame::Slot &slot
       } else if (arg->vt & VT_BYREF) {
         // Storage of another type cannot receive what the member writes.
         return DISP_E_TYPEMISMATCH;
-      } else {
+      } else if (plan.input) {
         // A copy, so that what the member writes leaves the caller's argument alone.
         QX_RETURN_IF_FAILED(VariantChangeType(&slot.temp, arg, 0, plan.vt));
+        slot.pointer = ValueAddress(slot.temp, plan.vt);
+      } else {
+        // An empty value for [out] alone: the member overwrites it without freeing.
+        slot.temp.vt = plan.vt;
+        slot.temp.llVal = 0;
         slot.pointer = ValueAddress(slot.temp, plan.vt);
       }
       value = &slot.pointer;

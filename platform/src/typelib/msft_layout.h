@@ -70,7 +70,7 @@ constexpr int kAlignmentShift = 11;
 // The member block of a type: its byte length, the records, then one array
 // each of member ids, name offsets and record offsets (functions first).
 namespace function {
-constexpr int kInfo = 0x00;           // record length in the low word
+constexpr int kInfo = 0x00;           // record length in the low word, for variables too
 constexpr int kDataType = 0x04;       // encoded return type
 constexpr int kFlags = 0x08;          // FUNCFLAGS
 constexpr int kVtableOffset = 0x0C;   // 16 bits, in the library's pointer units
@@ -83,7 +83,6 @@ constexpr int kParamSize = 12;                 // encoded type, name, PARAMFLAGS
 }  // namespace function
 
 namespace variable {
-constexpr int kInfo = 0x00;
 constexpr int kDataType = 0x04;
 constexpr int kFlags = 0x08;     // VARFLAGS
 constexpr int kKind = 0x0C;      // 16 bits VARKIND
@@ -114,8 +113,7 @@ constexpr int kLength = 0x08;
 constexpr int kText = 0x0C;
 }  // namespace name
 
-constexpr int kGuidEntrySize = 24;  // GUID, HREFTYPE, hash link
-constexpr int kTypeDescSize = 8;    // vt in the low word, then the pointee or reference
+constexpr int kTypeDescSize = 8;  // vt in the low word, then the pointee or reference
 // Encoded types and values: the high bit set means the value is inline.
 constexpr std::uint32_t kInline = 0x80000000u;
 constexpr int kInlineValueTypeShift = 26;

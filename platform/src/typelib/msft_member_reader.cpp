@@ -59,7 +59,8 @@ void MsftMemberReader::Read(const ByteView &typeRecord, TypeModel &type) {
     const MEMBERID memid = tables.I32(4 * k);
     const std::int32_t name = tables.I32(4 * (members + k));
     const std::int32_t offset = tables.I32(4 * (2 * members + k));
-    const ByteView record = records.Sub(offset, records.I32(offset) & 0xFFFF);
+    const ByteView record =
+        records.Sub(offset, records.I32(std::int64_t{offset} + msft::function::kInfo) & 0xFFFF);
     if (k < funcs) {
       FuncModel &func = type.funcs.emplace_back();
       func.name = file_.Name(name);

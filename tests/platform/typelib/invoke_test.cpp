@@ -285,6 +285,21 @@ TEST_F(InvokeTest, ByrefLongIsWrittenBackToTheCaller) {
   EXPECT_EQ(4, shortNumber);
 }
 
+TEST_F(InvokeTest, OutParameterFillsTheCallersStorage) {
+  BSTR label = nullptr;
+  VARIANT byref;
+  byref.vt = VT_BSTR | VT_BYREF;
+  byref.pbstrVal = &label;
+  ASSERT_EQ(S_OK, Invoke(7, DISPATCH_METHOD, {byref}, {}, nullptr));
+  EXPECT_EQ(u"calculator", Text(label));
+  SysFreeString(label);
+
+  // Passed by value, the argument stays as it was and the member's string is freed.
+  Variant byValue = Variant::Text(u"kept");
+  ASSERT_EQ(S_OK, Invoke(7, DISPATCH_METHOD, {byValue}, {}, nullptr));
+  EXPECT_EQ(u"kept", Text(byValue.bstrVal));
+}
+
 TEST_F(InvokeTest, ByrefArgumentIsReadForAValueParameter) {
   LONG addend = 8;
   VARIANT byref;

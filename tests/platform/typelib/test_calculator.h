@@ -77,6 +77,10 @@ class TestCalculator
     *painted = colour;
     return S_OK;
   }
+  HRESULT STDMETHODCALLTYPE Label(BSTR *label) override {
+    *label = SysAllocString(u"calculator");  // [out]: whatever was there is not ours to free
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE Scale(DOUBLE factor, DOUBLE *scaled) override {
     *scaled = value * factor;
     return S_OK;

@@ -49,7 +49,7 @@ TEST_F(TypeInfoTest, DualInterfaceAnswersADispatchHalfAndAnInterfaceHalf) {
   const TYPEATTR dispatch = Attr(calculator_.Get());
   EXPECT_EQ(TKIND_DISPATCH, dispatch.typekind);
   EXPECT_TRUE(dispatch.wTypeFlags & TYPEFLAG_FDUAL);
-  EXPECT_EQ(3 + 4 + 7, dispatch.cFuncs);  // IUnknown's, IDispatch's, its own
+  EXPECT_EQ(3 + 4 + 8, dispatch.cFuncs);  // IUnknown's, IDispatch's, its own
   EXPECT_EQ(7 * sizeof(void *), dispatch.cbSizeVft);
   EXPECT_EQ(u"IDispatch", NameOf(ImplType(calculator_.Get(), 0).Get()));
 
@@ -57,8 +57,8 @@ TEST_F(TypeInfoTest, DualInterfaceAnswersADispatchHalfAndAnInterfaceHalf) {
   const TYPEATTR half = Attr(vtable.Get());
   EXPECT_EQ(TKIND_INTERFACE, half.typekind);
   EXPECT_EQ(__uuidof(ICalculator), half.guid);
-  EXPECT_EQ(7, half.cFuncs);
-  EXPECT_EQ(14 * sizeof(void *), half.cbSizeVft);
+  EXPECT_EQ(8, half.cFuncs);
+  EXPECT_EQ(15 * sizeof(void *), half.cbSizeVft);
   EXPECT_EQ(u"IDispatch", NameOf(ImplType(vtable.Get(), 0).Get()));
   HREFTYPE ref = 0;
   EXPECT_EQ(TYPE_E_ELEMENTNOTFOUND, vtable->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref));
@@ -75,7 +75,7 @@ TEST_F(TypeInfoTest, VtableOffsetsAreSlotsInThisProcessPointerSize) {
   } cases[] = {
       {calculator.Get(), 1, INVOKE_PROPERTYGET, 7},    {calculator.Get(), 1, INVOKE_PROPERTYPUT, 8},
       {calculator.Get(), 2, INVOKE_FUNC, 9},           {calculator.Get(), 6, INVOKE_FUNC, 13},
-      {scientific.Get(), 10, INVOKE_FUNC, 14},         {scientific.Get(), 11, INVOKE_PROPERTYGET, 15},
+      {scientific.Get(), 10, INVOKE_FUNC, 15},         {scientific.Get(), 11, INVOKE_PROPERTYGET, 16},
       {scientific_.Get(), 0x60010003, INVOKE_FUNC, 6},  // IDispatch::Invoke, listed by the dispatch half
   };
   for (const auto &c : cases) {

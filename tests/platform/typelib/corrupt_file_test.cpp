@@ -2,6 +2,8 @@
 // is never read out of bounds: the reader checks every offset, count and
 // index against the file. The sweeps run under AddressSanitizer in the
 // sanitizer build, where a read past the bytes fails the test.
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,16 +21,28 @@ std::vector<BYTE> TestLibraryBytes() {
 }
 
 // Each variant is written to a file and loaded from there, as a client
-// would meet it; in memory-backed storage where there is some, since the
-// sweeps write thousands of files.
-HRESULT Load(const std::vector<BYTE> &bytes, ComPtr<ITypeLib> *library) {
-  static const std::string path =
-      (std::filesystem::is_directory("/dev/shm") ? std::string("/dev/shm/") : ::testing::TempDir()) +
-      "qx_corrupt_typelib.tlb";
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return LoadTypeLibEx(WindowsPath(path).c_str(), REGKIND_NONE, library->ReleaseAndGetAddressOf());
-}
+// would meet it: a file of its own per test, since tests run in parallel and
+// in several build trees, kept in memory-backed storage where there is some,
+// since the sweeps write thousands of variants.
+class ScratchFile {
+ public:
+  ScratchFile()
+      : path_((std::filesystem::is_directory("/dev/shm") ? std::string("/dev/shm/") : ::testing::TempDir()) +
+              "qx_corrupt_typelib_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".tlb") {}
+  ~ScratchFile() { std::remove(path_.c_str()); }
+  ScratchFile(const ScratchFile &) = delete;
+  ScratchFile &operator=(const ScratchFile &) = delete;
+
+  HRESULT Load(const std::vector<BYTE> &bytes, ComPtr<ITypeLib> *library) const {
+    std::ofstream(path_, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return LoadTypeLibEx(WindowsPath(path_).c_str(), REGKIND_NONE, library->ReleaseAndGetAddressOf());
+  }
+
+ private:
+  std::string path_;
+};
 
 bool IsLoadFailure(HRESULT hr) { return hr == E_FAIL || HRESULT_FACILITY(hr) == FACILITY_DISPATCH; }
 
@@ -44,10 +58,11 @@ std::uint32_t Get32(const std::vector<BYTE> &bytes, std::size_t offset) {
 TEST(CorruptFile, EveryTruncationFails) {
   const std::vector<BYTE> bytes = TestLibraryBytes();
   ASSERT_GT(bytes.size(), 1000u);
+  const ScratchFile scratch;
   ComPtr<ITypeLib> library;
-  ASSERT_EQ(S_OK, Load(bytes, &library));
+  ASSERT_EQ(S_OK, scratch.Load(bytes, &library));
   for (std::size_t size = 0; size < bytes.size(); ++size) {
-    const HRESULT hr = Load(std::vector<BYTE>(bytes.begin(), bytes.begin() + size), &library);
+    const HRESULT hr = scratch.Load(std::vector<BYTE>(bytes.begin(), bytes.begin() + size), &library);
     EXPECT_TRUE(IsLoadFailure(hr)) << "size " << size << " answered " << std::hex << hr;
   }
 }
@@ -93,12 +108,13 @@ TEST(CorruptFile, LyingFieldsFailWithTheirCode) {
       {"help string past the string table", layout.TypeInfo(lastType, 0x3C), 0x00FFFFF0, TYPE_E_INVDATAREAD},
       {"guid past the guid table", layout.TypeInfo(lastType, 0x2C), 0x00FFFFF0, TYPE_E_INVDATAREAD},
   };
+  const ScratchFile scratch;
   for (const auto &c : cases) {
     std::vector<BYTE> bytes = good;
     ASSERT_LE(c.offset + 4, bytes.size()) << c.what;
     Put32(bytes, c.offset, c.value);
     ComPtr<ITypeLib> library;
-    EXPECT_EQ(c.expected, Load(bytes, &library)) << c.what;
+    EXPECT_EQ(c.expected, scratch.Load(bytes, &library)) << c.what;
     EXPECT_FALSE(library) << c.what;
   }
 }
@@ -110,18 +126,19 @@ TEST(CorruptFile, InterfaceThatDerivesFromItselfFails) {
   UINT index = 0;
   ASSERT_EQ(S_OK, TypeInfoOf(library.Get(), __uuidof(ICalculator))->GetContainingTypeLib(nullptr, &index));
   Put32(bytes, layout.TypeInfo(index, 0x54), Get32(bytes, 0x54 + 4 * index));  // its base is itself
-  EXPECT_EQ(TYPE_E_CIRCULARTYPE, Load(bytes, &library));
+  EXPECT_EQ(TYPE_E_CIRCULARTYPE, ScratchFile().Load(bytes, &library));
 }
 
 TEST(CorruptFile, AnyWordOverwrittenNeverReadsOutOfBounds) {
   const std::vector<BYTE> good = TestLibraryBytes();
+  const ScratchFile scratch;
   int loaded = 0;
   for (std::size_t offset = 0; offset + 4 <= good.size(); offset += 4) {
     for (std::uint32_t value : {0xFFFFFFFFu, 0x7FFFFFFFu, 0x00000008u, 0x80000000u}) {
       std::vector<BYTE> bytes = good;
       Put32(bytes, offset, value);
       ComPtr<ITypeLib> library;
-      const HRESULT hr = Load(bytes, &library);
+      const HRESULT hr = scratch.Load(bytes, &library);
       if (FAILED(hr)) {
         EXPECT_TRUE(IsLoadFailure(hr)) << "offset " << offset << " answered " << std::hex << hr;
         continue;

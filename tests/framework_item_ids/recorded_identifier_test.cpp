@@ -1,6 +1,8 @@
 // The identifiers under which items are recorded, and the items as one text.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "automation_values.h"
 #include "items_fixture.h"
 
@@ -67,6 +69,36 @@ TEST_F(RecordedIdentifierTest, RecordedIdentifiersFindTheirItemAgain) {
     for (LONG index = 0; index < static_cast<LONG>(std::size(kRecorded)); ++index) {
       WString identifierText;
       EXPECT_EQ(items.FindItem(items.GetItemIdentifier(index), identifierText), index) << "item " << index;
+    }
+  }
+}
+
+// The same over many small lists of captions made of wildcards, brackets,
+// digits and letters in both cases.
+TEST_F(RecordedIdentifierTest, RecordedIdentifiersOfGeneratedItemsFindTheirItemAgain) {
+  constexpr std::u16string_view kAlphabet = u"aA*?[]1|";
+  std::mt19937 random(20240611);
+  const auto below = [&random](size_t bound) { return static_cast<size_t>(random() % bound); };
+  for (const bool matchCase : {false, true}) {
+    SetCaseOption(Variant::Bool(matchCase));
+    for (int list = 0; list < 300; ++list) {
+      std::vector<WString> texts(1 + below(6));
+      for (WString &text : texts) {
+        for (size_t length = below(5); length > 0; --length)
+          text.push_back(kAlphabet[below(kAlphabet.size())]);
+      }
+      ListedItems items(texts);
+      for (LONG index = 0; index < static_cast<LONG>(texts.size()); ++index) {
+        const Variant identifier = items.GetItemIdentifier(index);
+        WString identifierText;
+        LONG found = -1;
+        try {
+          found = items.FindItem(identifier, identifierText);
+        } catch (const CqxInvokeException &) {
+          ADD_FAILURE() << "no item found again";
+        }
+        EXPECT_EQ(found, index) << "case option " << matchCase << ", list " << list << ", item " << index;
+      }
     }
   }
 }

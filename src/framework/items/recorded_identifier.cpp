@@ -46,6 +46,8 @@ Variant CqxCtrlWithItems::GetItemIdentifier(LONG index) {
   const WString lowerText = LowerCased(text);
   std::optional<CaptionPattern> pattern;
   if (HasWildcard(text)) {
+    // Matching without regard to case finds whatever matching with regard to
+    // it finds, so one way serves for either setting.
     pattern.emplace(text, false);
     if (!pattern->Matches(text)) return byIndex;
   }

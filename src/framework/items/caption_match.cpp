@@ -21,11 +21,11 @@ std::uint64_t BitOf(std::size_t bit) { return std::uint64_t{1} << (bit % kBitsPe
 // reversed, lower-cased when asked, until `take` answers false. Answers
 // whether every piece was taken.
 template <class Take>
-bool ForEachPiece(std::u16string_view text, bool reversed, bool lowerCase, Take take) {
+bool ForEachPiece(qx::com::WStringView text, bool reversed, bool lowerCase, Take take) {
   if (!reversed && !lowerCase) return take(text);
   // Lower-casing maps each UTF-16 code unit on its own, so the text may be
   // cut anywhere.
-  std::array<char16_t, kPieceLength> piece;
+  std::array<WCHAR, kPieceLength> piece;
   for (std::size_t longest = kFirstPieceLength; !text.empty();
        longest = std::min(longest * 2, kPieceLength)) {
     const std::size_t length = std::min(text.size(), longest);
@@ -37,7 +37,7 @@ bool ForEachPiece(std::u16string_view text, bool reversed, bool lowerCase, Take 
       text.remove_prefix(length);
     }
     if (lowerCase) CharLowerBuffW(piece.data(), static_cast<DWORD>(length));
-    if (!take(std::u16string_view(piece.data(), length))) return false;
+    if (!take(qx::com::WStringView(piece.data(), length))) return false;
   }
   return true;
 }
@@ -47,29 +47,29 @@ bool ForEachPiece(std::u16string_view text, bool reversed, bool lowerCase, Take 
 // The pattern is read once, in matching order, and tokenised as it goes: an
 // asterisk is a wildcard unless the next character is one too, in which case
 // the two are a literal asterisk. So a wildcard is never followed by another.
-CaptionPattern::CaptionPattern(std::u16string_view pattern, bool caseSensitive)
+CaptionPattern::CaptionPattern(qx::com::WStringView pattern, bool caseSensitive)
     : caseSensitive_(caseSensitive),
       // An asterisk has no case, so the pattern as given decides. Reading the
       // reversed pattern pairs the asterisks of a run of three or more
       // differently from the original; that is how the caption match has
       // always behaved.
-      reversed_(!pattern.empty() && pattern.front() == u'*' && pattern.back() != u'*'),
+      reversed_(!pattern.empty() && pattern.front() == OLESTR('*') && pattern.back() != OLESTR('*')),
       masks_(pattern.size() / kBitsPerWord + 1) {
   literals_.reserve(pattern.size());
   bool pendingStar = false;
-  ForEachPiece(pattern, reversed_, !caseSensitive_, [this, &pendingStar](std::u16string_view piece) {
-    for (const char16_t c : piece) {
+  ForEachPiece(pattern, reversed_, !caseSensitive_, [this, &pendingStar](qx::com::WStringView piece) {
+    for (const WCHAR c : piece) {
       if (pendingStar) {
         pendingStar = false;
-        if (c == u'*') {
-          AddLiteral(u'*');
+        if (c == OLESTR('*')) {
+          AddLiteral(OLESTR('*'));
           continue;
         }
         AddToken(&WordMasks::wildcards);
       }
-      if (c == u'*') {
+      if (c == OLESTR('*')) {
         pendingStar = true;
-      } else if (c == u'?') {
+      } else if (c == OLESTR('?')) {
         AddToken(&WordMasks::anyOne);
       } else {
         AddLiteral(c);
@@ -88,7 +88,7 @@ void CaptionPattern::AddToken(std::uint64_t WordMasks::*kind) {
   masks_[finalBit_ / kBitsPerWord].*kind |= BitOf(finalBit_);
 }
 
-void CaptionPattern::AddLiteral(char16_t character) {
+void CaptionPattern::AddLiteral(WCHAR character) {
   ++finalBit_;
   literals_.push_back({character, static_cast<std::uint32_t>(finalBit_ / kBitsPerWord), BitOf(finalBit_)});
 }
@@ -109,29 +109,29 @@ void CaptionPattern::IndexLiterals() {
   }
   literals_.resize(merged);
   for (std::uint32_t i = 0; i < merged; ++i) {
-    const char16_t c = literals_[i].character;
+    const WCHAR c = literals_[i].character;
     if (c >= asciiLiterals_.size()) break;
     if (i == 0 || literals_[i - 1].character != c) asciiLiterals_[c].first = i;
     asciiLiterals_[c].second = i + 1;
   }
 }
 
-inline CaptionPattern::LiteralRange CaptionPattern::LiteralsOf(char16_t c) const {
+inline CaptionPattern::LiteralRange CaptionPattern::LiteralsOf(WCHAR c) const {
   if (c >= asciiLiterals_.size()) return OtherLiteralsOf(c);
   return {literals_.data() + asciiLiterals_[c].first, literals_.data() + asciiLiterals_[c].second};
 }
 
-CaptionPattern::LiteralRange CaptionPattern::OtherLiteralsOf(char16_t c) const {
+CaptionPattern::LiteralRange CaptionPattern::OtherLiteralsOf(WCHAR c) const {
   struct ByCharacter {
-    bool operator()(const LiteralWord &literal, char16_t c) const { return literal.character < c; }
-    bool operator()(char16_t c, const LiteralWord &literal) const { return c < literal.character; }
+    bool operator()(const LiteralWord &literal, WCHAR c) const { return literal.character < c; }
+    bool operator()(WCHAR c, const LiteralWord &literal) const { return c < literal.character; }
   };
   const LiteralWord *const begin = literals_.data();
   return std::equal_range(begin, begin + literals_.size(), c, ByCharacter{});
 }
 
 template <std::size_t Extent>
-inline bool CaptionPattern::Consume(std::span<std::uint64_t, Extent> states, char16_t c) const {
+inline bool CaptionPattern::Consume(std::span<std::uint64_t, Extent> states, WCHAR c) const {
   auto [literal, literalEnd] = LiteralsOf(c);
   std::uint64_t shiftCarry = 0;
   std::uint64_t passCarry = 0;
@@ -154,16 +154,16 @@ inline bool CaptionPattern::Consume(std::span<std::uint64_t, Extent> states, cha
 }
 
 template <std::size_t Extent>
-bool CaptionPattern::Run(std::span<std::uint64_t, Extent> states, std::u16string_view text) const {
+bool CaptionPattern::Run(std::span<std::uint64_t, Extent> states, qx::com::WStringView text) const {
   std::fill(states.begin(), states.end(), 0);
   states[0] = 1 | (BitOf(1) & masks_[0].wildcards);
-  ForEachPiece(text, reversed_, !caseSensitive_, [this, states](std::u16string_view piece) {
-    return std::all_of(piece.begin(), piece.end(), [this, states](char16_t c) { return Consume(states, c); });
+  ForEachPiece(text, reversed_, !caseSensitive_, [this, states](qx::com::WStringView piece) {
+    return std::all_of(piece.begin(), piece.end(), [this, states](WCHAR c) { return Consume(states, c); });
   });
   return states[finalBit_ / kBitsPerWord] & BitOf(finalBit_);
 }
 
-bool CaptionPattern::Matches(std::u16string_view text) const {
+bool CaptionPattern::Matches(qx::com::WStringView text) const {
   // Most patterns fit one word: a fixed extent lets the loop over words unroll.
   if (masks_.size() == 1) {
     std::uint64_t states = 0;
@@ -173,7 +173,7 @@ bool CaptionPattern::Matches(std::u16string_view text) const {
   return Run(std::span(states), text);
 }
 
-bool MatchCaption(std::u16string_view pattern, std::u16string_view text, bool caseSensitive) {
+bool MatchCaption(qx::com::WStringView pattern, qx::com::WStringView text, bool caseSensitive) {
   return CaptionPattern(pattern, caseSensitive).Matches(text);
 }
 

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "qxcom/wstring.h"
+
 namespace qxOpenAppHook {
 
 // A caption pattern prepared once and matched against many item texts. An
@@ -23,9 +25,9 @@ namespace qxOpenAppHook {
 class CaptionPattern {
  public:
   // Unless caseSensitive, pattern and texts are compared lower-cased.
-  CaptionPattern(std::u16string_view pattern, bool caseSensitive);
+  CaptionPattern(qx::com::WStringView pattern, bool caseSensitive);
 
-  bool Matches(std::u16string_view text) const;
+  bool Matches(qx::com::WStringView text) const;
 
  private:
   // The pattern is a chain of states: bit i of a state set is on while the
@@ -36,21 +38,21 @@ class CaptionPattern {
   };
   // The tokens that are one given character, within one word of the set.
   struct LiteralWord {
-    char16_t character;
+    WCHAR character;
     std::uint32_t word;
     std::uint64_t bits;
   };
 
   void AddToken(std::uint64_t WordMasks::*kind);
-  void AddLiteral(char16_t character);
+  void AddLiteral(WCHAR character);
   void IndexLiterals();
   using LiteralRange = std::pair<const LiteralWord *, const LiteralWord *>;
-  LiteralRange LiteralsOf(char16_t c) const;
-  LiteralRange OtherLiteralsOf(char16_t c) const;
+  LiteralRange LiteralsOf(WCHAR c) const;
+  LiteralRange OtherLiteralsOf(WCHAR c) const;
   template <std::size_t Extent>
-  bool Run(std::span<std::uint64_t, Extent> states, std::u16string_view text) const;
+  bool Run(std::span<std::uint64_t, Extent> states, qx::com::WStringView text) const;
   template <std::size_t Extent>
-  bool Consume(std::span<std::uint64_t, Extent> states, char16_t c) const;
+  bool Consume(std::span<std::uint64_t, Extent> states, WCHAR c) const;
 
   bool caseSensitive_;
   bool reversed_;
@@ -63,6 +65,6 @@ class CaptionPattern {
   std::array<std::pair<std::uint32_t, std::uint32_t>, 128> asciiLiterals_{};
 };
 
-bool MatchCaption(std::u16string_view pattern, std::u16string_view text, bool caseSensitive);
+bool MatchCaption(qx::com::WStringView pattern, qx::com::WStringView text, bool caseSensitive);
 
 }  // namespace qxOpenAppHook

@@ -1,8 +1,10 @@
 // Forwards to the SDK on Windows, to our declarations elsewhere.
-#pragma once
 #ifdef _WIN32
+// No guard of ours: the SDK headers include each other ahead of their own
+// guards and count on coming back in.
 #include_next <oaidl.h>
 #else
+#pragma once
 #include "qxwin/oleauto.h"
 #include "qxwin/typelib.h"
 #endif

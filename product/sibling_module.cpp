@@ -2,4 +2,4 @@
 // needs only its type library resource; as a module it loads and does nothing.
 #include <windows.h>
 
-QX_DLLEXPORT BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+QX_DLLENTRY BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }

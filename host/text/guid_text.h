@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #pragma once
 #include <oleauto.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>

@@ -21,7 +21,7 @@ void Record(const char16_t *event) {
 
 }  // namespace
 
-QX_DLLEXPORT BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+QX_DLLENTRY BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   const std::u16string attach = EnvironmentValue(u"QX_TEST_MODULE_ATTACH");
   switch (reason) {
     case DLL_PROCESS_ATTACH:

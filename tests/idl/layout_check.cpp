@@ -39,7 +39,9 @@ const char *InvokeKindName(INVOKEKIND kind) {
 void CheckKind(const TypeLibInterface &actual, const InterfaceLayout &expected,
                std::vector<std::string> *out) {
   const bool dual = (actual.flags & TYPEFLAG_FDUAL) != 0;
-  const bool automation = (actual.flags & TYPEFLAG_FOLEAUTOMATION) != 0;
+  // The dispatch half of a dual interface answers without the flag; the
+  // interface half carries it.
+  const bool automation = (actual.vtableFlags & TYPEFLAG_FOLEAUTOMATION) != 0;
   const TYPEKIND kind = expected.kind == InterfaceKind::kDual ? TKIND_DISPATCH : TKIND_INTERFACE;
   const bool wantDual = expected.kind == InterfaceKind::kDual;
   const bool wantAutomation = expected.kind != InterfaceKind::kVtable;

@@ -74,11 +74,15 @@ HRESULT ReadInterface(ITypeLib *library, REFIID iid, TypeLibInterface *out) {
   QX_RETURN_IF_FAILED(library->GetTypeInfoOfGuid(iid, info.GetAddressOf()));
   TYPEATTR *attr = nullptr;
   QX_RETURN_IF_FAILED(info->GetTypeAttr(&attr));
-  *out = TypeLibInterface{attr->guid, attr->typekind, attr->wTypeFlags, WString(), {}};
+  *out = TypeLibInterface{attr->guid, attr->typekind, attr->wTypeFlags, 0, WString(), {}};
   ComPtr<ITypeInfo> vtable;
   const HRESULT hr = VtableSide(info.Get(), *attr, &vtable);
   info->ReleaseTypeAttr(attr);
   QX_RETURN_IF_FAILED(hr);
+  TYPEATTR *vtableAttr = nullptr;
+  QX_RETURN_IF_FAILED(vtable->GetTypeAttr(&vtableAttr));
+  out->vtableFlags = vtableAttr->wTypeFlags;
+  vtable->ReleaseTypeAttr(vtableAttr);
   return ReadMembers(vtable.Get(), out);
 }
 

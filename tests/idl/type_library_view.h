@@ -25,6 +25,8 @@ struct TypeLibInterface {
   GUID guid;
   TYPEKIND kind;
   WORD flags;
+  // Those of the vtable side: the interface half of a dual interface.
+  WORD vtableFlags;
   qx::com::WString base;
   // The vtable members of the interface itself, without inherited ones.
   std::vector<TypeLibMember> members;

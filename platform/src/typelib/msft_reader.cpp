@@ -111,6 +111,9 @@ class MsftReader {
       type.interfaceAttr.typekind = TKIND_INTERFACE;
       type.interfaceAttr.cbSizeVft = vtable;
       type.interfaceAttr.cImplTypes = static_cast<WORD>(type.interfaceImplTypes.size());
+      // Automation reaches the dispatch half through IDispatch alone: it
+      // answers without the flag, which stays on the interface half.
+      attr.wTypeFlags &= ~TYPEFLAG_FOLEAUTOMATION;
     }
   }
 

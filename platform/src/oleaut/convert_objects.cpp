@@ -16,7 +16,7 @@ HRESULT ConvertToObject(const VARIANT &source, VARTYPE vt, VARIANT *out) {
 }
 
 HRESULT FetchDefaultValue(const VARIANT &source, LCID lcid, VARIANT *value) {
-  if (!source.pdispVal) return DISP_E_TYPEMISMATCH;
+  if (!source.pdispVal) return DISP_E_BADVARTYPE;
   DISPPARAMS none = {nullptr, nullptr, 0, 0};
   VariantInit(value);
   const HRESULT hr = source.pdispVal->Invoke(DISPID_VALUE, IID_NULL, lcid, DISPATCH_PROPERTYGET, &none, value,

@@ -10,6 +10,10 @@ bool IsUnsignedInteger(VARTYPE vt) {
   return vt == VT_UI1 || vt == VT_UI2 || vt == VT_UI4 || vt == VT_UINT || vt == VT_UI8;
 }
 
+bool IsSignedInteger(VARTYPE vt) {
+  return vt == VT_I1 || vt == VT_I2 || vt == VT_I4 || vt == VT_INT || vt == VT_I8;
+}
+
 bool IsNumberTarget(VARTYPE vt) {
   switch (vt) {
     case VT_I1:
@@ -26,12 +30,27 @@ bool IsNumberTarget(VARTYPE vt) {
   }
 }
 
-// Windows copies a boolean's bits into an unsigned type, so VARIANT_TRUE
-// becomes the type's largest value instead of overflowing.
-Number BooleanBits(VARIANT_BOOL value, VARTYPE vt) {
+// The low bits of `raw` as the integer type vt reads them.
+Number BitsAs(ULONGLONG raw, VARTYPE vt) {
   const unsigned bits = ElementSize(vt) * 8;
-  const ULONGLONG mask = bits >= 64 ? ~ULONGLONG{0} : (ULONGLONG{1} << bits) - 1;
-  return static_cast<ULONGLONG>(static_cast<LONGLONG>(value)) & mask;
+  if (bits < 64) raw &= (ULONGLONG{1} << bits) - 1;
+  if (!IsSignedInteger(vt)) return raw;
+  const ULONGLONG sign = ULONGLONG{1} << (bits - 1);
+  return static_cast<LONGLONG>((raw ^ sign) - sign);
+}
+
+ULONGLONG RawBits(const Number &n) {
+  return std::visit([](auto value) { return static_cast<ULONGLONG>(value); }, n);
+}
+
+// Windows copies the bits of a boolean into an unsigned type (VARIANT_TRUE
+// becomes the type's largest value), and those of an integer into the other
+// integer type of its width (255 as VT_UI1 is -1 as VT_I1), instead of
+// overflowing.
+bool CopiesBits(VARTYPE from, VARTYPE to) {
+  if (from == VT_BOOL) return IsUnsignedInteger(to);
+  return ElementSize(from) == ElementSize(to) && ((IsSignedInteger(from) && IsUnsignedInteger(to)) ||
+                                                  (IsUnsignedInteger(from) && IsSignedInteger(to)));
 }
 
 bool EqualsIgnoringCase(const OLECHAR *text, const char16_t *word) {
@@ -67,10 +86,10 @@ HRESULT ConvertToNumber(const VARIANT &source, VARTYPE vt, VARIANT *out) {
     if (vt == VT_BOOL) return TextToBoolean(source.bstrVal, out);
     const bool real = vt == VT_R4 || vt == VT_R8;
     QX_RETURN_IF_FAILED(ParseNumber(source.bstrVal, real ? NumberTarget::kReal : NumberTarget::kInteger, &n));
-  } else if (source.vt == VT_BOOL && IsUnsignedInteger(vt)) {
-    n = BooleanBits(source.boolVal, vt);
   } else if (!ReadNumber(source, &n)) {
     return DISP_E_TYPEMISMATCH;
+  } else if (CopiesBits(source.vt, vt)) {
+    n = BitsAs(RawBits(n), vt);
   }
   return StoreNumber(n, vt, out);
 }

@@ -16,9 +16,10 @@ ElementKind KindOf(const SAFEARRAY &psa) {
   return ElementKind::kPlain;
 }
 
+// A null string is copied as an empty one, as the real implementation does.
 HRESULT CopyText(BSTR from, BSTR *to) {
-  *to = from ? SysAllocStringByteLen(reinterpret_cast<LPCSTR>(from), SysStringByteLen(from)) : nullptr;
-  return (from && !*to) ? E_OUTOFMEMORY : S_OK;
+  *to = SysAllocStringByteLen(reinterpret_cast<LPCSTR>(from), SysStringByteLen(from));
+  return *to ? S_OK : E_OUTOFMEMORY;
 }
 
 IUnknown *Counted(IUnknown *object) {

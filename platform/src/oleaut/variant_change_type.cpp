@@ -39,18 +39,16 @@ HRESULT ConvertDefaultValue(const VARIANT &source, const Request &request, VARIA
 HRESULT ConvertDirect(const VARIANT &value, const Request &request, VARIANT *out) {
   const VARTYPE vt = request.vt;
   if (value.vt == vt) return VariantCopy(out, &value);
-  if (vt == VT_EMPTY) {  // verify under Wine: that every value may be dropped
-    out->vt = VT_EMPTY;
+  // Any value may be dropped for EMPTY or NULL, except an error code, and a
+  // NULL, which is no value to drop, for EMPTY.
+  if (vt == VT_EMPTY || vt == VT_NULL) {
+    if (value.vt == VT_ERROR || (vt == VT_EMPTY && value.vt == VT_NULL)) return DISP_E_TYPEMISMATCH;
+    out->vt = vt;
     return S_OK;
   }
   if ((value.vt | vt) & VT_ARRAY) return ConvertArray(value, vt, out);
   if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return ConvertToObject(value, vt, out);
   if (value.vt == VT_DISPATCH) return ConvertDefaultValue(value, request, out);
-  if (vt == VT_NULL) {
-    if (value.vt != VT_EMPTY) return DISP_E_TYPEMISMATCH;
-    out->vt = VT_NULL;
-    return S_OK;
-  }
   if (vt == VT_BSTR) return ConvertToText(value, request.flags, out);
   return ConvertToNumber(value, vt, out);
 }
@@ -72,7 +70,9 @@ extern "C" {
 HRESULT VariantChangeTypeEx(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, LCID lcid, USHORT wFlags,
                             VARTYPE vt) {
   if (!pvargDest || !pvarSrc) return E_INVALIDARG;
-  if ((vt & VT_BYREF) || !IsValidVariantType(vt)) return DISP_E_BADVARTYPE;
+  // A reference, or a variant, is a type a value may have but not become.
+  if (vt == VT_VARIANT || ((vt & VT_BYREF) && IsValidVariantType(vt))) return DISP_E_TYPEMISMATCH;
+  if (!IsValidVariantType(vt)) return DISP_E_BADVARTYPE;
   qx::com::Variant result;
   QX_RETURN_IF_FAILED(Convert(*pvarSrc, Request{lcid, wFlags, vt, 0}, &result));
   QX_RETURN_IF_FAILED(VariantClear(pvargDest));

@@ -17,12 +17,11 @@ HRESULT OwnCopiedValue(VARIANT *v) {
     return SafeArrayCopy(shared, &v->parray);
   }
   switch (v->vt) {
-    case VT_BSTR:
-      if (BSTR shared = v->bstrVal) {
-        v->bstrVal = SysAllocStringByteLen(reinterpret_cast<LPCSTR>(shared), SysStringByteLen(shared));
-        if (!v->bstrVal) return E_OUTOFMEMORY;
-      }
-      return S_OK;
+    case VT_BSTR: {  // a null string becomes an empty one, as the real implementation makes it
+      const BSTR shared = v->bstrVal;
+      v->bstrVal = SysAllocStringByteLen(reinterpret_cast<LPCSTR>(shared), SysStringByteLen(shared));
+      return v->bstrVal ? S_OK : E_OUTOFMEMORY;
+    }
     case VT_DISPATCH:
     case VT_UNKNOWN:
       if (v->punkVal) v->punkVal->AddRef();
@@ -62,7 +61,8 @@ void VariantInit(VARIANTARG *pvarg) {
 
 HRESULT VariantClear(VARIANTARG *pvarg) {
   if (!pvarg) return E_INVALIDARG;
-  if (!IsValidVariantType(pvarg->vt)) return DISP_E_BADVARTYPE;
+  // A bare VT_VARIANT holds nothing, and clears like VT_EMPTY.
+  if (!IsValidVariantType(pvarg->vt) && pvarg->vt != VT_VARIANT) return DISP_E_BADVARTYPE;
   const HRESULT hr = ReleaseOwnedValue(pvarg);
   if (SUCCEEDED(hr)) pvarg->vt = VT_EMPTY;
   return hr;

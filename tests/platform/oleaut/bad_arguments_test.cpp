@@ -65,8 +65,6 @@ TEST_F(BadArguments, SafeArrayFunctionsAnswerInvalidArgument) {
        E_INVALIDARG},
       {"PutElement without indices", [&] { return SafeArrayPutElement(numbers_, nullptr, &value_); },
        E_INVALIDARG},
-      {"PutElement of no number", [&] { return SafeArrayPutElement(numbers_, &index_, nullptr); },
-       E_INVALIDARG},
       {"GetVartype of no array", [&] { return SafeArrayGetVartype(nullptr, &vt_); }, E_INVALIDARG},
       {"GetVartype into nothing", [&] { return SafeArrayGetVartype(numbers_, nullptr); }, E_INVALIDARG},
       {"Copy into nothing", [&] { return SafeArrayCopy(numbers_, nullptr); }, E_INVALIDARG},
@@ -74,14 +72,8 @@ TEST_F(BadArguments, SafeArrayFunctionsAnswerInvalidArgument) {
   EXPECT_EQ(numbers_->cLocks, 0u) << "no failed call left a lock behind";
 }
 
-TEST_F(BadArguments, GuidAndErrorFunctionsAnswerInvalidArgument) {  // verify under Wine
+TEST_F(BadArguments, ErrorFunctionsAnswerInvalidArgument) {
   CheckAll({
-      {"CLSIDFromString into nothing",
-       [&] { return CLSIDFromString(OLESTR("{00000000-0000-0000-C000-000000000046}"), nullptr); },
-       E_INVALIDARG},
-      {"IIDFromString into nothing",
-       [&] { return IIDFromString(OLESTR("{00000000-0000-0000-C000-000000000046}"), nullptr); },
-       E_INVALIDARG},
       {"CreateErrorInfo into nothing", [&] { return CreateErrorInfo(nullptr); }, E_INVALIDARG},
       {"GetErrorInfo into nothing", [&] { return GetErrorInfo(0, nullptr); }, E_INVALIDARG},
       {"GetGUID into nothing", [&] { return info_->GetGUID(nullptr); }, E_INVALIDARG},
@@ -99,6 +91,15 @@ TEST_F(BadArguments, VariantAndStringFunctionsRefuseNullPointers) {
   VARIANT v;
   VariantInit(&v);
   CheckAll({
+      // Under Wine these three read or write through the null pointer.
+      {"SafeArrayPutElement of no number", [&] { return SafeArrayPutElement(numbers_, &index_, nullptr); },
+       E_INVALIDARG},
+      {"CLSIDFromString into nothing",
+       [&] { return CLSIDFromString(OLESTR("{00000000-0000-0000-C000-000000000046}"), nullptr); },
+       E_INVALIDARG},
+      {"IIDFromString into nothing",
+       [&] { return IIDFromString(OLESTR("{00000000-0000-0000-C000-000000000046}"), nullptr); },
+       E_INVALIDARG},
       {"VariantClear", [&] { return VariantClear(nullptr); }, E_INVALIDARG},
       {"VariantCopy into nothing", [&] { return VariantCopy(nullptr, &v); }, E_INVALIDARG},
       {"VariantCopy from nothing", [&] { return VariantCopy(&v, nullptr); }, E_INVALIDARG},

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ole_text.h"
+#include "qxtest/wine.h"
 
 namespace {
 
@@ -64,10 +65,16 @@ TEST(Bstr, NullIsTheEmptyText) {
   SysFreeString(nullptr);
 }
 
-TEST(Bstr, ReallocationReplacesTheTextAndMayReadFromTheOldOne) {
+TEST(Bstr, ReallocationMayReadFromTheOldText) {
+  QX_SKIP_UNDER_WINE("it frees the old text before it reads from it");
   BSTR s = SysAllocString(OLESTR("hello world"));
   ASSERT_TRUE(SysReAllocStringLen(&s, s + 6, 5));
   EXPECT_EQ(TextOf(s), OLESTR("world"));
+  SysFreeString(s);
+}
+
+TEST(Bstr, ReallocationReplacesTheText) {
+  BSTR s = SysAllocString(OLESTR("hello world"));
   ASSERT_TRUE(SysReAllocString(&s, OLESTR("a longer text than before")));
   EXPECT_EQ(TextOf(s), OLESTR("a longer text than before"));
   ASSERT_TRUE(SysReAllocStringLen(&s, OLESTR("x\0y"), 3));

@@ -18,29 +18,29 @@ constexpr size_t kTypeCount = sizeof kTypes / sizeof kTypes[0];
 // One row per source (in the order of kTypes), one column per target:
 // '+' converts, 'm' is DISP_E_TYPEMISMATCH. Numbers hold 1, the boolean is
 // VARIANT_TRUE, the text "1", the error DISP_E_PARAMNOTFOUND, and both
-// objects are one object whose default value is the number 1.
-// verify under Wine: the EMPTY and NULL columns and the ERROR row and column.
+// objects are one object whose default value is the number 1. Every value
+// but an error converts to NULL, and to EMPTY too, except NULL itself.
 const char *const kOutcomes[kTypeCount] = {
     //         E N 1 2 4 8 1 2 4 8 I U 4 8 B S E D U   (targets)
     /* EMPTY */ "+ + + + + + + + + + + + + + + + m m m",
-    /* NULL  */ "+ + m m m m m m m m m m m m m m m m m",
-    /* I1    */ "+ m + + + + + + + + + + + + + + m m m",
-    /* I2    */ "+ m + + + + + + + + + + + + + + m m m",
-    /* I4    */ "+ m + + + + + + + + + + + + + + m m m",
-    /* I8    */ "+ m + + + + + + + + + + + + + + m m m",
-    /* UI1   */ "+ m + + + + + + + + + + + + + + m m m",
-    /* UI2   */ "+ m + + + + + + + + + + + + + + m m m",
-    /* UI4   */ "+ m + + + + + + + + + + + + + + m m m",
-    /* UI8   */ "+ m + + + + + + + + + + + + + + m m m",
-    /* INT   */ "+ m + + + + + + + + + + + + + + m m m",
-    /* UINT  */ "+ m + + + + + + + + + + + + + + m m m",
-    /* R4    */ "+ m + + + + + + + + + + + + + + m m m",
-    /* R8    */ "+ m + + + + + + + + + + + + + + m m m",
-    /* BOOL  */ "+ m + + + + + + + + + + + + + + m m m",
-    /* BSTR  */ "+ m + + + + + + + + + + + + + + m m m",
-    /* ERROR */ "+ m m m m m m m m m m m m m m m + m m",
-    /* DISP  */ "+ m + + + + + + + + + + + + + + m + +",
-    /* UNK   */ "+ m m m m m m m m m m m m m m m m + +",
+    /* NULL  */ "m + m m m m m m m m m m m m m m m m m",
+    /* I1    */ "+ + + + + + + + + + + + + + + + m m m",
+    /* I2    */ "+ + + + + + + + + + + + + + + + m m m",
+    /* I4    */ "+ + + + + + + + + + + + + + + + m m m",
+    /* I8    */ "+ + + + + + + + + + + + + + + + m m m",
+    /* UI1   */ "+ + + + + + + + + + + + + + + + m m m",
+    /* UI2   */ "+ + + + + + + + + + + + + + + + m m m",
+    /* UI4   */ "+ + + + + + + + + + + + + + + + m m m",
+    /* UI8   */ "+ + + + + + + + + + + + + + + + m m m",
+    /* INT   */ "+ + + + + + + + + + + + + + + + m m m",
+    /* UINT  */ "+ + + + + + + + + + + + + + + + m m m",
+    /* R4    */ "+ + + + + + + + + + + + + + + + m m m",
+    /* R8    */ "+ + + + + + + + + + + + + + + + m m m",
+    /* BOOL  */ "+ + + + + + + + + + + + + + + + m m m",
+    /* BSTR  */ "+ + + + + + + + + + + + + + + + m m m",
+    /* ERROR */ "m m m m m m m m m m m m m m m m + m m",
+    /* DISP  */ "+ + + + + + + + + + + + + + + + m + +",
+    /* UNK   */ "+ + m m m m m m m m m m m m m m m + +",
 };
 
 HRESULT Expected(size_t source, size_t target) {

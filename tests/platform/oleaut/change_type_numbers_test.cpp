@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "qxtest/wine.h"
 #include "test_values.h"
 
 namespace {
@@ -38,17 +39,13 @@ TEST(ChangeTypeNumbers, IntegersFitTheirRangeOrOverflow) {
       {I4(128), VT_I1, DISP_E_OVERFLOW},
       {I4(-128), VT_I1, S_OK, I1(-128)},
       {I4(-129), VT_I1, DISP_E_OVERFLOW},
-      {UI1(255), VT_I1, DISP_E_OVERFLOW},
       {I4(32767), VT_I2, S_OK, I2(32767)},
       {I4(32768), VT_I2, DISP_E_OVERFLOW},
-      {UI2(65535), VT_I2, DISP_E_OVERFLOW},
       {I8(2147483647), VT_I4, S_OK, I4(2147483647)},
       {I8(2147483648LL), VT_I4, DISP_E_OVERFLOW},
       {I8(-2147483648LL), VT_INT, S_OK, Int(-2147483648LL)},
       {I8(-2147483649LL), VT_INT, DISP_E_OVERFLOW},
-      {UI4(4294967295u), VT_I4, DISP_E_OVERFLOW},
       {UI8(kI8Max), VT_I8, S_OK, I8(kI8Max)},
-      {UI8(ULONGLONG{1} << 63), VT_I8, DISP_E_OVERFLOW},
       {I4(255), VT_UI1, S_OK, UI1(255)},
       {I4(256), VT_UI1, DISP_E_OVERFLOW},
       {I4(-1), VT_UI1, DISP_E_OVERFLOW},
@@ -57,11 +54,24 @@ TEST(ChangeTypeNumbers, IntegersFitTheirRangeOrOverflow) {
       {I4(65536), VT_UI2, DISP_E_OVERFLOW},
       {I8(4294967295LL), VT_UI4, S_OK, UI4(4294967295u)},
       {I8(4294967296LL), VT_UINT, DISP_E_OVERFLOW},
-      {I8(-1), VT_UI8, DISP_E_OVERFLOW},
       {I8(kI8Min), VT_I8, S_OK, I8(kI8Min)},
       {UI8(kUI8Max), VT_UI8, S_OK, UI8(kUI8Max)},
       {UI8(kUI8Max), VT_R8, S_OK, R8(18446744073709551616.0)},
       {I8(kI8Min), VT_R4, S_OK, R4(-9223372036854775808.0)},
+  };
+  for (const auto &c : cases) Check(c);
+}
+
+// Between the signed and the unsigned integer of one width the bits are
+// copied, not range-checked.
+TEST(ChangeTypeNumbers, IntegersOfOneWidthKeepTheirBits) {
+  const Conversion cases[] = {
+      {UI1(255), VT_I1, S_OK, I1(-1)},
+      {UI2(65535), VT_I2, S_OK, I2(-1)},
+      {UI4(4294967295u), VT_I4, S_OK, I4(-1)},
+      {I4(-1), VT_UI4, S_OK, UI4(4294967295u)},
+      {UI8(ULONGLONG{1} << 63), VT_I8, S_OK, I8(kI8Min)},
+      {I8(-1), VT_UI8, S_OK, UI8(kUI8Max)},
   };
   for (const auto &c : cases) Check(c);
 }
@@ -84,10 +94,18 @@ TEST(ChangeTypeNumbers, RealsRoundHalfToEvenForIntegers) {
       {R8(-128.5), VT_I1, S_OK, I1(-128)},
       {R8(2147483647.5), VT_I4, DISP_E_OVERFLOW},
       {R8(9223372036854775808.0), VT_I8, DISP_E_OVERFLOW},
-      {R8(-9223372036854775808.0), VT_I8, S_OK, I8(kI8Min)},
       {R8(18446744073709551616.0), VT_UI8, DISP_E_OVERFLOW},
       {R8(18446744073709549568.0), VT_UI8, S_OK, UI8(18446744073709549568ull)},
-      {R8(std::numeric_limits<double>::quiet_NaN()), VT_I4, DISP_E_OVERFLOW},  // verify under Wine
+  };
+  for (const auto &c : cases) Check(c);
+}
+
+TEST(ChangeTypeNumbers, EveryRealAnIntegerHoldsConvertsAndNaNOverflows) {
+  QX_SKIP_UNDER_WINE("it refuses reals near either end of the VT_I8 range, and answers NaN with S_OK");
+  const Conversion cases[] = {
+      {R8(-9223372036854775808.0), VT_I8, S_OK, I8(kI8Min)},
+      {R8(9223372036854774784.0), VT_I8, S_OK, I8(9223372036854774784LL)},
+      {R8(std::numeric_limits<double>::quiet_NaN()), VT_I4, DISP_E_OVERFLOW},
   };
   for (const auto &c : cases) Check(c);
 }

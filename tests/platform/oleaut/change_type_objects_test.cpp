@@ -57,10 +57,8 @@ TEST(ChangeTypeObjects, AnObjectWhoseValueIsAnObjectConvertsThroughBoth) {
 
 TEST(ChangeTypeObjects, AnObjectWithoutAValueIsATypeMismatch) {
   OwnedVariant number(I4(1));
-  ValueObject failing(DISP_E_MEMBERNOTFOUND);  // verify under Wine: the code Windows answers here
+  ValueObject failing(DISP_E_MEMBERNOTFOUND);
   ValueObject valued(*number);
-  ValueObject itself;
-  itself.AnswerItself();
   const struct {
     const char *name;
     ValueObject *object;
@@ -68,25 +66,39 @@ TEST(ChangeTypeObjects, AnObjectWithoutAValueIsATypeMismatch) {
   } cases[] = {
       {"no default member", &failing, 0},
       {"value property not wanted", &valued, VARIANT_NOVALUEPROP},
-      {"default value is the object again", &itself, 0},  // Windows would recurse without end
-      {"no object", nullptr, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     OwnedVariant source;
-    if (c.object) {
-      HoldObject(source.get(), VT_DISPATCH, c.object);
-    } else {
-      V_VT(source.get()) = VT_DISPATCH;
-      V_DISPATCH(source.get()) = nullptr;
-    }
+    HoldObject(source.get(), VT_DISPATCH, c.object);
     OwnedVariant result;
     EXPECT_EQ(VariantChangeType(result.get(), source.get(), c.flags, VT_I4), DISP_E_TYPEMISMATCH);
   }
   EXPECT_EQ(valued.Invocations(), 0) << "VARIANT_NOVALUEPROP must not ask for the value";
   EXPECT_EQ(failing.References(), 1u);
+}
+
+TEST(ChangeTypeObjects, ANullObjectIsABadType) {
+  VARIANT source;
+  V_VT(&source) = VT_DISPATCH;
+  V_DISPATCH(&source) = nullptr;
+  OwnedVariant result;
+  EXPECT_EQ(VariantChangeType(result.get(), &source, 0, VT_I4), DISP_E_BADVARTYPE);
+}
+
+#ifndef _WIN32  // the real implementation recurses until its stack overflows
+TEST(ChangeTypeObjects, AnObjectThatIsItsOwnValueIsATypeMismatch) {
+  ValueObject itself;
+  itself.AnswerItself();
+  {
+    OwnedVariant source;
+    HoldObject(source.get(), VT_DISPATCH, &itself);
+    OwnedVariant result;
+    EXPECT_EQ(VariantChangeType(result.get(), source.get(), 0, VT_I4), DISP_E_TYPEMISMATCH);
+  }
   EXPECT_EQ(itself.References(), 1u);
 }
+#endif
 
 TEST(ChangeTypeObjects, ObjectsConvertBetweenDispatchAndUnknownByQueryInterface) {
   ValueObject object;
@@ -213,11 +225,19 @@ TEST(ChangeTypeBadInput, AnswersTheCodesWindowsAnswers) {
   OwnedVariant number(I4(1));
   OwnedVariant result;
 
-  const VARTYPE badTargets[] = {VT_VARIANT, 15, VT_VECTOR | VT_I4, VT_BYREF | VT_I4,
-                                0x7FFF};  // verify under Wine
-  for (VARTYPE target : badTargets) {
-    SCOPED_TRACE(TypeName(target));
-    EXPECT_EQ(VariantChangeType(result.get(), number.get(), 0, target), DISP_E_BADVARTYPE);
+  const struct {
+    VARTYPE target;
+    HRESULT hr;
+  } badTargets[] = {
+      {VT_VARIANT, DISP_E_TYPEMISMATCH},        // a type a value may have but not become
+      {VT_BYREF | VT_I4, DISP_E_TYPEMISMATCH},  // the same
+      {15, DISP_E_BADVARTYPE},
+      {VT_VECTOR | VT_I4, DISP_E_BADVARTYPE},
+      {0x7FFF, DISP_E_BADVARTYPE},
+  };
+  for (const auto &c : badTargets) {
+    SCOPED_TRACE(TypeName(c.target));
+    EXPECT_EQ(VariantChangeType(result.get(), number.get(), 0, c.target), c.hr);
   }
   VARIANT badSource;
   V_VT(&badSource) = 15;

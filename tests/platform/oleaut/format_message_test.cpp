@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ole_text.h"
+#include "qxtest/wine.h"
 
 namespace {
 
@@ -15,7 +16,14 @@ OleString SystemText(DWORD code, DWORD language = 0) {
   return OleString(buffer, length);
 }
 
-TEST(FormatMessage, GivesTheWindowsTextOfEveryCodeTheLibraryMeets) {
+// The texts themselves: Wine's message table words them its own way, and has
+// them in more languages than an English Windows.
+class SystemMessageTexts : public ::testing::Test {
+ protected:
+  void SetUp() override { QX_SKIP_UNDER_WINE("the message table has texts of its own wording"); }
+};
+
+TEST_F(SystemMessageTexts, GivesTheWindowsTextOfEveryCodeTheLibraryMeets) {
   const struct {
     DWORD code;
     const WCHAR *text;
@@ -67,7 +75,7 @@ TEST(FormatMessage, GivesTheWindowsTextOfEveryCodeTheLibraryMeets) {
   }
 }
 
-TEST(FormatMessage, KeepsInsertsAsTextWhenTheyAreIgnored) {
+TEST_F(SystemMessageTexts, KeepsInsertsAsTextWhenTheyAreIgnored) {
   EXPECT_EQ(
       SystemText(ERROR_MR_MID_NOT_FOUND),
       L16("The system cannot find message text for message number 0x%1 in the message file for %2.\r\n"));
@@ -84,7 +92,7 @@ TEST(FormatMessage, AnswersZeroForAnUnknownCode) {
   }
 }
 
-TEST(FormatMessage, NeedsRoomForTheTextAndItsZero) {
+TEST_F(SystemMessageTexts, NeedsRoomForTheTextAndItsZero) {
   const DWORD length = 19;  // "Unspecified error\r\n"
   WCHAR buffer[32];
   SetLastError(0);
@@ -94,7 +102,7 @@ TEST(FormatMessage, NeedsRoomForTheTextAndItsZero) {
   EXPECT_EQ(buffer[length], 0);
 }
 
-TEST(FormatMessage, AllocatesTheBufferWhenAsked) {
+TEST_F(SystemMessageTexts, AllocatesTheBufferWhenAsked) {
   LPWSTR text = nullptr;
   const DWORD length = FormatMessageW(kSystemText | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr, E_FAIL, 0,
                                       reinterpret_cast<LPWSTR>(&text), 0, nullptr);
@@ -104,12 +112,12 @@ TEST(FormatMessage, AllocatesTheBufferWhenAsked) {
   LocalFree(text);
 }
 
-TEST(FormatMessage, TextsWithoutInsertsNeedNoIgnoreFlag) {
+TEST_F(SystemMessageTexts, TextsWithoutInsertsNeedNoIgnoreFlag) {
   WCHAR buffer[64];
   EXPECT_EQ(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, E_FAIL, 0, buffer, 64, nullptr), 19u);
 }
 
-TEST(FormatMessage, HasNoTextsInOtherLanguages) {  // verify under Wine: the error number
+TEST_F(SystemMessageTexts, HasNoTextsInOtherLanguages) {
   WCHAR buffer[64];
   SetLastError(0);
   EXPECT_EQ(FormatMessageW(kSystemText, nullptr, E_FAIL, MAKELANGID(LANG_GERMAN, SUBLANG_DEFAULT), buffer, 64,

@@ -41,8 +41,15 @@ TEST(VariantLifetime, ClearOfAReferenceLeavesTheValueToItsOwner) {
   SysFreeString(text);
 }
 
+TEST(VariantLifetime, ABareVariantTypeClearsLikeEmpty) {
+  VARIANT v;
+  V_VT(&v) = VT_VARIANT;
+  EXPECT_EQ(VariantClear(&v), S_OK);
+  EXPECT_EQ(V_VT(&v), VT_EMPTY);
+}
+
 TEST(VariantLifetime, ClearRefusesTypesNoVariantHolds) {
-  const VARTYPE bad[] = {15, VT_VARIANT, VT_BYREF | VT_EMPTY, VT_ARRAY | VT_NULL, VT_VECTOR | VT_I4, 0x0FFF};
+  const VARTYPE bad[] = {15, VT_BYREF | VT_EMPTY, VT_ARRAY | VT_NULL, VT_VECTOR | VT_I4, 0x0FFF};
   for (VARTYPE vt : bad) {
     SCOPED_TRACE(TypeName(vt));
     VARIANT v;
@@ -74,14 +81,15 @@ TEST(VariantLifetime, CopyDuplicatesStringsAndArraysAndCountsObjects) {
   EXPECT_EQ(object.References(), 1u);
 }
 
-TEST(VariantLifetime, CopyOfANullStringIsANullString) {
+TEST(VariantLifetime, CopyOfANullStringIsAnEmptyString) {
   OwnedVariant source;
   V_VT(source.get()) = VT_BSTR;
   V_BSTR(source.get()) = nullptr;
   OwnedVariant copy;
   ASSERT_EQ(VariantCopy(copy.get(), source.get()), S_OK);
   EXPECT_EQ(V_VT(copy.get()), VT_BSTR);
-  EXPECT_EQ(V_BSTR(copy.get()), nullptr);
+  ASSERT_NE(V_BSTR(copy.get()), nullptr);
+  EXPECT_EQ(SysStringLen(V_BSTR(copy.get())), 0u);
 }
 
 TEST(VariantLifetime, AnArrayOfVariantsInsideAVariantIsCopiedDeeply) {

@@ -9,10 +9,11 @@ inline HRESULT VariantCopy(VARIANTARG *destination, const VARIANTARG *source) {
 inline HRESULT VariantCopyInd(VARIANT *destination, const VARIANTARG *source) {
   return VariantCopyInd(destination, const_cast<VARIANTARG *>(source));
 }
-inline HRESULT VariantChangeType(VARIANTARG *destination, const VARIANTARG *source, USHORT flags, VARTYPE type) {
+inline HRESULT VariantChangeType(VARIANTARG *destination, const VARIANTARG *source, USHORT flags,
+                                 VARTYPE type) {
   return VariantChangeType(destination, const_cast<VARIANTARG *>(source), flags, type);
 }
-inline HRESULT VariantChangeTypeEx(VARIANTARG *destination, const VARIANTARG *source, LCID locale, USHORT flags,
-                                   VARTYPE type) {
+inline HRESULT VariantChangeTypeEx(VARIANTARG *destination, const VARIANTARG *source, LCID locale,
+                                   USHORT flags, VARTYPE type) {
   return VariantChangeTypeEx(destination, const_cast<VARIANTARG *>(source), locale, flags, type);
 }

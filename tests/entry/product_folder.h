@@ -16,7 +16,7 @@ using WString = std::basic_string<WCHAR>;
 // The Windows path of a file of this machine (drive Z: is the root here).
 inline WString WindowsPath(const std::filesystem::path &path) {
 #ifdef _WIN32
-  return path.wstring();
+  return std::filesystem::path(path).make_preferred().wstring();
 #else
   WString out = u"Z:";
   for (char c : path.string()) out += c == '/' ? u'\\' : static_cast<WCHAR>(c);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
+
 #include "qxcom/bstr.h"
 #include "qxcom/com_ptr.h"
 #include "qxregistrator.h"

@@ -90,7 +90,8 @@ HRESULT PrepareArgument(const ArgPlan &plan, VARIANT *arg, CallFrame::Slot &slot
 }
 
 // The argument a parameter gets when the caller leaves it out: its default
-// value, or "missing" for an optional VARIANT.
+// value, or "missing" for an optional VARIANT. A required one left out makes
+// the count short, whether the others came by name or not.
 HRESULT MissingArgument(const ArgPlan &plan, CallFrame::Slot &slot, VARIANT **arg) {
   if (plan.defaultValue) {
     QX_RETURN_IF_FAILED(VariantCopy(&slot.temp, &plan.defaultValue->varDefaultValue));
@@ -98,7 +99,7 @@ HRESULT MissingArgument(const ArgPlan &plan, CallFrame::Slot &slot, VARIANT **ar
     slot.temp.vt = VT_ERROR;
     slot.temp.scode = DISP_E_PARAMNOTFOUND;
   } else {
-    return DISP_E_PARAMNOTOPTIONAL;
+    return DISP_E_BADPARAMCOUNT;
   }
   *arg = &slot.temp;
   return S_OK;
@@ -171,7 +172,6 @@ HRESULT Call(const LibraryModel &library, const FuncModel &func, void *instance,
   QX_RETURN_IF_FAILED(BindArguments(call, func.desc.invkind, params, sources, argError));
 
   CallFrame frame(count);
-  const bool hasNamed = params.cNamedArgs > 0;
   for (std::size_t i = 0; i < count; ++i) {
     const ArgPlan &plan = call.args[i];
     CallFrame::Slot &slot = frame[i];
@@ -193,9 +193,7 @@ HRESULT Call(const LibraryModel &library, const FuncModel &func, void *instance,
     }
     VARIANT *arg = sources[i] == kNoArgument ? nullptr : &params.rgvarg[sources[i]];
     if (!arg || (IsMissing(*arg) && plan.defaultValue)) {
-      const HRESULT missing = MissingArgument(plan, slot, &arg);
-      if (missing == DISP_E_PARAMNOTOPTIONAL && !hasNamed) return DISP_E_BADPARAMCOUNT;
-      QX_RETURN_IF_FAILED(missing);
+      QX_RETURN_IF_FAILED(MissingArgument(plan, slot, &arg));
     }
     const HRESULT prepared = PrepareArgument(plan, arg, slot, frame.Value(i));
     if (FAILED(prepared)) return Fail(prepared, sources[i], argError);

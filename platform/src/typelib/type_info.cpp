@@ -76,8 +76,8 @@ HRESULT TypeInfo::GetNames(MEMBERID memid, BSTR *rgBstrNames, UINT cMaxNames, UI
 HRESULT TypeInfo::GetRefTypeOfImplType(UINT index, HREFTYPE *pRefType) {
   if (!pRefType) return E_INVALIDARG;
   if (index == static_cast<UINT>(-1)) {
-    if (!IsDispatchHalf()) return TYPE_E_ELEMENTNOTFOUND;
-    *pRefType = kInterfaceHalfRef;
+    if (!type_.dual) return TYPE_E_ELEMENTNOTFOUND;
+    *pRefType = kOtherHalfRef;
     return S_OK;
   }
   if (index >= ImplTypes().size()) return TYPE_E_ELEMENTNOTFOUND;
@@ -127,9 +127,9 @@ HRESULT TypeInfo::GetDllEntry(MEMBERID, INVOKEKIND, BSTR *, BSTR *, WORD *) {
 HRESULT TypeInfo::GetRefTypeInfo(HREFTYPE hRefType, ITypeInfo **ppTInfo) {
   if (!ppTInfo) return E_INVALIDARG;
   *ppTInfo = nullptr;
-  if (hRefType == kInterfaceHalfRef) {
-    if (!IsDispatchHalf()) return TYPE_E_ELEMENTNOTFOUND;
-    *ppTInfo = &library_.InfoOf(type_, TypeView::kInterfaceHalf);
+  if (hRefType == kOtherHalfRef) {
+    if (!type_.dual) return TYPE_E_ELEMENTNOTFOUND;
+    *ppTInfo = &library_.InfoOf(type_, IsDispatchHalf() ? TypeView::kInterfaceHalf : TypeView::kStored);
   } else if (const TypeModel *target = library_.Model().TypeOfRef(hRefType)) {
     // Walking up from an interface stays with interfaces.
     const bool fromInterface = Attr().typekind == TKIND_INTERFACE;

@@ -7,9 +7,10 @@
 
 namespace qx::platform::typelib {
 
-// The reference GetRefTypeOfImplType(-1) answers for the interface half of
-// a dual interface; it means something only to the type that answered it.
-constexpr HREFTYPE kInterfaceHalfRef = static_cast<HREFTYPE>(-2);
+// The reference GetRefTypeOfImplType(-1) answers on either half of a dual
+// interface for its other half; it means something only to the type that
+// answered it.
+constexpr HREFTYPE kOtherHalfRef = static_cast<HREFTYPE>(-2);
 
 class TypeInfo final : public ITypeInfo {
  public:

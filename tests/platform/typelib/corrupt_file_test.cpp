@@ -4,6 +4,7 @@
 // sanitizer build, where a read past the bytes fails the test.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -10,7 +10,8 @@ using qx::com::Variant;
 TEST(DispGetParam, ReadsPositionalAndNamedArgumentsCoerced) {
   // A call f(first, second, third = "7" by name): rgvarg holds the named one
   // first, then the positional ones last first.
-  const Variant third = Variant::Text(u"7"), second = Variant::Text(u"second"), first = Variant::Int(1);
+  const Variant third = Variant::Text(OLESTR("7")), second = Variant::Text(OLESTR("second")),
+                first = Variant::Int(1);
   VARIANT args[] = {third, second, first};
   DISPID named[] = {2};
   DISPPARAMS params{args, named, 3, 1};
@@ -37,7 +38,7 @@ TEST(DispGetParam, ReadsPositionalAndNamedArgumentsCoerced) {
   }
   Variant text;
   ASSERT_EQ(S_OK, DispGetParam(&params, 1, VT_BSTR, text.Out(), nullptr));
-  EXPECT_EQ(u"second", Text(text.bstrVal));
+  EXPECT_EQ(OLESTR("second"), Text(text.bstrVal));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // LoadTypeLib and LoadTypeLibEx, and what the loaded library says of itself.
 #include <fstream>
 
+#include "qxcom/wstring.h"
+#include "qxtest/wine.h"
 #include "typelib_fixture.h"
 
 namespace typelib_test {
@@ -28,10 +30,13 @@ TEST_P(LoadFrom, AnswersTheLibraryAttributesAndDocumentation) {
   BSTR name = nullptr, doc = nullptr, helpFile = nullptr;
   DWORD context = 0;
   ASSERT_EQ(S_OK, library->GetDocumentation(-1, &name, &doc, &context, &helpFile));
-  EXPECT_EQ(u"QxTypelibTest", Text(name));
-  EXPECT_EQ(u"Calculator library for tests", Text(doc));
-  EXPECT_EQ(7u, context);
-  EXPECT_EQ(u"calculator.hlp", Text(helpFile));
+  EXPECT_EQ(OLESTR("QxTypelibTest"), Text(name));
+  EXPECT_EQ(OLESTR("Calculator library for tests"), Text(doc));
+  // Wine answers 0 for the library's help context, which the file holds.
+  if (!qxtest::RunningUnderWine()) {
+    EXPECT_EQ(7u, context);
+  }
+  EXPECT_EQ(OLESTR("calculator.hlp"), Text(helpFile));
   for (BSTR text : {name, doc, helpFile}) SysFreeString(text);
 
   ComPtr<ITypeInfo> info;
@@ -54,7 +59,7 @@ TEST(LoadTypeLibEx, FailsForWhatIsNoTypeLibrary) {
   std::ofstream(text) << "MSF is not enough";
   struct {
     const char *what;
-    std::u16string path;
+    qx::com::WString path;
     HRESULT expected;
   } cases[] = {
       {"missing file", WindowsPath(QX_TYPELIB_TEST_TLB ".missing"), TYPE_E_CANTLOADLIBRARY},
@@ -85,8 +90,8 @@ TEST(TypeLibrary, AnswersTypesByIndexAndGuidAsTheSameObjects) {
 
   BSTR name = nullptr, doc = nullptr;
   ASSERT_EQ(S_OK, library->GetDocumentation(static_cast<INT>(index), &name, &doc, nullptr, nullptr));
-  EXPECT_EQ(u"ICalculator", Text(name));
-  EXPECT_EQ(u"A calculator", Text(doc));
+  EXPECT_EQ(OLESTR("ICalculator"), Text(name));
+  EXPECT_EQ(OLESTR("A calculator"), Text(doc));
   SysFreeString(name);
   SysFreeString(doc);
 
@@ -110,18 +115,19 @@ TEST(TypeLibrary, LivesAsLongAsOneOfItsTypeInfos) {
 }
 
 TEST(TypeLibrary, FindsNamesWithoutRegardToCase) {
+  QX_SKIP_UNDER_WINE("it compares names with regard to case");
   ComPtr<ITypeLib> library = LoadTestLibrary();
-  OLECHAR buffer[] = u"icalculator";
+  OLECHAR buffer[] = OLESTR("icalculator");
   BOOL found = FALSE;
   ASSERT_EQ(S_OK, library->IsName(buffer, 0, &found));
   EXPECT_TRUE(found);
-  EXPECT_EQ(std::u16string(u"ICalculator"), buffer);  // the stored spelling
+  EXPECT_EQ(qx::com::WString(OLESTR("ICalculator")), buffer);  // the stored spelling
 
-  OLECHAR unknown[] = u"Subtract";
+  OLECHAR unknown[] = OLESTR("Subtract");
   ASSERT_EQ(S_OK, library->IsName(unknown, 0, &found));
   EXPECT_FALSE(found);
 
-  OLECHAR member[] = u"SCALE";
+  OLECHAR member[] = OLESTR("SCALE");
   ITypeInfo *infos[2] = {};
   MEMBERID ids[2] = {};
   USHORT count = 2;

@@ -3,26 +3,29 @@
 #include <vector>
 
 #include "test_calculator.h"
+#include "qxcom/wstring.h"
 
 namespace typelib_test {
 namespace {
 
 struct NamesCase {
-  std::vector<std::u16string> names;
+  std::vector<qx::com::WString> names;
   std::vector<DISPID> ids;
   HRESULT expected;
 };
 
 const NamesCase kNamesCases[] = {
-    {{u"Add"}, {2}, S_OK},
-    {{u"aDD"}, {2}, S_OK},
-    {{u"VALUE"}, {1}, S_OK},
-    {{u"Scale"}, {10}, S_OK},
-    {{u"twice"}, {3}, S_OK},  // inherited from ICalculator
-    {{u"QueryInterface"}, {0x60000000}, S_OK},
-    {{u"Add", u"ADDEND", u"augend"}, {2, 1, 0}, S_OK},  // parameters answer their positions
-    {{u"Add", u"nothing", u"augend"}, {2, DISPID_UNKNOWN, 0}, DISP_E_UNKNOWNNAME},
-    {{u"Subtract", u"augend"}, {DISPID_UNKNOWN, DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
+    {{OLESTR("Add")}, {2}, S_OK},
+    {{OLESTR("aDD")}, {2}, S_OK},
+    {{OLESTR("VALUE")}, {1}, S_OK},
+    {{OLESTR("Scale")}, {10}, S_OK},
+    {{OLESTR("twice")}, {3}, S_OK},  // inherited from ICalculator
+    {{OLESTR("QueryInterface")}, {0x60000000}, S_OK},
+    {{OLESTR("Add"), OLESTR("ADDEND"), OLESTR("augend")},
+     {2, 1, 0},
+     S_OK},  // parameters answer their positions
+    {{OLESTR("Add"), OLESTR("nothing"), OLESTR("augend")}, {2, DISPID_UNKNOWN, 0}, DISP_E_UNKNOWNNAME},
+    {{OLESTR("Subtract"), OLESTR("augend")}, {DISPID_UNKNOWN, DISPID_UNKNOWN}, DISP_E_UNKNOWNNAME},
 };
 
 std::vector<LPOLESTR> NamePointers(const NamesCase &c) {
@@ -52,7 +55,7 @@ TEST(GetIDsOfNames, InterfaceHalfFindsInheritedMembersToo) {
   ComPtr<ITypeLib> library = LoadTestLibrary();
   ComPtr<ITypeInfo> vtable =
       InterfaceHalfOf(TypeInfoOf(library.Get(), __uuidof(IScientificCalculator)).Get());
-  LPOLESTR names[] = {const_cast<LPOLESTR>(u"Add"), const_cast<LPOLESTR>(u"sum")};
+  LPOLESTR names[] = {const_cast<LPOLESTR>(OLESTR("Add")), const_cast<LPOLESTR>(OLESTR("sum"))};
   DISPID ids[2] = {};
   ASSERT_EQ(S_OK, vtable->GetIDsOfNames(names, 2, ids));
   EXPECT_EQ(2, ids[0]);

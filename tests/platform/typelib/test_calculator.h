@@ -6,6 +6,7 @@
 
 #include "qxcom/object.h"
 #include "typelib_fixture.h"
+#include "qxcom/wstring.h"
 
 namespace typelib_test {
 
@@ -59,13 +60,13 @@ class TestCalculator
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Describe(BSTR prefix, LONG width, VARIANT suffix, BSTR *text) override {
-    std::u16string out = Text(prefix) + u"|" + Number(width) + u"|";
+    qx::com::WString out = Text(prefix) + OLESTR("|") + Number(width) + OLESTR("|");
     if (suffix.vt == VT_ERROR && suffix.scode == DISP_E_PARAMNOTFOUND)
-      out += u"missing";
+      out += OLESTR("missing");
     else if (suffix.vt == VT_BSTR)
       out += Text(suffix.bstrVal);
     else
-      out += u"other";
+      out += OLESTR("other");
     *text = SysAllocStringLen(out.data(), static_cast<UINT>(out.size()));
     return S_OK;
   }
@@ -78,7 +79,7 @@ class TestCalculator
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Label(BSTR *label) override {
-    *label = SysAllocString(u"calculator");  // [out]: whatever was there is not ours to free
+    *label = SysAllocString(OLESTR("calculator"));  // [out]: whatever was there is not ours to free
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Scale(DOUBLE factor, DOUBLE *scaled) override {
@@ -95,17 +96,17 @@ class TestCalculator
   }
 
  private:
-  static std::u16string Number(LONG n) {
-    std::u16string text;
-    for (char c : std::to_string(n)) text += static_cast<char16_t>(c);
+  static qx::com::WString Number(LONG n) {
+    qx::com::WString text;
+    for (char c : std::to_string(n)) text += static_cast<WCHAR>(c);
     return text;
   }
   static void SetCalculatorError() {
     ComPtr<ICreateErrorInfo> create;
     ASSERT_EQ(S_OK, CreateErrorInfo(create.GetAddressOf()));
-    create->SetSource(const_cast<LPOLESTR>(u"Calculator"));
-    create->SetDescription(const_cast<LPOLESTR>(u"Division by zero"));
-    create->SetHelpFile(const_cast<LPOLESTR>(u"calculator.hlp"));
+    create->SetSource(const_cast<LPOLESTR>(OLESTR("Calculator")));
+    create->SetDescription(const_cast<LPOLESTR>(OLESTR("Division by zero")));
+    create->SetHelpFile(const_cast<LPOLESTR>(OLESTR("calculator.hlp")));
     create->SetHelpContext(12);
     ComPtr<IErrorInfo> info = create.Query<IErrorInfo>();
     ASSERT_EQ(S_OK, SetErrorInfo(0, info.Get()));

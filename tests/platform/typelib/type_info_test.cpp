@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "typelib_fixture.h"
+#include "qxcom/wstring.h"
 
 namespace typelib_test {
 namespace {
 
 class TypeInfoTest : public ::testing::Test {
  protected:
-  static std::u16string NameOf(ITypeInfo *info, MEMBERID memid = MEMBERID_NIL) {
+  static qx::com::WString NameOf(ITypeInfo *info, MEMBERID memid = MEMBERID_NIL) {
     BSTR name = nullptr;
     EXPECT_EQ(S_OK, info->GetDocumentation(memid, &name, nullptr, nullptr, nullptr));
-    std::u16string text = Text(name);
+    qx::com::WString text = Text(name);
     SysFreeString(name);
     return text;
   }
@@ -51,7 +52,7 @@ TEST_F(TypeInfoTest, DualInterfaceAnswersADispatchHalfAndAnInterfaceHalf) {
   EXPECT_TRUE(dispatch.wTypeFlags & TYPEFLAG_FDUAL);
   EXPECT_EQ(3 + 4 + 8, dispatch.cFuncs);  // IUnknown's, IDispatch's, its own
   EXPECT_EQ(7 * sizeof(void *), dispatch.cbSizeVft);
-  EXPECT_EQ(u"IDispatch", NameOf(ImplType(calculator_.Get(), 0).Get()));
+  EXPECT_EQ(OLESTR("IDispatch"), NameOf(ImplType(calculator_.Get(), 0).Get()));
 
   ComPtr<ITypeInfo> vtable = InterfaceHalfOf(calculator_.Get());
   const TYPEATTR half = Attr(vtable.Get());
@@ -59,9 +60,14 @@ TEST_F(TypeInfoTest, DualInterfaceAnswersADispatchHalfAndAnInterfaceHalf) {
   EXPECT_EQ(__uuidof(ICalculator), half.guid);
   EXPECT_EQ(8, half.cFuncs);
   EXPECT_EQ(15 * sizeof(void *), half.cbSizeVft);
-  EXPECT_EQ(u"IDispatch", NameOf(ImplType(vtable.Get(), 0).Get()));
+  EXPECT_EQ(OLESTR("IDispatch"), NameOf(ImplType(vtable.Get(), 0).Get()));
+  // From the interface half, -1 leads back to the dispatch half.
   HREFTYPE ref = 0;
-  EXPECT_EQ(TYPE_E_ELEMENTNOTFOUND, vtable->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref));
+  ASSERT_EQ(S_OK, vtable->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref));
+  ComPtr<ITypeInfo> back;
+  ASSERT_EQ(S_OK, vtable->GetRefTypeInfo(ref, back.GetAddressOf()));
+  EXPECT_EQ(TKIND_DISPATCH, Attr(back.Get()).typekind);
+  EXPECT_EQ(__uuidof(ICalculator), Attr(back.Get()).guid);
 }
 
 TEST_F(TypeInfoTest, VtableOffsetsAreSlotsInThisProcessPointerSize) {
@@ -126,7 +132,7 @@ TEST_F(TypeInfoTest, OptionalParametersCarryTheirDefaults) {
 }
 
 TEST_F(TypeInfoTest, InheritanceLeadsThroughInterfacesToIUnknown) {
-  std::vector<std::u16string> chain;
+  std::vector<qx::com::WString> chain;
   ComPtr<ITypeInfo> current = InterfaceHalfOf(scientific_.Get());
   for (;;) {
     chain.push_back(NameOf(current.Get()));
@@ -135,9 +141,9 @@ TEST_F(TypeInfoTest, InheritanceLeadsThroughInterfacesToIUnknown) {
     if (attr.cImplTypes == 0) break;
     current = ImplType(current.Get(), 0);
   }
-  EXPECT_EQ(
-      (std::vector<std::u16string>{u"IScientificCalculator", u"ICalculator", u"IDispatch", u"IUnknown"}),
-      chain);
+  EXPECT_EQ((std::vector<qx::com::WString>{OLESTR("IScientificCalculator"), OLESTR("ICalculator"),
+                                           OLESTR("IDispatch"), OLESTR("IUnknown")}),
+            chain);
 }
 
 TEST_F(TypeInfoTest, ClassListsItsInterfacesWithTheirFlags) {
@@ -162,19 +168,19 @@ TEST_F(TypeInfoTest, GetNamesAnswersTheMemberThenItsParameters) {
     ITypeInfo *info;
     MEMBERID memid;
     UINT max;
-    std::vector<std::u16string> names;
+    std::vector<qx::com::WString> names;
   } cases[] = {
-      {calculator_.Get(), 2, 8, {u"Add", u"augend", u"addend"}},
-      {vtable.Get(), 2, 8, {u"Add", u"augend", u"addend", u"sum"}},
-      {calculator_.Get(), 2, 1, {u"Add"}},
-      {calculator_.Get(), 1, 8, {u"value"}},             // widl keeps a name's first spelling in the library
-      {scientific_.Get(), 3, 8, {u"Twice", u"number"}},  // inherited
+      {calculator_.Get(), 2, 8, {OLESTR("Add"), OLESTR("augend"), OLESTR("addend")}},
+      {vtable.Get(), 2, 8, {OLESTR("Add"), OLESTR("augend"), OLESTR("addend"), OLESTR("sum")}},
+      {calculator_.Get(), 2, 1, {OLESTR("Add")}},
+      {calculator_.Get(), 1, 8, {OLESTR("value")}},  // widl keeps a name's first spelling in the library
+      {scientific_.Get(), 3, 8, {OLESTR("Twice"), OLESTR("number")}},  // inherited
   };
   for (const auto &c : cases) {
     BSTR names[8] = {};
     UINT count = 0;
     ASSERT_EQ(S_OK, c.info->GetNames(c.memid, names, c.max, &count)) << c.memid;
-    std::vector<std::u16string> got;
+    std::vector<qx::com::WString> got;
     for (UINT i = 0; i < count; ++i) got.push_back(Text(names[i]));
     for (UINT i = 0; i < count; ++i) SysFreeString(names[i]);
     EXPECT_EQ(c.names, got) << c.memid;
@@ -188,12 +194,12 @@ TEST_F(TypeInfoTest, DocumentationOfMembersAndTypes) {
   BSTR name = nullptr, doc = nullptr, helpFile = nullptr;
   DWORD context = 0;
   ASSERT_EQ(S_OK, scientific_->GetDocumentation(2, &name, &doc, &context, &helpFile));
-  EXPECT_EQ(u"Add", Text(name));
-  EXPECT_EQ(u"Adds a number to a value", Text(doc));
+  EXPECT_EQ(OLESTR("Add"), Text(name));
+  EXPECT_EQ(OLESTR("Adds a number to a value"), Text(doc));
   EXPECT_EQ(42u, context);
-  EXPECT_EQ(u"calculator.hlp", Text(helpFile));
+  EXPECT_EQ(OLESTR("calculator.hlp"), Text(helpFile));
   for (BSTR text : {name, doc, helpFile}) SysFreeString(text);
-  EXPECT_EQ(u"ICalculator", NameOf(calculator_.Get()));
+  EXPECT_EQ(OLESTR("ICalculator"), NameOf(calculator_.Get()));
   EXPECT_EQ(TYPE_E_ELEMENTNOTFOUND, calculator_->GetDocumentation(999, &name, nullptr, nullptr, nullptr));
 }
 
@@ -207,11 +213,11 @@ TEST_F(TypeInfoTest, EnumerationAnswersItsConstants) {
     }
   }
   ASSERT_TRUE(colour);
-  EXPECT_EQ(u"Colour", NameOf(colour.Get()));
+  EXPECT_EQ(OLESTR("Colour"), NameOf(colour.Get()));
   const struct {
-    std::u16string name;
+    qx::com::WString name;
     LONG value;
-  } constants[] = {{u"Red", 1}, {u"Green", 2}, {u"Deep", -70000}};
+  } constants[] = {{OLESTR("Red"), 1}, {OLESTR("Green"), 2}, {OLESTR("Deep"), -70000}};
   ASSERT_EQ(3, Attr(colour.Get()).cVars);
   for (UINT i = 0; i < 3; ++i) {
     VARDESC *var = nullptr;
@@ -231,7 +237,7 @@ TEST_F(TypeInfoTest, DispatchInterfaceImplementsIDispatchAndHasNoInterfaceHalf) 
   const TYPEATTR attr = Attr(events.Get());
   EXPECT_EQ(TKIND_DISPATCH, attr.typekind);
   EXPECT_FALSE(attr.wTypeFlags & TYPEFLAG_FDUAL);
-  EXPECT_EQ(u"IDispatch", NameOf(ImplType(events.Get(), 0).Get()));
+  EXPECT_EQ(OLESTR("IDispatch"), NameOf(ImplType(events.Get(), 0).Get()));
   EXPECT_EQ(1, attr.cFuncs);
   EXPECT_EQ(1, attr.cVars);
   const FUNCDESC *changed = Func(events.Get(), 2);
@@ -240,7 +246,7 @@ TEST_F(TypeInfoTest, DispatchInterfaceImplementsIDispatchAndHasNoInterfaceHalf) 
   VARDESC *precision = nullptr;
   ASSERT_EQ(S_OK, events->GetVarDesc(0, &precision));
   EXPECT_EQ(VAR_DISPATCH, precision->varkind);
-  EXPECT_EQ(u"Precision", NameOf(events.Get(), precision->memid));
+  EXPECT_EQ(OLESTR("Precision"), NameOf(events.Get(), precision->memid));
   HREFTYPE ref = 0;
   EXPECT_EQ(TYPE_E_ELEMENTNOTFOUND, events->GetRefTypeOfImplType(static_cast<UINT>(-1), &ref));
 }

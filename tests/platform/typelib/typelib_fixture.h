@@ -9,15 +9,16 @@
 
 #include "qxcom/com_ptr.h"
 #include "typelib_test.h"
+#include "qxcom/wstring.h"
 
 namespace typelib_test {
 
 using qx::com::ComPtr;
 
 // Z:\ is the POSIX root, under Wine as on our layer.
-inline std::u16string WindowsPath(const std::string &posix) {
-  std::u16string path = u"Z:";
-  for (char c : posix) path += c == '/' ? u'\\' : static_cast<char16_t>(c);
+inline qx::com::WString WindowsPath(const std::string &posix) {
+  qx::com::WString path = OLESTR("Z:");
+  for (char c : posix) path += c == '/' ? OLESTR('\\') : static_cast<WCHAR>(c);
   return path;
 }
 
@@ -44,8 +45,10 @@ inline ComPtr<ITypeInfo> InterfaceHalfOf(ITypeInfo *dispatchHalf) {
 }
 
 // For failure messages: the test texts are ASCII.
-inline std::string Utf8(const std::u16string &text) { return std::string(text.begin(), text.end()); }
+inline std::string Utf8(const qx::com::WString &text) { return std::string(text.begin(), text.end()); }
 
-inline std::u16string Text(BSTR text) { return text ? std::u16string(text, SysStringLen(text)) : u"(null)"; }
+inline qx::com::WString Text(BSTR text) {
+  return text ? qx::com::WString(text, SysStringLen(text)) : OLESTR("(null)");
+}
 
 }  // namespace typelib_test

@@ -4,11 +4,12 @@
 #include <windows.h>
 
 #include <string>
+#include "qxcom/wstring.h"
 
 namespace kernel_test {
 
-inline std::u16string EnvironmentValue(const char16_t *name) {
-  std::u16string value(GetEnvironmentVariableW(name, nullptr, 0), u'\0');
+inline qx::com::WString EnvironmentValue(const WCHAR *name) {
+  qx::com::WString value(GetEnvironmentVariableW(name, nullptr, 0), OLESTR('\0'));
   value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
   return value;
 }

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "environment_value.h"
-#include "kernel/paths.h"
+#include "qxcom/wstring.h"
+#include "qxtest/windows_path.h"
 
 namespace kernel_test {
 
-inline std::u16string TestModulePath() { return qx::platform::ToWindowsPath(QX_TEST_MODULE); }
-inline std::u16string PlainModulePath() { return qx::platform::ToWindowsPath(QX_PLAIN_MODULE); }
+inline qx::com::WString TestModulePath() { return qxtest::WindowsPathOf(QX_TEST_MODULE); }
+inline qx::com::WString PlainModulePath() { return qxtest::WindowsPathOf(QX_PLAIN_MODULE); }
 
 // An export as the function it is (through void *, which any function
 // pointer converts to without a warning).
@@ -21,9 +22,9 @@ Function ExportAs(FARPROC proc) {
 }
 
 // The test module's notifications so far ("attach;detach;"), then forgotten.
-inline std::u16string TakeModuleEvents() {
-  std::u16string events = EnvironmentValue(u"QX_TEST_MODULE_EVENTS");
-  SetEnvironmentVariableW(u"QX_TEST_MODULE_EVENTS", nullptr);
+inline qx::com::WString TakeModuleEvents() {
+  qx::com::WString events = EnvironmentValue(OLESTR("QX_TEST_MODULE_EVENTS"));
+  SetEnvironmentVariableW(OLESTR("QX_TEST_MODULE_EVENTS"), nullptr);
   return events;
 }
 

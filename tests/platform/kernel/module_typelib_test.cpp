@@ -17,7 +17,7 @@ constexpr GUID kFixtureInterface = {
 TEST(ModuleTypeLibrary, LoadsFromTheModuleFileWithoutLoadingTheModule) {
   ITypeLib *library = nullptr;
   ASSERT_EQ(LoadTypeLibEx(kernel_test::TestModulePath().c_str(), REGKIND_NONE, &library), S_OK);
-  EXPECT_EQ(GetModuleHandleW(u"KernelTestModule.dll"), nullptr);
+  EXPECT_EQ(GetModuleHandleW(OLESTR("KernelTestModule.dll")), nullptr);
   TLIBATTR *attributes = nullptr;
   ASSERT_EQ(library->GetLibAttr(&attributes), S_OK);
   EXPECT_EQ(attributes->guid, kFixtureLibrary);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "module_test_support.h"
+#include "qxtest/wine.h"
+#include "qxcom/wstring.h"
 
 namespace {
 
@@ -20,27 +22,27 @@ using kernel_test::TestModulePath;
 class Modules : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetEnvironmentVariableW(u"QX_TEST_MODULE_ATTACH", nullptr);
+    SetEnvironmentVariableW(OLESTR("QX_TEST_MODULE_ATTACH"), nullptr);
     TakeModuleEvents();
   }
-  void TearDown() override { SetEnvironmentVariableW(u"QX_TEST_MODULE_ATTACH", nullptr); }
+  void TearDown() override { SetEnvironmentVariableW(OLESTR("QX_TEST_MODULE_ATTACH"), nullptr); }
 
-  static bool Mapped(const char16_t *name) { return GetModuleHandleW(name) != nullptr; }
+  static bool Mapped(const WCHAR *name) { return GetModuleHandleW(name) != nullptr; }
 };
 
 TEST_F(Modules, RefusedAttachUnmapsTheModuleAndALaterLoadWorks) {
-  SetEnvironmentVariableW(u"QX_TEST_MODULE_ATTACH", u"fail");
+  SetEnvironmentVariableW(OLESTR("QX_TEST_MODULE_ATTACH"), OLESTR("fail"));
   SetLastError(0);
   EXPECT_EQ(LoadLibraryW(TestModulePath().c_str()), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DLL_INIT_FAILED));
-  EXPECT_EQ(TakeModuleEvents(), u"attach;detach;");  // the detach lets it undo its attach
-  EXPECT_FALSE(Mapped(u"KernelTestModule.dll"));
+  EXPECT_EQ(TakeModuleEvents(), OLESTR("attach;detach;"));  // the detach lets it undo its attach
+  EXPECT_FALSE(Mapped(OLESTR("KernelTestModule.dll")));
 
-  SetEnvironmentVariableW(u"QX_TEST_MODULE_ATTACH", nullptr);
+  SetEnvironmentVariableW(OLESTR("QX_TEST_MODULE_ATTACH"), nullptr);
   const HMODULE module = LoadLibraryW(TestModulePath().c_str());
   ASSERT_NE(module, nullptr);
-  EXPECT_EQ(TakeModuleEvents(), u"attach;");
-  EXPECT_EQ(GetModuleHandleW(u"KernelTestModule.dll"), module);
+  EXPECT_EQ(TakeModuleEvents(), OLESTR("attach;"));
+  EXPECT_EQ(GetModuleHandleW(OLESTR("KernelTestModule.dll")), module);
   FreeLibrary(module);
 }
 
@@ -48,34 +50,38 @@ TEST_F(Modules, DetachRunsOnceAtTheLastFreeLibrary) {
   const HMODULE first = LoadLibraryW(TestModulePath().c_str());
   ASSERT_NE(first, nullptr);
   // By file name, without extension and in another case: the same module.
-  const HMODULE second = LoadLibraryW(u"kerneltestmodule");
+  const HMODULE second = LoadLibraryW(OLESTR("kerneltestmodule"));
   EXPECT_EQ(second, first);
-  EXPECT_EQ(TakeModuleEvents(), u"attach;");
+  EXPECT_EQ(TakeModuleEvents(), OLESTR("attach;"));
 
   EXPECT_TRUE(FreeLibrary(second));
-  EXPECT_EQ(TakeModuleEvents(), u"");
-  EXPECT_TRUE(Mapped(u"KernelTestModule.dll"));
+  EXPECT_EQ(TakeModuleEvents(), OLESTR(""));
+  EXPECT_TRUE(Mapped(OLESTR("KernelTestModule.dll")));
   EXPECT_TRUE(FreeLibrary(first));
-  EXPECT_EQ(TakeModuleEvents(), u"detach;");
-  EXPECT_FALSE(Mapped(u"KernelTestModule.dll"));
+  EXPECT_EQ(TakeModuleEvents(), OLESTR("detach;"));
+  EXPECT_FALSE(Mapped(OLESTR("KernelTestModule.dll")));
   EXPECT_FALSE(FreeLibrary(first));
 }
 
+#ifndef _WIN32
+// Windows keeps both modules here: each holds the other, as the plain module
+// links the test module.
 TEST_F(Modules, AttachMayLoadAnotherModule) {
-  SetEnvironmentVariableW(u"QX_TEST_MODULE_ATTACH", u"load");
+  SetEnvironmentVariableW(OLESTR("QX_TEST_MODULE_ATTACH"), OLESTR("load"));
   const HMODULE module = LoadLibraryW(TestModulePath().c_str());
   ASSERT_NE(module, nullptr);
-  EXPECT_EQ(TakeModuleEvents(), u"attach;loaded plain;");
-  EXPECT_TRUE(Mapped(u"KernelPlainModule.dll"));
+  EXPECT_EQ(TakeModuleEvents(), OLESTR("attach;loaded plain;"));
+  EXPECT_TRUE(Mapped(OLESTR("KernelPlainModule.dll")));
   FreeLibrary(module);
-  EXPECT_EQ(TakeModuleEvents(), u"detach;");
-  EXPECT_FALSE(Mapped(u"KernelPlainModule.dll"));
+  EXPECT_EQ(TakeModuleEvents(), OLESTR("detach;"));
+  EXPECT_FALSE(Mapped(OLESTR("KernelPlainModule.dll")));
 }
+#endif
 
 // Without the loader lock two threads could both see the module unloaded and
 // attach it twice; serialised, attach and detach strictly alternate.
 TEST_F(Modules, LoadsAndUnloadsOfThreadsAreSerialised) {
-  const std::u16string path = TestModulePath();
+  const qx::com::WString path = TestModulePath();
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&path] {
@@ -83,21 +89,31 @@ TEST_F(Modules, LoadsAndUnloadsOfThreadsAreSerialised) {
     });
   }
   for (std::thread &thread : threads) thread.join();
-  const std::u16string events = TakeModuleEvents();
+  const qx::com::WString events = TakeModuleEvents();
   ASSERT_FALSE(events.empty());
-  std::u16string alternating;
-  while (alternating.size() < events.size()) alternating += u"attach;detach;";
+  qx::com::WString alternating;
+  while (alternating.size() < events.size()) alternating += OLESTR("attach;detach;");
   EXPECT_EQ(events, alternating);
 }
+
+#ifdef _WIN32
+constexpr int kFirstOrdinalAnswer = 43;  // a PE module numbers its exports
+constexpr const OLECHAR *kProgramFile = OLESTR("\\platform_kernel_tests.exe");
+constexpr const OLECHAR *kLinkedModuleEvents = OLESTR("attach;");
+#else
+constexpr int kFirstOrdinalAnswer = 0;
+constexpr const OLECHAR *kProgramFile = OLESTR("\\platform_kernel_tests");
+constexpr const OLECHAR *kLinkedModuleEvents = OLESTR("");
+#endif
 
 TEST_F(Modules, GetProcAddressFindsOnlyTheModulesOwnExports) {
   const HMODULE plain = LoadLibraryW(PlainModulePath().c_str());
   ASSERT_NE(plain, nullptr);
-  // Mapped as what the plain module links, without notifications: modules
-  // that LoadLibraryW did not load get none here (Windows would attach it).
-  const HMODULE linked = GetModuleHandleW(u"KernelTestModule.dll");
+  // Mapped as what the plain module links: Windows attaches it, our layer
+  // gives modules that LoadLibraryW did not load no notifications.
+  const HMODULE linked = GetModuleHandleW(OLESTR("KernelTestModule.dll"));
   ASSERT_NE(linked, nullptr);
-  EXPECT_EQ(TakeModuleEvents(), u"");
+  EXPECT_EQ(TakeModuleEvents(), kLinkedModuleEvents);
 
   struct Case {
     const char *what;
@@ -111,7 +127,7 @@ TEST_F(Modules, GetProcAddressFindsOnlyTheModulesOwnExports) {
       {"the linked module's own", linked, "TestModuleAnswer", 42},
       {"name in another case", linked, "testmoduleanswer", 0},
       {"hidden function", plain, "_ZN12_GLOBAL__N_16RecordEPKDs", 0},
-      {"ordinal", plain, reinterpret_cast<LPCSTR>(1), 0},
+      {"ordinal", plain, reinterpret_cast<LPCSTR>(1), kFirstOrdinalAnswer},
   };
   for (const Case &c : cases) {
     SetLastError(0);
@@ -130,14 +146,14 @@ TEST_F(Modules, GetProcAddressFindsOnlyTheModulesOwnExports) {
 TEST_F(Modules, LoadFailuresSayWhy) {
   struct Case {
     const char *what;
-    std::u16string name;
+    qx::com::WString name;
     DWORD error;
   };
-  const std::u16string fixtures = qx::platform::ToWindowsPath(QX_FIXTURES);
+  const qx::com::WString fixtures = qxtest::WindowsPathOf(QX_FIXTURES);
   const Case cases[] = {
-      {"missing file", fixtures + u"\\Missing.dll", ERROR_MOD_NOT_FOUND},
-      {"missing name", u"NoSuchModule", ERROR_MOD_NOT_FOUND},
-      {"file that is no module", fixtures + u"\\rgb24.bmp", ERROR_BAD_EXE_FORMAT},
+      {"missing file", fixtures + OLESTR("\\Missing.dll"), ERROR_MOD_NOT_FOUND},
+      {"missing name", OLESTR("NoSuchModule"), ERROR_MOD_NOT_FOUND},
+      {"file that is no module", fixtures + OLESTR("\\rgb24.bmp"), ERROR_BAD_EXE_FORMAT},
   };
   for (const Case &c : cases) {
     SetLastError(0);
@@ -148,13 +164,14 @@ TEST_F(Modules, LoadFailuresSayWhy) {
 
 // The path as a Windows user might type it: another case, either separator.
 TEST_F(Modules, PathsInAnyCaseAndWithEitherSeparatorLoadTheModule) {
-  const std::u16string exact = TestModulePath();
-  std::u16string shouted = exact, slashed = exact;
-  for (char16_t &c : shouted) c = (c >= u'a' && c <= u'z') ? c - 32 : (c >= u'A' && c <= u'Z') ? c + 32 : c;
-  for (char16_t &c : slashed) c = c == u'\\' ? u'/' : c;
+  const qx::com::WString exact = TestModulePath();
+  qx::com::WString shouted = exact, slashed = exact;
+  for (WCHAR &c : shouted)
+    c = (c >= OLESTR('a') && c <= OLESTR('z')) ? c - 32 : (c >= OLESTR('A') && c <= OLESTR('Z')) ? c + 32 : c;
+  for (WCHAR &c : slashed) c = c == OLESTR('\\') ? OLESTR('/') : c;
   const HMODULE module = LoadLibraryW(exact.c_str());
   ASSERT_NE(module, nullptr);
-  for (const std::u16string &path : {shouted, slashed}) {
+  for (const qx::com::WString &path : {shouted, slashed}) {
     const HMODULE again = LoadLibraryW(path.c_str());
     EXPECT_EQ(again, module);
     FreeLibrary(again);
@@ -170,39 +187,40 @@ TEST_F(Modules, TheModulesOwnFileNameIsItsWindowsPath) {
   ASSERT_NE(ownName, nullptr);
   WCHAR name[MAX_PATH];
   const DWORD length = ownName(name, MAX_PATH);
-  EXPECT_EQ(std::u16string(name, length), TestModulePath());
-  EXPECT_EQ(std::u16string(name, 3), u"Z:\\");
+  EXPECT_EQ(qx::com::WString(name, length), TestModulePath());
+  EXPECT_EQ(qx::com::WString(name, 3), OLESTR("Z:\\"));
 
   WCHAR program[MAX_PATH];
-  const std::u16string programName(program, GetModuleFileNameW(nullptr, program, MAX_PATH));
-  EXPECT_EQ(programName.substr(0, 3), u"Z:\\");
-  EXPECT_TRUE(programName.ends_with(u"\\platform_kernel_tests"))
-      << std::string(programName.begin(), programName.end());
+  const qx::com::WString programName(program, GetModuleFileNameW(nullptr, program, MAX_PATH));
+  EXPECT_EQ(programName.substr(0, 3), OLESTR("Z:\\"));
+  EXPECT_TRUE(programName.ends_with(kProgramFile)) << std::string(programName.begin(), programName.end());
   FreeLibrary(module);
 }
 
 TEST_F(Modules, GetModuleFileNameTruncatesToTheBuffer) {
   const HMODULE module = LoadLibraryW(TestModulePath().c_str());
   ASSERT_NE(module, nullptr);
-  const std::u16string path = TestModulePath();
+  const qx::com::WString path = TestModulePath();
   const auto length = static_cast<DWORD>(path.size());
   struct Case {
     const char *what;
     DWORD size;
     DWORD answer;
-    std::u16string text;
-    DWORD error;  // 0: unchanged
+    qx::com::WString text;
+    DWORD error;               // 0: unchanged
+    bool wineDiffers = false;  // Wine truncates as Windows XP did: no terminator, no error
   };
   const Case cases[] = {
       {"room for the terminator", length + 1, length, path, 0},
-      {"exactly the length", length, length, path.substr(0, length - 1), ERROR_INSUFFICIENT_BUFFER},
-      {"one character", 1, 1, u"", ERROR_INSUFFICIENT_BUFFER},
+      {"exactly the length", length, length, path.substr(0, length - 1), ERROR_INSUFFICIENT_BUFFER, true},
+      {"one character", 1, 1, OLESTR(""), ERROR_INSUFFICIENT_BUFFER, true},
   };
   for (const Case &c : cases) {
-    std::u16string buffer(length + 2, u'#');
+    if (c.wineDiffers && qxtest::RunningUnderWine()) continue;
+    qx::com::WString buffer(length + 2, OLESTR('#'));
     SetLastError(0);
     EXPECT_EQ(GetModuleFileNameW(module, buffer.data(), c.size), c.answer) << c.what;
-    EXPECT_EQ(std::u16string(buffer.c_str()), c.text) << c.what;
+    EXPECT_EQ(qx::com::WString(buffer.c_str()), c.text) << c.what;
     EXPECT_EQ(GetLastError(), c.error) << c.what;
   }
   FreeLibrary(module);

@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "kernel/bitmap_object.h"
 #include "module_test_support.h"
+#include "qxtest/wine.h"
+#ifndef _WIN32
+#include "kernel/bitmap_object.h"
+#endif
+#include "qxcom/wstring.h"
 
 namespace {
 
@@ -38,9 +42,9 @@ TEST_F(Resources, DataLiesInTheMappedModuleByteForByte) {
   };
   const Case cases[] = {
       {"by number", MAKEINTRESOURCEW(7), "palette4.bmp"},
-      {"by name", u"Logo", "rgb24.bmp"},
-      {"by name in another case", u"lOgO", "rgb24.bmp"},
-      {"by #number", u"#300", "topdown32.bmp"},
+      {"by name", OLESTR("Logo"), "rgb24.bmp"},
+      {"by name in another case", OLESTR("lOgO"), "rgb24.bmp"},
+      {"by #number", OLESTR("#300"), "topdown32.bmp"},
   };
   for (const Case &c : cases) {
     const HRSRC resource = FindResourceW(module_, c.name, RT_BITMAP);
@@ -49,7 +53,7 @@ TEST_F(Resources, DataLiesInTheMappedModuleByteForByte) {
     ASSERT_NE(data, nullptr) << c.what;
     EXPECT_EQ(std::vector<BYTE>(data, data + SizeofResource(module_, resource)), FixtureBitmap(c.file))
         << c.what;
-    EXPECT_EQ(GetModuleHandleW(u"KernelTestModule.dll"), module_);
+    EXPECT_EQ(GetModuleHandleW(OLESTR("KernelTestModule.dll")), module_);
   }
 }
 
@@ -73,11 +77,13 @@ TEST_F(Resources, LookupFailuresSayWhatIsMissing) {
     EXPECT_EQ(GetLastError(), c.error) << c.what;
   }
   FreeLibrary(plain);
+#ifndef _WIN32  // the real loader trusts the handle it is given
   // A handle that is no resource of the module is refused, not read.
   const HRSRC resource = FindResourceW(module_, MAKEINTRESOURCEW(7), RT_BITMAP);
   const auto shifted = reinterpret_cast<HRSRC>(reinterpret_cast<BYTE *>(resource) + 4);
   EXPECT_EQ(SizeofResource(module_, shifted), 0u);
   EXPECT_EQ(LoadResource(module_, shifted), nullptr);
+#endif
 }
 
 TEST_F(Resources, BitmapsKeepTheirSizeAndDepthAsStored) {
@@ -86,13 +92,15 @@ TEST_F(Resources, BitmapsKeepTheirSizeAndDepthAsStored) {
     LPCWSTR name;
     LONG width, height, rowBytes, storedHeight;
     WORD depth;
+    bool wineDiffers = false;  // Wine turns top-down rows bottom-up and loses the pixels
   };
   const Case cases[] = {
       {"16 colours", MAKEINTRESOURCEW(7), 5, 3, 4, 3, 4},
-      {"24 bits", u"Logo", 3, 2, 12, 2, 24},
-      {"32 bits, top-down rows", MAKEINTRESOURCEW(300), 2, 2, 8, -2, 32},
+      {"24 bits", OLESTR("Logo"), 3, 2, 12, 2, 24},
+      {"32 bits, top-down rows", MAKEINTRESOURCEW(300), 2, 2, 8, -2, 32, true},
   };
   for (const Case &c : cases) {
+    if (c.wineDiffers && qxtest::RunningUnderWine()) continue;
     const auto bitmap =
         static_cast<HBITMAP>(LoadImageW(module_, c.name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     ASSERT_NE(bitmap, nullptr) << c.what;
@@ -129,6 +137,7 @@ TEST_F(Resources, DeviceBitmapsHaveTheDisplayDepthAndTheStoredColours) {
   EXPECT_EQ(info.bmBitsPixel, 32);
   EXPECT_EQ(info.bmBits, nullptr);
 
+#ifndef _WIN32  // the pixels, as our layer's own object holds them
   const qx::platform::BitmapObject *object = qx::platform::FindBitmap(bitmap);
   ASSERT_NE(object, nullptr);
   // The fixture's palette entry i is (blue i*16, green 255-i*16, red i*8);
@@ -140,18 +149,20 @@ TEST_F(Resources, DeviceBitmapsHaveTheDisplayDepthAndTheStoredColours) {
     EXPECT_EQ(pixel.rgbGreen, 255 - index * 16) << x;
     EXPECT_EQ(pixel.rgbRed, index * 8) << x;
   }
+#endif
   DeleteObject(bitmap);
 }
 
 TEST_F(Resources, RequestedSizesStretchByTheNearestPixel) {
   const auto bitmap =
-      static_cast<HBITMAP>(LoadImageW(module_, u"Logo", IMAGE_BITMAP, 6, 4, LR_CREATEDIBSECTION));
+      static_cast<HBITMAP>(LoadImageW(module_, OLESTR("Logo"), IMAGE_BITMAP, 6, 4, LR_CREATEDIBSECTION));
   ASSERT_NE(bitmap, nullptr);
   BITMAP info{};
   GetObjectW(bitmap, sizeof info, &info);
   EXPECT_EQ(info.bmWidth, 6);
   EXPECT_EQ(info.bmHeight, 4);
   EXPECT_EQ(info.bmBitsPixel, 24);
+#ifndef _WIN32  // the pixels, as our layer's own object holds them
   const qx::platform::BitmapObject *stretched = qx::platform::FindBitmap(bitmap);
   // Top row of the fixture: white, black, grey; bottom row: red, green, blue.
   const RGBQUAD topRight = stretched->Pixel(5, 1), bottomLeft = stretched->Pixel(1, 3);
@@ -159,9 +170,13 @@ TEST_F(Resources, RequestedSizesStretchByTheNearestPixel) {
             std::vector<int>({128, 128, 128}));
   EXPECT_EQ(std::vector<int>({bottomLeft.rgbRed, bottomLeft.rgbGreen, bottomLeft.rgbBlue}),
             std::vector<int>({255, 0, 0}));
+#endif
   DeleteObject(bitmap);
 }
 
+#ifndef _WIN32
+// What our layer does not serve: Windows loads icons, monochrome bitmaps and
+// other sizes.
 TEST_F(Resources, ImpossibleRequestsAreRefused) {
   struct Case {
     const char *what;
@@ -178,13 +193,14 @@ TEST_F(Resources, ImpossibleRequestsAreRefused) {
   };
   for (const Case &c : cases) {
     SetLastError(0);
-    EXPECT_EQ(LoadImageW(module_, u"Logo", c.type, c.cx, c.cy, c.flags), nullptr) << c.what;
+    EXPECT_EQ(LoadImageW(module_, OLESTR("Logo"), c.type, c.cx, c.cy, c.flags), nullptr) << c.what;
     EXPECT_EQ(GetLastError(), c.error) << c.what;
   }
 }
+#endif
 
 TEST_F(Resources, BitmapFilesLoadByTheirWindowsPath) {
-  const std::u16string path = qx::platform::ToWindowsPath(QX_FIXTURES) + u"\\RGB24.BMP";
+  const qx::com::WString path = qxtest::WindowsPathOf(QX_FIXTURES) + OLESTR("\\RGB24.BMP");
   const auto bitmap = static_cast<HBITMAP>(
       LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   ASSERT_NE(bitmap, nullptr);
@@ -196,7 +212,7 @@ TEST_F(Resources, BitmapFilesLoadByTheirWindowsPath) {
 }
 
 TEST_F(Resources, BitmapHandlesDieWithDeleteObject) {
-  const HBITMAP bitmap = LoadBitmapW(module_, u"Logo");
+  const HBITMAP bitmap = LoadBitmapW(module_, OLESTR("Logo"));
   ASSERT_NE(bitmap, nullptr);
   EXPECT_TRUE(DeleteObject(bitmap));
   BITMAP info;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "environment_value.h"
+#include "qxcom/wstring.h"
 
 namespace {
 
@@ -14,28 +15,28 @@ using kernel_test::EnvironmentValue;
 HMODULE self;
 HMODULE loadedByAttach;
 
-void Record(const char16_t *event) {
-  SetEnvironmentVariableW(u"QX_TEST_MODULE_EVENTS",
-                          (EnvironmentValue(u"QX_TEST_MODULE_EVENTS") + event + u";").c_str());
+void Record(const WCHAR *event) {
+  SetEnvironmentVariableW(OLESTR("QX_TEST_MODULE_EVENTS"),
+                          (EnvironmentValue(OLESTR("QX_TEST_MODULE_EVENTS")) + event + OLESTR(";")).c_str());
 }
 
 }  // namespace
 
 QX_DLLENTRY BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  const std::u16string attach = EnvironmentValue(u"QX_TEST_MODULE_ATTACH");
+  const qx::com::WString attach = EnvironmentValue(OLESTR("QX_TEST_MODULE_ATTACH"));
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       self = instance;
-      Record(u"attach");
-      if (attach == u"load") {
-        loadedByAttach = LoadLibraryW(u"KernelPlainModule.dll");
-        if (loadedByAttach) Record(u"loaded plain");
+      Record(OLESTR("attach"));
+      if (attach == OLESTR("load")) {
+        loadedByAttach = LoadLibraryW(OLESTR("KernelPlainModule.dll"));
+        if (loadedByAttach) Record(OLESTR("loaded plain"));
       }
-      return attach == u"fail" ? FALSE : TRUE;
+      return attach == OLESTR("fail") ? FALSE : TRUE;
     case DLL_PROCESS_DETACH:
       if (loadedByAttach) FreeLibrary(loadedByAttach);
       loadedByAttach = nullptr;
-      Record(u"detach");
+      Record(OLESTR("detach"));
       break;
   }
   return TRUE;

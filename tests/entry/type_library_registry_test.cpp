@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "qxcom/object.h"
+#include "qxtest/windows_path.h"
 #include "qxcontrolbase.h"
 
 namespace {
@@ -17,10 +18,7 @@ using qxOpenApps::TypeInfoHolder;
 using qxOpenApps::TypeLibraryRegistry;
 
 ComPtr<ITypeLib> LoadLibraryFile(const char *name) {
-  std::basic_string<OLECHAR> path = OLESTR("Z:");
-  for (const char *c = QX_IDL_OUT; *c; ++c) path += *c == '/' ? OLECHAR('\\') : OLECHAR(*c);
-  path += OLESTR("\\");
-  for (const char *c = name; *c; ++c) path += OLECHAR(*c);
+  const qx::com::WString path = qxtest::WindowsPathOf(std::string(QX_IDL_OUT) + "/" + name);
   ComPtr<ITypeLib> library;
   EXPECT_EQ(S_OK, LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.ReleaseAndGetAddressOf())) << name;
   return library;

@@ -2,19 +2,13 @@
 
 #include "qxcom/bstr.h"
 #include "qxcom/result.h"
+#include "qxtest/windows_path.h"
 
 using qx::com::Bstr;
 using qx::com::ComPtr;
 using qx::com::WString;
 
 namespace {
-
-// Drive Z: is the root of the file system, for our layer and for Wine alike.
-WString WindowsPath(const std::string &path) {
-  WString result = OLESTR("Z:");
-  for (char c : path) result.push_back(c == '/' ? OLECHAR('\\') : static_cast<OLECHAR>(c));
-  return result;
-}
 
 WString NameOf(ITypeInfo *info, MEMBERID member) {
   Bstr name;
@@ -61,7 +55,8 @@ HRESULT ReadMembers(ITypeInfo *info, TypeLibInterface *out) {
 
 ComPtr<ITypeLib> LoadTypeLibraryFile(const std::string &path) {
   ComPtr<ITypeLib> library;
-  if (FAILED(LoadTypeLibEx(WindowsPath(path).c_str(), REGKIND_NONE, library.GetAddressOf()))) return nullptr;
+  if (FAILED(LoadTypeLibEx(qxtest::WindowsPathOf(path).c_str(), REGKIND_NONE, library.GetAddressOf())))
+    return nullptr;
   return library;
 }
 

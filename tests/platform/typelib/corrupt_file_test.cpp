@@ -38,7 +38,8 @@ class ScratchFile {
   HRESULT Load(const std::vector<BYTE> &bytes, ComPtr<ITypeLib> *library) const {
     std::ofstream(path_, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return LoadTypeLibEx(WindowsPath(path_).c_str(), REGKIND_NONE, library->ReleaseAndGetAddressOf());
+    return LoadTypeLibEx(qxtest::WindowsPathOf(path_).c_str(), REGKIND_NONE,
+                         library->ReleaseAndGetAddressOf());
   }
 
  private:

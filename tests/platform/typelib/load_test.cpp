@@ -17,7 +17,7 @@ class LoadFrom : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadFrom, AnswersTheLibraryAttributesAndDocumentation) {
   ComPtr<ITypeLib> library;
-  ASSERT_EQ(S_OK, LoadTypeLib(WindowsPath(GetParam().path).c_str(), library.GetAddressOf()));
+  ASSERT_EQ(S_OK, LoadTypeLib(qxtest::WindowsPathOf(GetParam().path).c_str(), library.GetAddressOf()));
 
   TLIBATTR *attr = nullptr;
   ASSERT_EQ(S_OK, library->GetLibAttr(&attr));
@@ -62,8 +62,8 @@ TEST(LoadTypeLibEx, FailsForWhatIsNoTypeLibrary) {
     qx::com::WString path;
     HRESULT expected;
   } cases[] = {
-      {"missing file", WindowsPath(QX_TYPELIB_TEST_TLB ".missing"), TYPE_E_CANTLOADLIBRARY},
-      {"text file", WindowsPath(text), TYPE_E_CANTLOADLIBRARY},
+      {"missing file", qxtest::WindowsPathOf(QX_TYPELIB_TEST_TLB ".missing"), TYPE_E_CANTLOADLIBRARY},
+      {"text file", qxtest::WindowsPathOf(text), TYPE_E_CANTLOADLIBRARY},
   };
   for (const auto &c : cases) {
     ITypeLib *library = reinterpret_cast<ITypeLib *>(1);

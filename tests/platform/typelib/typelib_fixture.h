@@ -10,21 +10,15 @@
 #include "qxcom/com_ptr.h"
 #include "typelib_test.h"
 #include "qxcom/wstring.h"
+#include "qxtest/windows_path.h"
 
 namespace typelib_test {
 
 using qx::com::ComPtr;
 
-// Z:\ is the POSIX root, under Wine as on our layer.
-inline qx::com::WString WindowsPath(const std::string &posix) {
-  qx::com::WString path = OLESTR("Z:");
-  for (char c : posix) path += c == '/' ? OLESTR('\\') : static_cast<WCHAR>(c);
-  return path;
-}
-
 inline ComPtr<ITypeLib> LoadTestLibrary() {
   ComPtr<ITypeLib> library;
-  EXPECT_EQ(S_OK, LoadTypeLibEx(WindowsPath(QX_TYPELIB_TEST_TLB).c_str(), REGKIND_NONE,
+  EXPECT_EQ(S_OK, LoadTypeLibEx(qxtest::WindowsPathOf(QX_TYPELIB_TEST_TLB).c_str(), REGKIND_NONE,
                                 library.ReleaseAndGetAddressOf()));
   return library;
 }

@@ -1,6 +1,11 @@
 // GetTickCount and Sleep on the clock chosen by UseRealClock or
 // UseVirtualClock (qxwin/clock.h). Time is counted in 64 bits; the tick
 // count is its low 32 bits, so it wraps as Windows' does after 49.7 days.
+//
+// On Windows this file is a library of its own for test programs: it takes
+// over their imports of GetTickCount, GetTickCount64 and Sleep, so that the
+// library code linked into them reads this clock, and real time comes from
+// kernel32 itself.
 #include <qxwin/clock.h>
 #include <time.h>
 
@@ -13,6 +18,25 @@
 
 namespace {
 
+#ifdef _WIN32
+// kernel32's own, found by name: the imports are this clock's.
+template <typename Function>
+Function Kernel32(const char *name) {
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+std::uint64_t RealNow() {
+  static const auto tickCount64 = Kernel32<ULONGLONG(WINAPI *)()>("GetTickCount64");
+  return tickCount64();
+}
+
+void RealSleepUntil(std::uint64_t when) {
+  static const auto sleep = Kernel32<VOID(WINAPI *)(DWORD)>("Sleep");
+  const std::uint64_t now = RealNow();
+  if (when > now) sleep(static_cast<DWORD>(when - now));
+}
+#else
 std::uint64_t RealNow() {
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -24,6 +48,7 @@ void RealSleepUntil(std::uint64_t when) {
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
   }
 }
+#endif
 
 class Clock {
  public:
@@ -105,9 +130,34 @@ void qx::platform::ScheduleAfter(DWORD milliseconds, std::function<void()> event
   TheClock().Schedule(TheClock().Now() + milliseconds, std::move(event));
 }
 
-extern "C" DWORD GetTickCount() { return static_cast<DWORD>(TheClock().Now()); }
+namespace {
 
-extern "C" ULONGLONG GetTickCount64() { return TheClock().Now(); }
+DWORD WINAPI ClockTickCount() { return static_cast<DWORD>(TheClock().Now()); }
+
+ULONGLONG WINAPI ClockTickCount64() { return TheClock().Now(); }
 
 // On the virtual clock even INFINITE ends: it moves time on by 2^32 - 1 ms.
-extern "C" void Sleep(DWORD dwMilliseconds) { TheClock().SleepUntil(TheClock().Now() + dwMilliseconds); }
+VOID WINAPI ClockSleep(DWORD milliseconds) { TheClock().SleepUntil(TheClock().Now() + milliseconds); }
+
+}  // namespace
+
+#ifdef _WIN32
+#ifndef __i386__
+#error "the import names below are those of 32-bit Windows"
+#endif
+// The import slots the program's calls go through, filled with this clock.
+extern "C" {
+extern DWORD(WINAPI *const qxImportTickCount)() __asm__("__imp__GetTickCount@0");
+extern ULONGLONG(WINAPI *const qxImportTickCount64)() __asm__("__imp__GetTickCount64@0");
+extern VOID(WINAPI *const qxImportSleep)(DWORD) __asm__("__imp__Sleep@4");
+DWORD(WINAPI *const qxImportTickCount)() = ClockTickCount;
+ULONGLONG(WINAPI *const qxImportTickCount64)() = ClockTickCount64;
+VOID(WINAPI *const qxImportSleep)(DWORD) = ClockSleep;
+}
+#else
+extern "C" DWORD GetTickCount() { return ClockTickCount(); }
+
+extern "C" ULONGLONG GetTickCount64() { return ClockTickCount64(); }
+
+extern "C" void Sleep(DWORD dwMilliseconds) { ClockSleep(dwMilliseconds); }
+#endif

@@ -5,6 +5,7 @@
 #include "framework/driver/disp_driver.h"
 #include "framework/errors/invoke_exception.h"
 #include "qxcom/module_lock.h"
+#include "qxtest/wine.h"
 #include "scripted_element.h"
 
 namespace qxOpenAppHook::testing {
@@ -214,6 +215,7 @@ TEST_F(DispDriverTest, CallsUseTheAutomationConventions) {
 }
 
 TEST_F(DispDriverTest, FailedCallCarriesItsResultMemberAndExceptionRecord) {
+  QX_SKIP_UNDER_WINE("the system message texts are worded its own way");
   const DISPID click = Element().AddFailing(OLESTR("click"), E_ACCESSDENIED, OLESTR("Element is gone"));
   auto byName = FailureOf([&] { Driver().CallMethod(OLESTR("click")); });
   ASSERT_TRUE(byName);

@@ -3,6 +3,7 @@
 #include "framework/errors/failed_call_details.h"
 #include "framework/errors/invoke_exception.h"
 #include "qxcom/bstr.h"
+#include "qxtest/wine.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -19,6 +20,7 @@ TEST(FailedCallDetails, ZeroResultSkipsTheSystemMessage) {
 }
 
 TEST(FailedCallDetails, KnownResultShowsItsSystemMessageOnOneLine) {
+  QX_SKIP_UNDER_WINE("the system message texts are worded its own way");
   // The system text ends in a line break, which is dropped.
   EXPECT_EQ(
       ComposeFailedCallDetails(E_INVALIDARG, 2204, OLESTR("selectedIndex"), nullptr),
@@ -27,6 +29,7 @@ TEST(FailedCallDetails, KnownResultShowsItsSystemMessageOnOneLine) {
 }
 
 TEST(FailedCallDetails, ExceptionRecordAddsSourceCodeAndDescription) {
+  QX_SKIP_UNDER_WINE("the system message texts are worded its own way");
   qx::com::Bstr source(OLESTR("Page")), description(OLESTR("Element is gone"));
   EXCEPINFO record{};
   record.wCode = 1001;

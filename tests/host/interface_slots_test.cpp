@@ -18,7 +18,7 @@ namespace {
 // The vtable slot of a virtual member, from its member-pointer form in the
 // Itanium C++ ABI: one plus the byte offset into the vtable.
 template <typename C, typename R, typename... A>
-int SlotOf(R (C::*member)(A...)) {
+int SlotOf(R (STDMETHODCALLTYPE C::*member)(A...)) {
   struct {
     std::uintptr_t pointer;
     std::ptrdiff_t adjustment;

@@ -52,7 +52,12 @@ TEST_F(PluginLibraryTest, LoadsEveryPlugInAndUnloadsWithTheModuleLockAtZero) {
   }
 
   const UnloadReport report = library.Unload();
+#ifdef _WIN32
+  // The module exports GetPluginRegistrator alone: its lock count is not to be read.
+  EXPECT_EQ(std::nullopt, report.lockCount);
+#else
   EXPECT_EQ(std::optional<long>(0), report.lockCount) << "objects of the library outlived its plug-ins";
+#endif
   EXPECT_TRUE(report.freed);
   EXPECT_TRUE(library.Plugins().empty());
 }

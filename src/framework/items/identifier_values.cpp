@@ -26,6 +26,8 @@ std::optional<LONG> InIndexRange(std::uint64_t value) {
 }  // namespace
 
 std::optional<Variant> Dereferenced(const VARIANT &value) {
+  // The system's VariantCopyInd follows a reference without looking.
+  if ((value.vt & VT_BYREF) && !value.byref) return std::nullopt;
   Variant direct;
   if (FAILED(VariantCopyInd(&direct, &value))) return std::nullopt;
   return direct;

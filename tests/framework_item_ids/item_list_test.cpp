@@ -7,6 +7,7 @@
 #include "framework/errors/invoke_exception.h"
 #include "items_fixture.h"
 #include "qxcom/com_ptr.h"
+#include "qxtest/wine.h"
 #include "script_array.h"
 
 namespace qxOpenAppHook::testing {
@@ -92,13 +93,16 @@ TEST_F(ItemListTest, FindItemsAnswersNothingForOtherValues) {
   cells[1].vt = 0x0FFF;
   ASSERT_EQ(SafeArrayUnaccessData(unreadable.parray), S_OK);
 
+  constexpr std::string_view kUnreadable = "an element that cannot be read";
   const std::pair<const char *, Variant> cases[] = {{"an integer", Variant::Int(1)},
                                                     {"a text", Variant::Text(OLESTR("Red"))},
                                                     {"two dimensions", square},
                                                     {"an array of texts", texts},
-                                                    {"an element that cannot be read", unreadable}};
+                                                    {kUnreadable.data(), unreadable}};
   for (const auto &[name, value] : cases) {
     SCOPED_TRACE(name);
+    // Wine's SafeArrayGetElement reads out an element of no known type.
+    if (name == kUnreadable && qxtest::RunningUnderWine()) continue;
     ListedItems items = Colours();
     EXPECT_FALSE(items.FindItems(value).has_value());
   }

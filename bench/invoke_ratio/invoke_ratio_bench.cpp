@@ -8,12 +8,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "call_timing.h"
 #include "invoke_ratio.h"
 #include "qxcom/object.h"
-#include "qxcom/wstring.h"
+#include "qxtest/windows_path.h"
 
 namespace {
 
@@ -51,17 +50,11 @@ class RatioTarget
   LONG count_ = 7;
 };
 
-// Drive Z: is the root of the file system, for our layer and for Wine alike.
-qx::com::WString WindowsPath(const std::string &path) {
-  qx::com::WString result = OLESTR("Z:");
-  for (char c : path) result.push_back(c == '/' ? OLECHAR('\\') : static_cast<OLECHAR>(c));
-  return result;
-}
-
 ComPtr<ITypeInfo> TargetTypeInfo() {
   ComPtr<ITypeLib> library;
   ComPtr<ITypeInfo> info;
-  if (FAILED(LoadTypeLibEx(WindowsPath(QX_INVOKE_RATIO_TLB).c_str(), REGKIND_NONE, library.GetAddressOf())) ||
+  if (FAILED(LoadTypeLibEx(qxtest::WindowsPathOf(QX_INVOKE_RATIO_TLB).c_str(), REGKIND_NONE,
+                           library.GetAddressOf())) ||
       FAILED(library->GetTypeInfoOfGuid(__uuidof(IRatioTarget), info.GetAddressOf()))) {
     std::fprintf(stderr, "cannot load %s\n", QX_INVOKE_RATIO_TLB);
     std::exit(1);

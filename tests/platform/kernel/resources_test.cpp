@@ -162,15 +162,22 @@ TEST_F(Resources, RequestedSizesStretchByTheNearestPixel) {
   EXPECT_EQ(info.bmWidth, 6);
   EXPECT_EQ(info.bmHeight, 4);
   EXPECT_EQ(info.bmBitsPixel, 24);
-#ifndef _WIN32  // the pixels, as our layer's own object holds them
-  const qx::platform::BitmapObject *stretched = qx::platform::FindBitmap(bitmap);
+  // The section's rows run bottom-up when its height is positive; a pixel is
+  // stored blue, green, red.
+  DIBSECTION section{};
+  ASSERT_EQ(GetObjectW(bitmap, sizeof section, &section), static_cast<int>(sizeof section));
+  ASSERT_NE(section.dsBm.bmBits, nullptr);
+  const auto rgb = [&](LONG x, LONG y) {
+    const LONG row = section.dsBmih.biHeight > 0 ? info.bmHeight - 1 - y : y;
+    const BYTE *pixel =
+        static_cast<const BYTE *>(section.dsBm.bmBits) + row * section.dsBm.bmWidthBytes + x * 3;
+    return std::vector<int>({pixel[2], pixel[1], pixel[0]});
+  };
   // Top row of the fixture: white, black, grey; bottom row: red, green, blue.
-  const RGBQUAD topRight = stretched->Pixel(5, 1), bottomLeft = stretched->Pixel(1, 3);
-  EXPECT_EQ(std::vector<int>({topRight.rgbRed, topRight.rgbGreen, topRight.rgbBlue}),
-            std::vector<int>({128, 128, 128}));
-  EXPECT_EQ(std::vector<int>({bottomLeft.rgbRed, bottomLeft.rgbGreen, bottomLeft.rgbBlue}),
-            std::vector<int>({255, 0, 0}));
-#endif
+  EXPECT_EQ(rgb(5, 1), std::vector<int>({128, 128, 128}));
+  if (!qxtest::RunningUnderWine()) {  // Wine blends neighbouring pixels instead
+    EXPECT_EQ(rgb(1, 3), std::vector<int>({255, 0, 0}));
+  }
   DeleteObject(bitmap);
 }
 

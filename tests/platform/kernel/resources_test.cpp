@@ -174,8 +174,8 @@ TEST_F(Resources, RequestedSizesStretchByTheNearestPixel) {
     return std::vector<int>({pixel[2], pixel[1], pixel[0]});
   };
   // Top row of the fixture: white, black, grey; bottom row: red, green, blue.
-  EXPECT_EQ(rgb(5, 1), std::vector<int>({128, 128, 128}));
   if (!qxtest::RunningUnderWine()) {  // Wine blends neighbouring pixels instead
+    EXPECT_EQ(rgb(5, 1), std::vector<int>({128, 128, 128}));
     EXPECT_EQ(rgb(1, 3), std::vector<int>({255, 0, 0}));
   }
   DeleteObject(bitmap);

@@ -7,7 +7,7 @@
 
 #include <oleauto.h>
 
-#include "invoke_bench.h"
+#include "invoke_target_object.h"
 #include "qxcom/object.h"
 #include "qxcom/variant.h"
 #include "ratio_reporter.h"
@@ -16,58 +16,16 @@ namespace {
 
 using qx::com::ComPtr;
 
-class BenchTarget
-    : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IBenchTarget, IDispatch>> {
- public:
-  explicit BenchTarget(ITypeInfo *info) : info_(info) {}
-
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override {
-    *count = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **info) override { return info_.CopyTo(info); }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR *names, UINT count, LCID, DISPID *ids) override {
-    return DispGetIDsOfNames(info_.Get(), names, count, ids);
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
-                                   EXCEPINFO *exception, UINT *argError) override {
-    return DispInvoke(static_cast<IBenchTarget *>(this), info_.Get(), id, flags, params, result, exception,
-                      argError);
-  }
-  HRESULT STDMETHODCALLTYPE get_Count(LONG *count) override {
-    *count = count_;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Combine(VARIANT item, LONG times, LONG *combined) override {
-    *combined = (item.vt == VT_I4 ? item.lVal : 0) * times;
-    return S_OK;
-  }
-
- private:
-  ComPtr<ITypeInfo> info_;
-  LONG count_ = 7;
-};
-
 // The object behind an IBenchTarget pointer the compiler cannot see through.
 class Target {
  public:
-  Target() {
-    std::u16string path = u"Z:";
-    for (char c : std::string(QX_INVOKE_BENCH_TLB)) path += c == '/' ? u'\\' : static_cast<char16_t>(c);
-    ComPtr<ITypeLib> library;
-    ComPtr<ITypeInfo> info;
-    if (FAILED(LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.GetAddressOf())) ||
-        FAILED(library->GetTypeInfoOfGuid(__uuidof(IBenchTarget), info.GetAddressOf())))
-      std::abort();
-    object_ = qx::com::MakeObject<BenchTarget>(info.Get());
-  }
   IBenchTarget *Get() {
     IBenchTarget *volatile opaque = object_.Get();  // no devirtualised direct calls
     return opaque;
   }
 
  private:
-  ComPtr<BenchTarget> object_;
+  ComPtr<qxbench::InvokeTargetObject> object_ = qxbench::MakeInvokeTarget();
 };
 
 void PropertyGetDirect(benchmark::State &state) {

@@ -10,57 +10,11 @@
 #include <cstdlib>
 
 #include "call_timing.h"
-#include "invoke_ratio.h"
-#include "qxcom/object.h"
-#include "qxtest/windows_path.h"
+#include "invoke_target_object.h"
 
 namespace {
 
 using qx::com::ComPtr;
-
-class RatioTarget
-    : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IRatioTarget, IDispatch>> {
- public:
-  explicit RatioTarget(ITypeInfo *info) : info_(info) {}
-
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override {
-    *count = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **info) override { return info_.CopyTo(info); }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR *names, UINT count, LCID, DISPID *ids) override {
-    return DispGetIDsOfNames(info_.Get(), names, count, ids);
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
-                                   EXCEPINFO *exception, UINT *argError) override {
-    return DispInvoke(static_cast<IRatioTarget *>(this), info_.Get(), id, flags, params, result, exception,
-                      argError);
-  }
-  HRESULT STDMETHODCALLTYPE get_Count(LONG *count) override {
-    *count = count_;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Combine(VARIANT item, LONG times, LONG *combined) override {
-    *combined = (item.vt == VT_I4 ? item.lVal : 0) * times;
-    return S_OK;
-  }
-
- private:
-  ComPtr<ITypeInfo> info_;
-  LONG count_ = 7;
-};
-
-ComPtr<ITypeInfo> TargetTypeInfo() {
-  ComPtr<ITypeLib> library;
-  ComPtr<ITypeInfo> info;
-  if (FAILED(LoadTypeLibEx(qxtest::WindowsPathOf(QX_INVOKE_RATIO_TLB).c_str(), REGKIND_NONE,
-                           library.GetAddressOf())) ||
-      FAILED(library->GetTypeInfoOfGuid(__uuidof(IRatioTarget), info.GetAddressOf()))) {
-    std::fprintf(stderr, "cannot load %s\n", QX_INVOKE_RATIO_TLB);
-    std::exit(1);
-  }
-  return info;
-}
 
 void Report(const char *name, const CallTiming &timing) {
   std::printf("%-22s direct %8.1f ns   Invoke %8.1f ns   ratio %6.1fx\n", name, timing.baselineNanoseconds,
@@ -70,11 +24,10 @@ void Report(const char *name, const CallTiming &timing) {
 }  // namespace
 
 int main() {
-  ComPtr<ITypeInfo> info = TargetTypeInfo();
   {
-    ComPtr<RatioTarget> object = qx::com::MakeObject<RatioTarget>(info.Get());
-    IRatioTarget *volatile opaque = object.Get();  // no devirtualised direct calls
-    IRatioTarget *target = opaque;
+    ComPtr<qxbench::InvokeTargetObject> object = qxbench::MakeInvokeTarget();
+    IBenchTarget *volatile opaque = object.Get();  // no devirtualised direct calls
+    IBenchTarget *target = opaque;
 
     LONG count = 0;
     DISPPARAMS none{};

@@ -68,14 +68,14 @@ IUnknown *Host::Root() const noexcept { return static_cast<IqxHostServices *>(ro
 
 void Host::RemoveService(const GUID &service) { root_->RemoveService(service); }
 
-Node &Host::AddNode(const NodeSpec &spec) {
-  Node &node = tree_->AddNode(spec.name, spec.key, spec.type, spec.parent);
-  if (spec.step) node.SetProperty(kSyntaxElementProperty, ElementValue(syntax_->MakeElement(*spec.step)));
-  if (spec.ownSyntax)
-    node.SetProperty(kOwnSyntaxProperty, ElementValue(syntax_->MakeElement(*spec.ownSyntax)));
-  if (spec.native) {
-    node.SetNative(spec.native);
-    if (spec.nativeType) node.AddExtension(*spec.nativeType, spec.native);
+Node &Host::AddNode(const NodeSetup &setup) {
+  Node &node = tree_->AddNode(setup.name, setup.key, setup.type, setup.parent);
+  if (setup.step) node.SetProperty(kSyntaxElementProperty, ElementValue(syntax_->MakeElement(*setup.step)));
+  if (setup.ownSyntax)
+    node.SetProperty(kOwnSyntaxProperty, ElementValue(syntax_->MakeElement(*setup.ownSyntax)));
+  if (setup.native) {
+    node.SetNative(setup.native);
+    if (setup.nativeType) node.AddExtension(*setup.nativeType, setup.native);
   }
   return node;
 }

@@ -26,11 +26,11 @@
 
 namespace qx::host {
 
-struct NodeSpec {
+struct NodeSetup {
   std::string name;  // how the record of calls names the node
   GUID key{};
   GUID type{};
-  Node *parent = nullptr;               // the tree's root when none
+  Node *parent = nullptr;                 // the tree's root when none
   std::optional<SyntaxStep> step{};       // the node's step of the path, its syntax element
   std::optional<SyntaxStep> ownSyntax{};  // the node's own syntax object
   qx::com::ComPtr<IDispatch> native{};    // the element behind the node
@@ -53,7 +53,7 @@ class Host {
 
   CallRecorder &Calls() noexcept { return *recorder_; }
 
-  Node &AddNode(const NodeSpec &spec);
+  Node &AddNode(const NodeSetup &setup);
   // A control object under a node extension, with its mouse actions.
   ControlObject &AddControl(Node &node, const GUID &extension = kPrimaryControlExtension);
   ObjectTree &Tree() noexcept { return *tree_.Get(); }

@@ -9,7 +9,7 @@ namespace {
 
 using qx::com::ComPtr;
 using qx::com::WString;
-using qx::host::NodeSpec;
+using qx::host::NodeSetup;
 using qx::host::SyntaxStep;
 
 constexpr GUID kButtonKey = TestKey(0xB0000001);

@@ -268,12 +268,12 @@ inline bool operator!=(REFGUID a, REFGUID b) { return !IsEqualGUID(a, b); }
 // with __CRT_UUID_DECL, and __uuidof(x) accepts a type or an expression.
 template <typename T>
 struct QxUuidOf;
-#define __CRT_UUID_DECL(type, l, w1, w2, b1, b2, b3, b4, b5, b6, b7, b8) \
-  extern "C++" {                                                        \
-  template <>                                                           \
-  struct QxUuidOf<type> {                                               \
+#define __CRT_UUID_DECL(type, l, w1, w2, b1, b2, b3, b4, b5, b6, b7, b8)         \
+  extern "C++" {                                                                 \
+  template <>                                                                    \
+  struct QxUuidOf<type> {                                                        \
     static constexpr GUID value = {l, w1, w2, {b1, b2, b3, b4, b5, b6, b7, b8}}; \
-  };                                                                    \
+  };                                                                             \
   }
 #define __uuidof(x) \
   (::QxUuidOf<std::remove_cv_t<std::remove_pointer_t<std::remove_reference_t<__typeof__(x)>>>>::value)

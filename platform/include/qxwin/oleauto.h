@@ -250,8 +250,8 @@ struct IDispatch : public IUnknown {
   virtual HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR *rgszNames, UINT cNames, LCID lcid,
                                                   DISPID *rgDispId) = 0;
   virtual HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                           DISPPARAMS *pDispParams, VARIANT *pVarResult, EXCEPINFO *pExcepInfo,
-                                           UINT *puArgErr) = 0;
+                                           DISPPARAMS *pDispParams, VARIANT *pVarResult,
+                                           EXCEPINFO *pExcepInfo, UINT *puArgErr) = 0;
 };
 typedef IDispatch *LPDISPATCH;
 __CRT_UUID_DECL(IDispatch, 0x00020400, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46)

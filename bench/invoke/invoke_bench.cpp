@@ -103,16 +103,9 @@ void MethodInvoke(benchmark::State &state) {
 }
 BENCHMARK(MethodInvoke)->Name("VariantAndLongMethod/Invoke");
 
-void NamesDirect(benchmark::State &state) {
-  Target target;
-  IBenchTarget *object = target.Get();
-  for (auto _ : state) {
-    LONG count = 0;
-    benchmark::DoNotOptimize(object->get_Count(&count));
-    benchmark::DoNotOptimize(count);
-  }
-}
-BENCHMARK(NamesDirect)->Name("GetIDsOfNames/Direct");
+// The name lookup stands in for the property get a script would have made
+// by name; its baseline is the direct property get.
+BENCHMARK(PropertyGetDirect)->Name("GetIDsOfNames/Direct");
 
 void NamesLookup(benchmark::State &state) {
   Target target;

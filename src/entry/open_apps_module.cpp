@@ -43,23 +43,22 @@ BOOL CqxOpenAppsModule::OnProcessAttach() {
   SetUpProductPath(moduleFile);
 
   const WString productFolder = GetProductPath();
+  // With no product folder the first path would name a file at the root of
+  // the current drive: refuse instead of loading whatever lies there.
+  if (productFolder.empty()) return FALSE;
   const WString ownFolder = FolderOfFile(moduleFile);
   // The host's own type libraries and this library's; without any one of
-  // them the test objects would lose members, so the load is refused.
+  // them the test objects would lose members, so the load is refused. What
+  // was loaded by then goes at the detach notification that follows a
+  // refused attach.
   const WString libraries[] = {
       productFolder + OLESTR("\\Quorvix.exe"),
       ownFolder + OLESTR("\\qxOpenAppsWeb.pls"),
       ownFolder + OLESTR("\\qxOpenAppsWeb2.pls"),
       ownFolder + OLESTR("\\qxOpenAppServices.tlb"),
   };
-  // With no product folder the first path would name a file at the root of
-  // the current drive: refuse instead of loading whatever lies there.
-  if (productFolder.empty()) return FALSE;
   for (const WString &path : libraries) {
-    if (FAILED(TypeLibraryRegistry::Instance().AddTypeLibrary(path.c_str()))) {
-      TypeLibraryRegistry::Instance().ReleaseAll();
-      return FALSE;
-    }
+    if (FAILED(TypeLibraryRegistry::Instance().AddTypeLibrary(path.c_str()))) return FALSE;
   }
   return TRUE;
 }

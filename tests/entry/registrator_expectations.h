@@ -82,9 +82,10 @@ inline void ExpectLibraryRegistrator(IrzExtensionRegistrator *registrator) {
     EXPECT_EQ(Guid(kExpectedIdListB[i]), key) << "IdListB " << i;
   }
 
-  ASSERT_EQ(S_OK, registrator->GetPluginCount(&count));
-  ASSERT_EQ(4, count);
-  for (LONG i = 0; i < count; ++i) {
+  LONG plugins = 0;
+  ASSERT_EQ(S_OK, registrator->GetPluginCount(&plugins));
+  ASSERT_EQ(4, plugins);
+  for (LONG i = 0; i < plugins; ++i) {
     SCOPED_TRACE(kExpectedPlugins[i].name);
     ASSERT_EQ(S_OK, registrator->GetPluginKey(i, &key));
     EXPECT_EQ(Guid(kExpectedPlugins[i].key), key);
@@ -105,7 +106,6 @@ inline void ExpectLibraryRegistrator(IrzExtensionRegistrator *registrator) {
     EXPECT_EQ(Guid("{716200DB-CE5E-4E45-A405-B22EA6BBDDA8}"), key);
     ASSERT_EQ(S_OK, registrator->GetPluginListBCount(i, &count));
     EXPECT_EQ(0, count);
-    count = 4;
   }
 }
 

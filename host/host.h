@@ -17,7 +17,7 @@
 #include "host/playback/playback_service.h"
 #include "host/playback/state_query.h"
 #include "host/playback/window_notice.h"
-#include "host/recorder/call_recorder.h"
+#include "host/callrecord/call_recorder.h"
 #include "host/root/host_root.h"
 #include "host/syntax/syntax_service.h"
 #include "host/tree/control_object.h"

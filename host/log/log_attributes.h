@@ -5,7 +5,7 @@
 
 #include "host/com/implementation_of.h"
 #include "host/com/opaque_dispatch.h"
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_log_impl.h"
 #include "qxcom/object.h"
 

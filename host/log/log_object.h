@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/log/log_entry.h"
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_log_impl.h"
 #include "qxcom/object.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_messages_impl.h"
 #include "qxcom/object.h"
 #include "qxcom/wstring.h"

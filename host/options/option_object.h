@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "host/options/option_store.h"
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_options_impl.h"
 #include "qxcom/object.h"
 

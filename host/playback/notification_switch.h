@@ -1,6 +1,6 @@
 // Whether the host wants object-use notifications.
 #pragma once
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_playback_impl.h"
 #include "qxcom/object.h"
 

@@ -1,6 +1,6 @@
 // The object the host is playing, known to the notification service by its id.
 #pragma once
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_playback_impl.h"
 #include "qxcom/object.h"
 

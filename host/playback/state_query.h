@@ -4,7 +4,7 @@
 #pragma once
 #include <map>
 
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host/text/guid_text.h"
 #include "host_playback_impl.h"
 #include "qxcom/object.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <mutex>
 
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host/text/guid_text.h"
 #include "host_root_impl.h"
 #include "qxcom/object.h"

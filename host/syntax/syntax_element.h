@@ -6,7 +6,7 @@
 
 #include "host/com/implementation_of.h"
 #include "host/com/opaque_dispatch.h"
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host/syntax/syntax_step.h"
 #include "host_syntax_impl.h"
 #include "qxcom/object.h"

@@ -2,7 +2,7 @@
 // path a script writer sees under a rendering scheme, lists the schemes and
 // tells the current one.
 #pragma once
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host/syntax/syntax_element.h"
 #include "host_syntax_impl.h"
 #include "qxcom/object.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_tree_impl.h"
 #include "qxcom/object.h"
 #include "qxcom/wstring.h"

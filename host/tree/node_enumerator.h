@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_tree_impl.h"
 #include "qxcom/object.h"
 

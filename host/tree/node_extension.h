@@ -1,7 +1,7 @@
 // A named extension of a node, found through the node's extension lookup; it
 // hands out the extension's dispatch object.
 #pragma once
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host_tree_impl.h"
 #include "qxcom/object.h"
 

@@ -1,6 +1,6 @@
 // The object-tree service: the root node and the lookup of nodes by key.
 #pragma once
-#include "host/recorder/recorded_object.h"
+#include "host/callrecord/recorded_object.h"
 #include "host/tree/node.h"
 #include "host_tree_impl.h"
 #include "qxcom/object.h"

@@ -1,7 +1,7 @@
 #include "entry/open_apps_module.h"
 
 #include "entry/product_location.h"
-#include "entry/type_library_registry.h"
+#include "entry/services/type_library_registry.h"
 
 namespace qxOpenApps {
 

@@ -1,6 +1,6 @@
 // The type library registry: lookups in load order, the cache, holders and
 // concurrent use.
-#include "entry/type_library_registry.h"
+#include "entry/services/type_library_registry.h"
 
 #include <gtest/gtest.h>
 

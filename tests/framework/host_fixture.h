@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "host/host.h"
 #include "qxcom/module_lock.h"
 #include "qxwin/clock.h"

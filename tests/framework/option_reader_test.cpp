@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "entry/option_reader.h"
+#include "entry/services/option_reader.h"
 #include "framework/options/host_option_values.h"
 #include "host/options/options_service.h"
 #include "host_fixture.h"

@@ -2,7 +2,7 @@
 // test program as the library does for its life, plus the tests' own.
 #include <gtest/gtest.h>
 
-#include "entry/type_library_registry.h"
+#include "entry/services/type_library_registry.h"
 #include "qxcom/wstring.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "qxcom/module_lock.h"
 
 namespace qxOpenAppHook::testing {

@@ -3,7 +3,7 @@
 #pragma once
 #include <oaidl.h>
 
-#include "entry/type_library_registry.h"
+#include "entry/services/type_library_registry.h"
 
 namespace qxOpenAppHook {
 

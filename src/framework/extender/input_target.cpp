@@ -1,7 +1,7 @@
 // PrepareInput: the nearest node up from the control that prepares the
 // host's input, or else the one a top-level node finds for the control's
 // window.
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "framework/errors/error_description.h"
 #include "framework/extender/ctrl_extender.h"
 #include "framework/extender/log_actions_suspension.h"

@@ -1,6 +1,6 @@
 #include "framework/extender/object_use_notification.h"
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "host_playback.h"
 
 namespace qxOpenAppHook {

@@ -1,6 +1,6 @@
 #include "framework/log/syntax_text.h"
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "framework/options/host_option_values.h"
 #include "qxcom/bstr.h"
 

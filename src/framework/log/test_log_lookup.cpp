@@ -1,6 +1,6 @@
 #include "framework/log/test_log_lookup.h"
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "qxcom/bstr.h"
 
 namespace qxOpenAppHook {

@@ -1,6 +1,6 @@
 #include "framework/log/write_log_entry.h"
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "framework/log/syntax_text.h"
 #include "framework/log/test_log_lookup.h"
 #include "framework/log/tested_object_text.h"

@@ -1,7 +1,7 @@
 #include "framework/options/host_option_values.h"
 
-#include "entry/host_service_cache.h"
-#include "entry/option_reader.h"
+#include "entry/services/host_service_cache.h"
+#include "entry/services/option_reader.h"
 #include "qxcom/bstr.h"
 
 namespace qxOpenAppHook {

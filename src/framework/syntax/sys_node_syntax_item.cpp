@@ -1,7 +1,7 @@
 #include "framework/syntax/sys_node_syntax_item.h"
 
-#include "entry/host_service_cache.h"
-#include "framework/host/playback_state.h"
+#include "entry/services/host_service_cache.h"
+#include "framework/playback/playback_state.h"
 #include "qxcom/variant.h"
 
 namespace qxOpenAppHook {

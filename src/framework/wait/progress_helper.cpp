@@ -1,6 +1,6 @@
 #include "framework/wait/progress_helper.h"
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "qxcom/bstr.h"
 
 namespace qxOpenAppHook {

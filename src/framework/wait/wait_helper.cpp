@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/host/playback_state.h"
+#include "framework/playback/playback_state.h"
 
 namespace qxOpenAppHook {
 namespace {

@@ -1,8 +1,8 @@
-#include "entry/option_reader.h"
+#include "entry/services/option_reader.h"
 
 #include <vector>
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 #include "host_options.h"
 #include "qxcom/com_ptr.h"
 

@@ -1,4 +1,4 @@
-#include "entry/type_library_registry.h"
+#include "entry/services/type_library_registry.h"
 
 namespace qxOpenApps {
 

@@ -1,4 +1,4 @@
-#include "host/recorder/call_recorder.h"
+#include "host/callrecord/call_recorder.h"
 
 #include <ostream>
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "host/recorder/argument_text.h"
-#include "host/recorder/call_recorder.h"
+#include "host/callrecord/argument_text.h"
+#include "host/callrecord/call_recorder.h"
 
 namespace qx::host {
 

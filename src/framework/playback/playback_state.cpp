@@ -1,6 +1,6 @@
-#include "framework/host/playback_state.h"
+#include "framework/playback/playback_state.h"
 
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 
 namespace qxOpenAppHook {
 

@@ -1,4 +1,4 @@
-#include "entry/host_service_cache.h"
+#include "entry/services/host_service_cache.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "host/recorder/argument_text.h"
+#include "host/callrecord/argument_text.h"
 
 #include <cstdio>
 

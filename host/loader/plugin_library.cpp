@@ -8,7 +8,7 @@
 namespace qx::host {
 namespace {
 
-using GetPluginRegistratorFunction = HRESULT(STDAPICALLTYPE *)(IrzExtensionRegistrator **);
+
 using ModuleLockCountFunction = long (*)();
 
 template <typename Function>

@@ -2,7 +2,7 @@
 // the Extensions folder of a product folder, then GetPluginRegistrator.
 #include <gtest/gtest.h>
 
-#include "entry/get_plugin_registrator.h"
+#include "qxregistrator.h"
 #include "environment_guard.h"
 #include "product_folder.h"
 #include "registrator_expectations.h"

@@ -1,7 +1,7 @@
 // The registrator as GetPluginRegistrator hands it out, called in-process.
 #include <gtest/gtest.h>
 
-#include "entry/get_plugin_registrator.h"
+#include "module/get_plugin_registrator.h"
 #include "qxcom/module_lock.h"
 #include "registrator_expectations.h"
 

@@ -1,10 +1,9 @@
-// The library's one export: the host asks it for the registrator that lists
-// the plug-ins.
-#include "entry/get_plugin_registrator.h"
+// The registrator the host receives: its description and the plug-ins in the
+// host's index order.
+#include "entry/plugin_registrator.h"
 
-#include "entry/extension_registrator.h"
-#include "entry/plugin_factories.h"
 #include "entry/registrator_lists.h"
+#include "qxcom/result.h"
 
 namespace qxOpenApps {
 namespace {
@@ -16,7 +15,7 @@ constexpr GUID kPluginListAEntry = {
 constexpr RzVersion kPluginVersion = {10, 10};
 
 struct PluginEntry {
-  PluginFactory factory;
+  PluginFactory PluginFactories::*factory;
   GUID key;
   LPCOLESTR name;
   LPCOLESTR description;
@@ -24,42 +23,40 @@ struct PluginEntry {
 
 // In registration order, which is also the host's index order.
 const PluginEntry kPlugins[] = {
-    {CreateSilverlightPlugin,
+    {&PluginFactories::silverlight,
      {0x21B62B88, 0x0691, 0x4376, {0xAA, 0xFD, 0x79, 0xFF, 0x11, 0xDD, 0x56, 0xDF}},
      OLESTR("Silverlight Application Support"),
      OLESTR("This plug-in provides support for Silverlight applications.")},
-    {CreateChromePlugin,
+    {&PluginFactories::chrome,
      {0x28DCA61D, 0xBA37, 0x4E2B, {0xAD, 0xB4, 0xA6, 0x43, 0x92, 0x5C, 0xAF, 0xAF}},
      OLESTR("Chrome Support"),
      OLESTR("Provides support for functional testing of web pages shown in the Google Chrome browser.")},
-    {CreateOperaPlugin,
+    {&PluginFactories::opera,
      {0xED3D2856, 0x04A9, 0x4415, {0xA2, 0xD9, 0x76, 0xCA, 0xA9, 0x81, 0x25, 0xBF}},
      OLESTR("Opera Support"),
      OLESTR("Provides support for functional testing of web pages shown in the Opera browser.")},
-    {CreateSafariPlugin,
+    {&PluginFactories::safari,
      {0xABB54B79, 0xCA0C, 0x4358, {0xA1, 0x67, 0x47, 0x36, 0x7F, 0xAE, 0x77, 0x55}},
      OLESTR("Safari Support"),
      OLESTR("Provides support for functional testing of web pages shown in the Safari browser.")},
 };
 
 }  // namespace
-}  // namespace qxOpenApps
 
-QX_DLLEXPORT HRESULT STDAPICALLTYPE GetPluginRegistrator(IrzExtensionRegistrator **out) {
-  using namespace qxOpenApps;
-  if (!out) return E_POINTER;
+HRESULT CreatePluginRegistrator(const PluginFactories &factories, IrzExtensionRegistrator **out) {
+  QX_RETURN_IF_NULL(out);
   *out = nullptr;
   qx::com::ComPtr<CrzExtensionRegistrator> registrator(qx::com::CreateObject<CrzExtensionRegistrator>());
   if (!registrator) return E_OUTOFMEMORY;
-  const HRESULT hr =
-      registrator->QueryInterface(__uuidof(IrzExtensionRegistrator), reinterpret_cast<void **>(out));
-  if (FAILED(hr)) return hr;
-  registrator->SetRegistratorInfo(kRegistratorKey, OLESTR("Web Open Applications Plug-In Registrator"),
-                                  OLESTR("Copyright (c) Zentrik. All rights reserved."));
+  QX_RETURN_IF_FAILED(registrator->SetRegistratorInfo(kRegistratorKey,
+                                                      OLESTR("Web Open Applications Plug-In Registrator"),
+                                                      OLESTR("Copyright (c) Zentrik. All rights reserved.")));
   registrator->SetIdListB(RegistratorIdListB());
   for (const PluginEntry &plugin : kPlugins) {
-    registrator->AddPlugin(plugin.factory, plugin.key, plugin.name, plugin.description, kPluginVersion, TRUE,
-                           {}, {kPluginListAEntry});
+    QX_RETURN_IF_FAILED(registrator->AddPlugin(factories.*plugin.factory, plugin.key, plugin.name,
+                                               plugin.description, kPluginVersion, TRUE, {}, {kPluginListAEntry}));
   }
-  return hr;
+  return registrator->QueryInterface(__uuidof(IrzExtensionRegistrator), reinterpret_cast<void **>(out));
 }
+
+}  // namespace qxOpenApps

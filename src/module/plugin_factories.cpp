@@ -1,0 +1,28 @@
+#include "module/plugin_factories.h"
+
+#include "qxcom/result.h"
+
+namespace qxOpenApps {
+namespace {
+
+// The plug-in classes come with the browser support; until a class exists
+// its factory says so and leaves the out-pointer empty.
+HRESULT ClassNotAvailable(IrzBasePlugin **out) {
+  QX_RETURN_IF_NULL(out);
+  *out = nullptr;
+  return CLASS_E_CLASSNOTAVAILABLE;
+}
+
+}  // namespace
+
+const PluginFactories &ModulePluginFactories() {
+  static constexpr PluginFactories factories = {
+      .silverlight = ClassNotAvailable,
+      .chrome = ClassNotAvailable,
+      .opera = ClassNotAvailable,
+      .safari = ClassNotAvailable,
+  };
+  return factories;
+}
+
+}  // namespace qxOpenApps

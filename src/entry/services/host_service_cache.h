@@ -17,9 +17,9 @@
 
 namespace qxOpenApps {
 
-// Each entry is one interface held from one service; the window service is
+// Each slot is one interface held from one service; the window service is
 // held twice, under its own interface and the window-owner interface.
-enum class HostService {
+enum class HostServiceSlot {
   ObjectTree,
   Syntax,
   Playback,
@@ -37,8 +37,31 @@ enum class HostService {
   Count
 };
 
-// The GUID under which the root object answers the service.
-const GUID &HostServiceId(HostService service);
+// The slot that holds an interface, for the services whose interface is
+// declared (the others are reached through HostServiceCache::Get).
+template <typename I>
+inline constexpr HostServiceSlot kSlotOf = HostServiceSlot::Count;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxObjectTree> = HostServiceSlot::ObjectTree;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxSyntaxService> = HostServiceSlot::Syntax;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxPlayback> = HostServiceSlot::Playback;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxScriptObjects> = HostServiceSlot::ScriptObjects;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxMessages> = HostServiceSlot::Messages;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxProgress> = HostServiceSlot::Progress;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxOptions> = HostServiceSlot::Options;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxStateQuery> = HostServiceSlot::StateQuery;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxNotificationSwitch> = HostServiceSlot::NotificationSwitch;
+
+// The GUID under which the root object answers the service of a slot.
+const GUID &HostServiceId(HostServiceSlot slot);
 
 // A service asked of the root object directly, without caching; empty when
 // the host lacks it.
@@ -58,38 +81,38 @@ class HostServiceCache {
 
   qx::com::ComPtr<IUnknown> Root() const { return root_; }
 
-  // Counted copies; empty when the host lacks the service.
-  qx::com::ComPtr<IqxObjectTree> ObjectTree() { return Held<IqxObjectTree>(HostService::ObjectTree); }
-  qx::com::ComPtr<IqxSyntaxService> Syntax() { return Held<IqxSyntaxService>(HostService::Syntax); }
-  qx::com::ComPtr<IqxPlayback> Playback() { return Held<IqxPlayback>(HostService::Playback); }
-  qx::com::ComPtr<IqxScriptObjects> ScriptObjects() {
-    return Held<IqxScriptObjects>(HostService::ScriptObjects);
+  // A counted copy of the service held as I; empty when the host lacks it.
+  template <typename I>
+  qx::com::ComPtr<I> Held() {
+    static_assert(kSlotOf<I> != HostServiceSlot::Count, "no slot of the cache holds this interface");
+    // The slot was filled by asking for exactly this interface.
+    return qx::com::ComPtr<I>(static_cast<I *>(Get(kSlotOf<I>).Get()));
   }
-  qx::com::ComPtr<IqxMessages> Messages() { return Held<IqxMessages>(HostService::Messages); }
-  qx::com::ComPtr<IqxProgress> Progress() { return Held<IqxProgress>(HostService::Progress); }
-  qx::com::ComPtr<IqxOptions> Options() { return Held<IqxOptions>(HostService::Options); }
-  qx::com::ComPtr<IqxStateQuery> StateQuery() { return Held<IqxStateQuery>(HostService::StateQuery); }
-  qx::com::ComPtr<IqxNotificationSwitch> NotificationSwitch() {
-    return Held<IqxNotificationSwitch>(HostService::NotificationSwitch);
-  }
-  // Any entry, as the interface it is held as (for services whose callers
+  // Any slot, as the interface it is held as (for services whose callers
   // query it further).
-  qx::com::ComPtr<IUnknown> Get(HostService service);
+  qx::com::ComPtr<IUnknown> Get(HostServiceSlot slot);
 
   // Releases every service; each is fetched again on its next use.
   void Clear();
 
  private:
-  template <typename I>
-  qx::com::ComPtr<I> Held(HostService service) {
-    static_assert(std::is_base_of_v<IUnknown, I>);
-    // The entry was obtained by asking for exactly this interface.
-    return qx::com::ComPtr<I>(static_cast<I *>(Get(service).Get()));
-  }
-
   std::mutex lock_;
   qx::com::ComPtr<IUnknown> root_;
-  std::array<qx::com::ComPtr<IUnknown>, static_cast<size_t>(HostService::Count)> held_;
+  std::array<qx::com::ComPtr<IUnknown>, static_cast<size_t>(HostServiceSlot::Count)> held_;
 };
+
+// The host's service held as I, from the process's cache; empty while no
+// plug-in keeps a cache or when the host lacks the service.
+template <typename I>
+qx::com::ComPtr<I> HostService() {
+  HostServiceCache *cache = HostServiceCache::Current();
+  return cache ? cache->Held<I>() : qx::com::ComPtr<I>();
+}
+
+// The host's root object, from the process's cache; empty without a cache.
+inline qx::com::ComPtr<IUnknown> HostRoot() {
+  HostServiceCache *cache = HostServiceCache::Current();
+  return cache ? cache->Root() : qx::com::ComPtr<IUnknown>();
+}
 
 }  // namespace qxOpenApps

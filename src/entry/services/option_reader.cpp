@@ -5,17 +5,14 @@
 #include "entry/services/host_service_cache.h"
 #include "host_options.h"
 #include "qxcom/com_ptr.h"
+#include "qxcontract.h"
+#include "qxidentifiers.h"
 
 namespace qxOpenApps {
 namespace {
 
 using qx::com::ComPtr;
 using qx::com::Variant;
-
-// {F3B20D9E-6BE1-468C-9120-F3D33E254B27}
-constexpr GUID kOptionReaderService = {
-    0xF3B20D9E, 0x6BE1, 0x468C, {0x91, 0x20, 0xF3, 0xD3, 0x3E, 0x25, 0x4B, 0x27}};
-constexpr LONG kTableOption = 6;
 
 template <typename Service>
 ComPtr<Service> ServiceOf(IUnknown *root, REFGUID id) {
@@ -24,11 +21,11 @@ ComPtr<Service> ServiceOf(IUnknown *root, REFGUID id) {
 
 ComPtr<IqxOption> FindOption(IUnknown *root, REFGUID id) {
   ComPtr<IqxOption> option;
-  if (auto reader = ServiceOf<IqxOptionReader>(root, kOptionReaderService);
+  if (auto reader = ServiceOf<IqxOptionReader>(root, qx::contract::kOptionReaderService);
       reader && SUCCEEDED(reader->GetOption(id, option.ReleaseAndGetAddressOf())) && option) {
     return option;
   }
-  if (auto options = ServiceOf<IqxOptions>(root, HostServiceId(HostService::Options));
+  if (auto options = ServiceOf<IqxOptions>(root, HostServiceId(HostServiceSlot::Options));
       options && SUCCEEDED(options->GetOption(id, option.ReleaseAndGetAddressOf())) && option) {
     return option;
   }
@@ -88,8 +85,7 @@ Variant ReadHostOption(IUnknown *root, REFGUID id) {
   ComPtr<IqxOption> option = FindOption(root, id);
   if (!option) return value;
   LONG kind = 0;
-  if (SUCCEEDED(option->GetKind(&kind)) && kind == kTableOption && ReadTable(option.Get(), &value))
-    return value;
+  if (SUCCEEDED(option->GetKind(&kind)) && kind == okTable && ReadTable(option.Get(), &value)) return value;
   if (FAILED(option->GetValue(value.Out()))) value.Clear();
   return value;
 }

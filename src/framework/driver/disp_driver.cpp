@@ -3,6 +3,7 @@
 #include <new>
 
 #include "framework/errors/throw_if_failed.h"
+#include "qxidentifiers.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -35,12 +36,6 @@ enum : int {
   kLocationBoolConversion = 2220,
 };
 
-// {83770BBA-A4BB-4010-A703-BC6921D67233}: a name lookup some dispatch objects
-// answer besides their own. Its slot 5 is IDispatch's GetIDsOfNames, so it is
-// called through the IDispatch layout.
-constexpr IID kNameLookupInterface = {
-    0x83770BBA, 0xA4BB, 0x4010, {0xA7, 0x03, 0xBC, 0x69, 0x21, 0xD6, 0x72, 0x33}};
-
 // An object's "OleValue" may itself be an object; a chain this long is a
 // loop, not a value.
 constexpr int kLongestValueChain = 16;
@@ -60,7 +55,9 @@ struct ExceptionRecord : EXCEPINFO {
 HRESULT LookUp(IDispatch *dispatch, const OLECHAR *name, DISPID *dispId) {
   ComPtr<IUnknown> lookup;
   IDispatch *names = dispatch;
-  if (SUCCEEDED(ComPtr<IDispatch>(dispatch).AsIID(kNameLookupInterface, &lookup)) && lookup) {
+  // Its slot 5 is IDispatch's GetIDsOfNames, so it is called through the
+  // IDispatch layout.
+  if (SUCCEEDED(ComPtr<IDispatch>(dispatch).AsIID(qx::contract::kNameLookupInterface, &lookup)) && lookup) {
     names = reinterpret_cast<IDispatch *>(lookup.Get());
   }
   LPOLESTR nameList[] = {const_cast<LPOLESTR>(name)};

@@ -4,11 +4,12 @@
 #include <oaidl.h>
 
 #include "qxcom/wstring.h"
+#include "qxcontract.h"
 
 namespace qxOpenAppHook {
 
 // Kinds of test-log entries; failure records use the first three.
-enum EntryKind : LONG { ekMessage = 1, ekWarning = 2, ekError = 3, ekAction = 4 };
+using EntryKind = TLogEntryKind;
 
 class CqxInvokeException {
  public:

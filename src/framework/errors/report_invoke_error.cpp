@@ -3,13 +3,12 @@
 #include "framework/errors/error_description.h"
 #include "framework/log/write_log_entry.h"
 #include "qxcom/com_ptr.h"
+#include "qxcontract.h"
 
 namespace qxOpenAppHook {
 namespace {
 
 using qx::com::ComPtr;
-
-enum ErrorMode : LONG { emIgnore = 0, emErrorObjectOrLog = 1, emLog = 2, emErrorObject = 3, emRethrow = 4 };
 
 HRESULT SetAsThreadError(const CqxInvokeException &record, HRESULT result) {
   ComPtr<IErrorInfo> errorInfo;

@@ -5,20 +5,16 @@
 #include "framework/errors/error_description.h"
 #include "framework/extender/ctrl_extender.h"
 #include "framework/extender/log_actions_suspension.h"
+#include "qxidentifiers.h"
 
 namespace qxOpenAppHook {
 
-using qxOpenApps::HostServiceCache;
+using qxOpenApps::HostService;
 namespace {
 
 using qx::com::ComPtr;
 
 enum : int { kLocationPrepareInput = 2311 };
-
-// {4A9F9237-C1F7-4B80-9573-8440D7B37DC6}: the type of the top-level nodes
-// that know the nodes of their windows.
-constexpr GUID kTopLevelNodeType = {
-    0x4A9F9237, 0xC1F7, 0x4B80, {0x95, 0x73, 0x84, 0x40, 0xD7, 0xB3, 0x7D, 0xC6}};
 
 ComPtr<IqxInputTarget> NearestTargetUpFrom(ComPtr<IqxNode> node) {
   while (node) {
@@ -35,8 +31,7 @@ ComPtr<IqxInputTarget> TargetThroughTopLevelNodes(IqxNode *control) {
   HWND window = nullptr;
   if (!windowOf || FAILED(windowOf->GetWindow(&window))) return nullptr;
 
-  HostServiceCache *cache = HostServiceCache::Current();
-  ComPtr<IqxObjectTree> tree = cache ? cache->ObjectTree() : nullptr;
+  ComPtr<IqxObjectTree> tree = HostService<IqxObjectTree>();
   ComPtr<IUnknown> rootObject;
   if (!tree || FAILED(tree->GetRoot(rootObject.ReleaseAndGetAddressOf()))) return nullptr;
   ComPtr<IqxNode> root = rootObject.Query<IqxNode>();
@@ -49,7 +44,7 @@ ComPtr<IqxInputTarget> TargetThroughTopLevelNodes(IqxNode *control) {
     if (FAILED(children->Next(childObject.ReleaseAndGetAddressOf()))) return nullptr;
     ComPtr<IqxNode> child = childObject.Query<IqxNode>();
     GUID type = GUID_NULL;
-    if (!child || FAILED(child->GetNodeType(&type)) || type != kTopLevelNodeType) continue;
+    if (!child || FAILED(child->GetNodeType(&type)) || type != qx::contract::kTopLevelNodeType) continue;
     ComPtr<IqxTopLevelNode> topLevel = child.Query<IqxTopLevelNode>();
     ComPtr<IUnknown> shown;
     if (!topLevel || FAILED(topLevel->FindNodeByWindow(window, shown.ReleaseAndGetAddressOf()))) continue;

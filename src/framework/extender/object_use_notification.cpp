@@ -5,22 +5,23 @@
 
 namespace qxOpenAppHook {
 
-using qxOpenApps::HostServiceCache;
+using qxOpenApps::HostRoot;
+using qxOpenApps::HostService;
 using qxOpenApps::RequestHostService;
 
 using qx::com::ComPtr;
 
 void NotifyObjectUse(const GUID &nodeKey) {
-  HostServiceCache *cache = HostServiceCache::Current();
-  if (!cache) return;
+  ComPtr<IUnknown> root = HostRoot();
+  if (!root) return;
   ComPtr<IqxObjectUseNotifier> notifier =
-      RequestHostService(cache->Root().Get(), __uuidof(IqxObjectUseNotifier)).Query<IqxObjectUseNotifier>();
+      RequestHostService(root.Get(), __uuidof(IqxObjectUseNotifier)).Query<IqxObjectUseNotifier>();
   if (!notifier) return;
-  ComPtr<IqxNotificationSwitch> notificationSwitch = cache->NotificationSwitch();
+  ComPtr<IqxNotificationSwitch> notificationSwitch = HostService<IqxNotificationSwitch>();
   VARIANT_BOOL active = VARIANT_FALSE;
   if (!notificationSwitch || FAILED(notificationSwitch->GetActive(&active)) || !active) return;
 
-  ComPtr<IqxPlayback> playback = cache->Playback();
+  ComPtr<IqxPlayback> playback = HostService<IqxPlayback>();
   ComPtr<IqxPlaybackObject> current;
   LONG id = 0;
   if (!playback || FAILED(playback->GetCurrentObject(current.ReleaseAndGetAddressOf())) || !current ||

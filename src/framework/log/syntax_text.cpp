@@ -3,20 +3,16 @@
 #include "entry/services/host_service_cache.h"
 #include "framework/options/host_option_values.h"
 #include "qxcom/bstr.h"
+#include "qxidentifiers.h"
 
 namespace qxOpenAppHook {
 
-using qxOpenApps::HostServiceCache;
+using qxOpenApps::HostService;
 namespace {
 
 using qx::com::Bstr;
 using qx::com::ComPtr;
 using qx::com::WString;
-
-// {63CE614F-7E70-45FF-8635-E9A86B0F7750}: the scheme name used when the host's
-// current context has no scheme.
-constexpr GUID kDefaultSchemeOption = {
-    0x63CE614F, 0x7E70, 0x45FF, {0x86, 0x35, 0xE9, 0xA8, 0x6B, 0x0F, 0x77, 0x50}};
 
 GUID SchemeByName(IqxSyntaxService *syntax, const WString &wanted) {
   LONG count = 0;
@@ -35,7 +31,7 @@ GUID SchemeByName(IqxSyntaxService *syntax, const WString &wanted) {
 GUID CurrentScheme(IqxSyntaxService *syntax) {
   GUID scheme = GUID_NULL;
   if (SUCCEEDED(syntax->GetCurrentScheme(&scheme)) && scheme != GUID_NULL) return scheme;
-  return SchemeByName(syntax, ReadStringOption(kDefaultSchemeOption));
+  return SchemeByName(syntax, ReadStringOption(qx::contract::kDefaultSchemeOption));
 }
 
 WString Render(IqxSyntaxService *syntax, REFGUID scheme, IUnknown *form) {
@@ -49,8 +45,7 @@ WString Render(IqxSyntaxService *syntax, REFGUID scheme, IUnknown *form) {
 
 SyntaxTexts RenderSyntaxTexts(IqxControlSyntax *object) {
   SyntaxTexts texts;
-  HostServiceCache *cache = HostServiceCache::Current();
-  ComPtr<IqxSyntaxService> syntax = cache ? cache->Syntax() : nullptr;
+  ComPtr<IqxSyntaxService> syntax = HostService<IqxSyntaxService>();
   if (!object || !syntax) return texts;
   const GUID scheme = CurrentScheme(syntax.Get());
   ComPtr<IUnknown> full, own;

@@ -9,7 +9,7 @@
 
 namespace qxOpenAppHook {
 
-using qxOpenApps::HostServiceCache;
+using qxOpenApps::HostService;
 namespace {
 
 using qx::com::Bstr;
@@ -64,8 +64,7 @@ HRESULT WriteToLog(IqxLog *log, IqxControlSyntax *testedObject, LONG kind, const
 HRESULT ReportWithoutLog(LONG kind, WString message, const WString &additionalText) {
   if (!additionalText.empty()) message.append(OLESTR("\r\n")).append(additionalText);
   if (kind == ekMessage) {
-    HostServiceCache *cache = HostServiceCache::Current();
-    if (ComPtr<IqxMessages> messages = cache ? cache->Messages() : nullptr) {
+    if (ComPtr<IqxMessages> messages = HostService<IqxMessages>()) {
       (void)messages->ShowMessage(Bstr(message).Get(), 0, nullptr);
     }
     return S_OK;

@@ -6,13 +6,13 @@
 
 namespace qxOpenAppHook {
 
-using qxOpenApps::HostServiceCache;
+using qxOpenApps::HostRoot;
 using qxOpenApps::ReadHostOption;
 namespace {
 
 qx::com::Variant ReadOption(REFGUID option) {
-  HostServiceCache *cache = HostServiceCache::Current();
-  return cache ? ReadHostOption(cache->Root().Get(), option) : qx::com::Variant();
+  qx::com::ComPtr<IUnknown> root = HostRoot();
+  return root ? ReadHostOption(root.Get(), option) : qx::com::Variant();
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 
 namespace qxOpenAppHook {
 
-using qxOpenApps::HostServiceCache;
+using qxOpenApps::HostService;
 
 bool IsHostPlaying() {
-  HostServiceCache *cache = HostServiceCache::Current();
-  qx::com::ComPtr<IqxPlayback> playback = cache ? cache->Playback() : nullptr;
+  qx::com::ComPtr<IqxPlayback> playback = HostService<IqxPlayback>();
   LONG playing = 0;
   return playback && SUCCEEDED(playback->GetPlaying(&playing)) && playing != 0;
 }

@@ -5,11 +5,10 @@
 
 namespace qxOpenAppHook {
 
-using qxOpenApps::HostServiceCache;
+using qxOpenApps::HostService;
 
 CqxProgressHelper::CqxProgressHelper(const qx::com::WString &message, LONG minimum, LONG maximum) {
-  HostServiceCache *cache = HostServiceCache::Current();
-  qx::com::ComPtr<IqxProgress> progress = cache ? cache->Progress() : nullptr;
+  qx::com::ComPtr<IqxProgress> progress = HostService<IqxProgress>();
   qx::com::ComPtr<IUnknown> indicator;
   if (!progress || FAILED(progress->GetIndicator(indicator.ReleaseAndGetAddressOf()))) return;
   indicator_ = indicator.Query<IqxProgressIndicator>();

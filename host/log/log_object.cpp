@@ -48,7 +48,7 @@ HRESULT LogObject::Action(VARIANT text, VARIANT additionalText, LONG priority, V
 
 HRESULT LogObject::CreateAttributes(IqxLogAttributes **attributes) {
   Record(30);
-  QX_RETURN_IF_NULL(attributes);
+  QX_RETURN_E_POINTER_IF_NULL(attributes);
   *attributes = qx::com::MakeObject<LogAttributes>(Recorder()).Detach();
   return *attributes ? S_OK : E_OUTOFMEMORY;
 }

@@ -13,7 +13,7 @@ void ScriptObjects::Remove(qx::com::WStringView name) { objects_.erase(qx::com::
 
 HRESULT ScriptObjects::GetScriptObject(BSTR name, GUID iid, IUnknown **object) {
   Record(13, name, iid);
-  QX_RETURN_IF_NULL(object);
+  QX_RETURN_E_POINTER_IF_NULL(object);
   *object = nullptr;
   auto found = objects_.find(TextOf(name));
   if (found == objects_.end()) return E_INVALIDARG;

@@ -20,7 +20,7 @@ Indication *ProgressIndicator::FindOpen(LONG id) {
 
 HRESULT ProgressIndicator::Start(BSTR message, LONG minimum, LONG maximum, LONG *id) {
   Record(23, message, minimum, maximum);
-  QX_RETURN_IF_NULL(id);
+  QX_RETURN_E_POINTER_IF_NULL(id);
   *id = static_cast<LONG>(indications_.size()) + 1;
   indications_.push_back({*id, TextOf(message), minimum, maximum, {}, false});
   return S_OK;

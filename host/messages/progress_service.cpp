@@ -6,7 +6,7 @@ namespace qx::host {
 
 HRESULT ProgressService::GetIndicator(IUnknown **indicator) {
   Record(17);
-  QX_RETURN_IF_NULL(indicator);
+  QX_RETURN_E_POINTER_IF_NULL(indicator);
   *indicator = static_cast<IqxProgressIndicator *>(indicator_.Get());
   (*indicator)->AddRef();
   return S_OK;

@@ -22,14 +22,14 @@ LONG OptionObject::ColumnCount() const noexcept {
 
 HRESULT OptionObject::GetKind(LONG *kind) {
   Record(10);
-  QX_RETURN_IF_NULL(kind);
+  QX_RETURN_E_POINTER_IF_NULL(kind);
   *kind = static_cast<LONG>(option_.kind);
   return S_OK;
 }
 
 HRESULT OptionObject::GetValue(VARIANT *value) {
   Record(23);
-  QX_RETURN_IF_NULL(value);
+  QX_RETURN_E_POINTER_IF_NULL(value);
   VariantInit(value);
   return option_.kind == OptionKind::kTable ? TableAsArray(value) : VariantCopy(value, &option_.value);
 }
@@ -67,7 +67,7 @@ HRESULT OptionObject::TableAsArray(VARIANT *value) const {
 
 HRESULT OptionObject::GetCell(LONG column, LONG row, VARIANT *value) {
   Record(32, column, row);
-  QX_RETURN_IF_NULL(value);
+  QX_RETURN_E_POINTER_IF_NULL(value);
   VariantInit(value);
   if (row < 0 || row >= static_cast<LONG>(option_.table.size()) || column < 0 || column >= ColumnCount())
     return E_INVALIDARG;
@@ -77,21 +77,21 @@ HRESULT OptionObject::GetCell(LONG column, LONG row, VARIANT *value) {
 
 HRESULT OptionObject::GetColumnCount(LONG *count) {
   Record(34);
-  QX_RETURN_IF_NULL(count);
+  QX_RETURN_E_POINTER_IF_NULL(count);
   *count = ColumnCount();
   return S_OK;
 }
 
 HRESULT OptionObject::GetRowCount(LONG *count) {
   Record(36);
-  QX_RETURN_IF_NULL(count);
+  QX_RETURN_E_POINTER_IF_NULL(count);
   *count = static_cast<LONG>(option_.table.size());
   return S_OK;
 }
 
 HRESULT OpenOption(const std::shared_ptr<CallRecorder> &recorder, const OptionStore &store, const GUID &id,
                    IqxOption **option) {
-  QX_RETURN_IF_NULL(option);
+  QX_RETURN_E_POINTER_IF_NULL(option);
   *option = nullptr;
   auto found = store.Find(id);
   if (!found) return E_INVALIDARG;

@@ -6,7 +6,7 @@ namespace qx::host {
 
 HRESULT NotificationSwitch::GetActive(VARIANT_BOOL *active) {
   Record(12);
-  QX_RETURN_IF_NULL(active);
+  QX_RETURN_E_POINTER_IF_NULL(active);
   *active = active_ ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }

@@ -14,7 +14,7 @@ NotificationTarget &ObjectUseNotifier::AddTarget(LONG objectId) {
 
 HRESULT ObjectUseNotifier::GetTarget(LONG objectId, IqxNotificationTarget **target) {
   Record(4, objectId);
-  QX_RETURN_IF_NULL(target);
+  QX_RETURN_E_POINTER_IF_NULL(target);
   *target = nullptr;
   auto found = targets_.find(objectId);
   if (found == targets_.end()) return S_FALSE;

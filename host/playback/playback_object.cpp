@@ -9,7 +9,7 @@ PlaybackObject::PlaybackObject(std::shared_ptr<CallRecorder> recorder, LONG id)
 
 HRESULT PlaybackObject::GetId(LONG *id) {
   Record(10);
-  QX_RETURN_IF_NULL(id);
+  QX_RETURN_E_POINTER_IF_NULL(id);
   *id = id_;
   return S_OK;
 }

@@ -13,14 +13,14 @@ void PlaybackService::SetCurrentObject(std::optional<LONG> id) {
 
 HRESULT PlaybackService::GetCurrentObject(IqxPlaybackObject **object) {
   Record(28);
-  QX_RETURN_IF_NULL(object);
+  QX_RETURN_E_POINTER_IF_NULL(object);
   QX_RETURN_IF_FAILED(current_.CopyTo(object));
   return current_ ? S_OK : S_FALSE;
 }
 
 HRESULT PlaybackService::GetPlaying(LONG *playing) {
   Record(51);
-  QX_RETURN_IF_NULL(playing);
+  QX_RETURN_E_POINTER_IF_NULL(playing);
   *playing = playing_ ? 1 : 0;
   return S_OK;
 }

@@ -11,7 +11,7 @@ StateQuery::StateQuery(std::shared_ptr<CallRecorder> recorder)
 
 HRESULT StateQuery::QueryState(GUID state, GUID *answer) {
   Record(13, state);
-  QX_RETURN_IF_NULL(answer);
+  QX_RETURN_E_POINTER_IF_NULL(answer);
   auto found = answers_.find(state);
   *answer = found == answers_.end() ? GUID_NULL : found->second;
   return found == answers_.end() ? S_FALSE : S_OK;

@@ -22,7 +22,7 @@ void HostRoot::RemoveService(const GUID &id) {
 
 HRESULT HostRoot::GetService(GUID service, IUnknown **object) {
   Record(11, service);
-  QX_RETURN_IF_NULL(object);
+  QX_RETURN_E_POINTER_IF_NULL(object);
   std::lock_guard guard(lock_);
   auto found = services_.find(service);
   if (found == services_.end()) {

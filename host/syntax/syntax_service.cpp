@@ -15,7 +15,7 @@ qx::com::ComPtr<SyntaxElement> SyntaxService::MakeElement(SyntaxStep step) const
 
 HRESULT SyntaxService::CreateObject(GUID classId, IUnknown **object) {
   Record(11, classId);
-  QX_RETURN_IF_NULL(object);
+  QX_RETURN_E_POINTER_IF_NULL(object);
   *object = nullptr;
   if (classId != __uuidof(IqxSyntaxElement) && classId != __uuidof(IqxSyntaxObject))
     return REGDB_E_CLASSNOTREG;
@@ -27,7 +27,7 @@ HRESULT SyntaxService::CreateObject(GUID classId, IUnknown **object) {
 
 HRESULT SyntaxService::RenderText(GUID scheme, IqxSyntaxObject *syntax, BSTR *text) {
   Record(16, scheme, syntax);
-  QX_RETURN_IF_NULL(text);
+  QX_RETURN_E_POINTER_IF_NULL(text);
   *text = nullptr;
   const RenderingScheme *rendering = scheme == GUID_NULL ? &RenderingSchemes().front() : FindScheme(scheme);
   auto element = ImplementationOf<SyntaxElement>(syntax);
@@ -42,14 +42,14 @@ HRESULT SyntaxService::RenderText(GUID scheme, IqxSyntaxObject *syntax, BSTR *te
 
 HRESULT SyntaxService::GetSchemeCount(LONG *count) {
   Record(19);
-  QX_RETURN_IF_NULL(count);
+  QX_RETURN_E_POINTER_IF_NULL(count);
   *count = static_cast<LONG>(RenderingSchemes().size());
   return S_OK;
 }
 
 HRESULT SyntaxService::GetSchemeId(LONG index, GUID *scheme) {
   Record(20, index);
-  QX_RETURN_IF_NULL(scheme);
+  QX_RETURN_E_POINTER_IF_NULL(scheme);
   const auto schemes = RenderingSchemes();
   if (index < 0 || static_cast<size_t>(index) >= schemes.size()) return E_INVALIDARG;
   *scheme = schemes[index].id;
@@ -58,7 +58,7 @@ HRESULT SyntaxService::GetSchemeId(LONG index, GUID *scheme) {
 
 HRESULT SyntaxService::GetSchemeName(GUID scheme, BSTR *name) {
   Record(21, scheme);
-  QX_RETURN_IF_NULL(name);
+  QX_RETURN_E_POINTER_IF_NULL(name);
   *name = nullptr;
   const RenderingScheme *found = FindScheme(scheme);
   if (!found) return E_INVALIDARG;
@@ -68,7 +68,7 @@ HRESULT SyntaxService::GetSchemeName(GUID scheme, BSTR *name) {
 
 HRESULT SyntaxService::GetCurrentScheme(GUID *scheme) {
   Record(22);
-  QX_RETURN_IF_NULL(scheme);
+  QX_RETURN_E_POINTER_IF_NULL(scheme);
   *scheme = current_;
   return current_ == GUID_NULL ? S_FALSE : S_OK;
 }

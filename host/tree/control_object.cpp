@@ -13,7 +13,7 @@ HRESULT ControlObject::Click(LONG x, LONG y, LONG shift) {
 
 HRESULT ControlObject::get_ErrorMode(LONG *mode) {
   RecordAs("ControlBase", 3);
-  QX_RETURN_IF_NULL(mode);
+  QX_RETURN_E_POINTER_IF_NULL(mode);
   *mode = errorMode_;
   return S_OK;
 }
@@ -26,7 +26,7 @@ HRESULT ControlObject::put_ErrorMode(LONG mode) {
 
 HRESULT ControlObject::get_LogActions(LONG *logActions) {
   RecordAs("ControlBase", 5);
-  QX_RETURN_IF_NULL(logActions);
+  QX_RETURN_E_POINTER_IF_NULL(logActions);
   *logActions = logActions_;
   return S_OK;
 }

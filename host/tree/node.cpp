@@ -59,14 +59,14 @@ void *Node::FindInterface(REFIID iid) noexcept {
 
 HRESULT Node::GetKey(GUID *key) {
   Record(3);
-  QX_RETURN_IF_NULL(key);
+  QX_RETURN_E_POINTER_IF_NULL(key);
   *key = key_;
   return S_OK;
 }
 
 HRESULT Node::GetParent(IUnknown **parent) {
   Record(10);
-  QX_RETURN_IF_NULL(parent);
+  QX_RETURN_E_POINTER_IF_NULL(parent);
   *parent = parent_ ? static_cast<IqxNode *>(parent_) : nullptr;
   if (!*parent) return S_FALSE;
   (*parent)->AddRef();
@@ -75,14 +75,14 @@ HRESULT Node::GetParent(IUnknown **parent) {
 
 HRESULT Node::AttachObject(GUID iid, IDispatch *object, BSTR objectType, LONG priority) {
   Record(11, iid, object, objectType, priority);
-  QX_RETURN_IF_NULL(object);
+  QX_RETURN_E_POINTER_IF_NULL(object);
   attachments_.push_back({iid, object, TextOf(objectType), priority});
   return S_OK;
 }
 
 HRESULT Node::GetNativeObject(GUID type, IDispatch **object) {
   Record(13, type);
-  QX_RETURN_IF_NULL(object);
+  QX_RETURN_E_POINTER_IF_NULL(object);
   *object = nullptr;
   auto found = extensions_.find(type);
   if (found == extensions_.end()) return E_NOINTERFACE;
@@ -91,14 +91,14 @@ HRESULT Node::GetNativeObject(GUID type, IDispatch **object) {
 
 HRESULT Node::GetNodeType(GUID *type) {
   Record(25);
-  QX_RETURN_IF_NULL(type);
+  QX_RETURN_E_POINTER_IF_NULL(type);
   *type = type_;
   return S_OK;
 }
 
 HRESULT Node::GetChildren(IqxNodeEnumerator **children) {
   Record(30);
-  QX_RETURN_IF_NULL(children);
+  QX_RETURN_E_POINTER_IF_NULL(children);
   ComPtr<NodeEnumerator> enumerator = qx::com::MakeObject<NodeEnumerator>(Recorder(), name_, children_);
   *children = enumerator.Detach();
   return *children ? S_OK : E_OUTOFMEMORY;
@@ -106,7 +106,7 @@ HRESULT Node::GetChildren(IqxNodeEnumerator **children) {
 
 HRESULT Node::GetExtension(GUID id, IUnknown **object) {
   Record(31, id);
-  QX_RETURN_IF_NULL(object);
+  QX_RETURN_E_POINTER_IF_NULL(object);
   *object = nullptr;
   auto found = extensions_.find(id);
   if (found == extensions_.end()) return E_NOINTERFACE;
@@ -115,7 +115,7 @@ HRESULT Node::GetExtension(GUID id, IUnknown **object) {
 
 HRESULT Node::GetProperty(GUID id, VARIANT *value) {
   Record(32, id);
-  QX_RETURN_IF_NULL(value);
+  QX_RETURN_E_POINTER_IF_NULL(value);
   VariantInit(value);
   auto found = properties_.find(id);
   if (found == properties_.end()) return E_INVALIDARG;

@@ -14,14 +14,14 @@ NodeEnumerator::~NodeEnumerator() = default;
 
 HRESULT NodeEnumerator::HasMore(LONG *more) {
   Record(4);
-  QX_RETURN_IF_NULL(more);
+  QX_RETURN_E_POINTER_IF_NULL(more);
   *more = next_ < children_.size() ? 1 : 0;
   return S_OK;
 }
 
 HRESULT NodeEnumerator::Next(IUnknown **child) {
   Record(6);
-  QX_RETURN_IF_NULL(child);
+  QX_RETURN_E_POINTER_IF_NULL(child);
   *child = nullptr;
   if (next_ >= children_.size()) return S_FALSE;
   *child = static_cast<IqxNode *>(children_[next_++].Get());

@@ -35,15 +35,15 @@ void Node::SetWindow(std::optional<HWND> window) { window_ = window; }
 
 HRESULT Node::GetEnabled(VARIANT_BOOL *enabled) {
   Record(14);
-  QX_RETURN_IF_NULL(enabled);
+  QX_RETURN_E_POINTER_IF_NULL(enabled);
   *enabled = enabled_.value_or(true) ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
 
 HRESULT Node::FindExtension(BSTR name, IqxNodeExtension **extension, VARIANT_BOOL *found) {
   Record(11, name);
-  QX_RETURN_IF_NULL(extension);
-  QX_RETURN_IF_NULL(found);
+  QX_RETURN_E_POINTER_IF_NULL(extension);
+  QX_RETURN_E_POINTER_IF_NULL(found);
   *extension = nullptr;
   *found = VARIANT_FALSE;
   const qx::com::WString wanted = TextOf(name);
@@ -66,14 +66,14 @@ HRESULT Node::PrepareInput() {
 
 HRESULT Node::GetWindow(HWND *window) {
   Record(3);
-  QX_RETURN_IF_NULL(window);
+  QX_RETURN_E_POINTER_IF_NULL(window);
   *window = window_.value_or(nullptr);
   return S_OK;
 }
 
 HRESULT Node::FindNodeByWindow(HWND window, IUnknown **node) {
   Record(7, window);
-  QX_RETURN_IF_NULL(node);
+  QX_RETURN_E_POINTER_IF_NULL(node);
   Node *found = FindByWindow(window);
   *node = found ? static_cast<IqxNode *>(found) : nullptr;
   if (!*node) return S_FALSE;

@@ -23,7 +23,7 @@ Node &ObjectTree::AddNode(std::string name, const GUID &key, const GUID &type, N
 
 HRESULT ObjectTree::GetRoot(IUnknown **root) {
   Record(18);
-  QX_RETURN_IF_NULL(root);
+  QX_RETURN_E_POINTER_IF_NULL(root);
   *root = static_cast<IqxNode *>(root_.Get());
   (*root)->AddRef();
   return S_OK;
@@ -31,7 +31,7 @@ HRESULT ObjectTree::GetRoot(IUnknown **root) {
 
 HRESULT ObjectTree::GetNodeByKey(GUID key, IUnknown **node) {
   Record(20, key);
-  QX_RETURN_IF_NULL(node);
+  QX_RETURN_E_POINTER_IF_NULL(node);
   Node *found = FindNode(key);
   *node = found ? static_cast<IqxNode *>(found) : nullptr;
   if (!*node) return E_INVALIDARG;

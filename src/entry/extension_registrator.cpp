@@ -1,6 +1,7 @@
 #include "entry/extension_registrator.h"
 
 #include "entry/registrator_lists.h"
+#include "qxcom/result.h"
 
 namespace qxOpenApps {
 namespace {
@@ -9,14 +10,14 @@ bool InRange(LONG index, size_t size) { return index >= 0 && static_cast<size_t>
 
 // Writes list[index]; E_INVALIDARG, writing nothing, when out of range.
 HRESULT ItemOf(const std::vector<GUID> &list, LONG index, GUID *out) {
-  if (!out) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(out);
   if (!InRange(index, list.size())) return E_INVALIDARG;
   *out = list[index];
   return S_OK;
 }
 
 HRESULT CountOf(size_t size, LONG *out) {
-  if (!out) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(out);
   *out = static_cast<LONG>(size);
   return S_OK;
 }
@@ -47,7 +48,7 @@ HRESULT CrzExtensionRegistrator::AddPlugin(PluginFactory factory, REFGUID key, L
 
 template <typename Out, typename Read>
 HRESULT CrzExtensionRegistrator::ReadPlugin(LONG plugin, Out *out, Read read) const {
-  if (!out) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(out);
   if (!InRange(plugin, plugins_.size())) return E_INVALIDARG;
   return read(plugins_[plugin], out);
 }

@@ -44,7 +44,7 @@ const PluginEntry kPlugins[] = {
 }  // namespace
 
 HRESULT CreatePluginRegistrator(const PluginFactories &factories, IrzExtensionRegistrator **out) {
-  QX_RETURN_IF_NULL(out);
+  QX_RETURN_E_POINTER_IF_NULL(out);
   *out = nullptr;
   qx::com::ComPtr<CrzExtensionRegistrator> registrator(qx::com::CreateObject<CrzExtensionRegistrator>());
   if (!registrator) return E_OUTOFMEMORY;
@@ -54,7 +54,8 @@ HRESULT CreatePluginRegistrator(const PluginFactories &factories, IrzExtensionRe
   registrator->SetIdListB(RegistratorIdListB());
   for (const PluginEntry &plugin : kPlugins) {
     QX_RETURN_IF_FAILED(registrator->AddPlugin(factories.*plugin.factory, plugin.key, plugin.name,
-                                               plugin.description, kPluginVersion, TRUE, {}, {kPluginListAEntry}));
+                                               plugin.description, kPluginVersion, TRUE, {},
+                                               {kPluginListAEntry}));
   }
   return registrator->QueryInterface(__uuidof(IrzExtensionRegistrator), reinterpret_cast<void **>(out));
 }

@@ -8,7 +8,7 @@ namespace {
 // The plug-in classes come with the browser support; until a class exists
 // its factory says so and leaves the out-pointer empty.
 HRESULT ClassNotAvailable(IrzBasePlugin **out) {
-  QX_RETURN_IF_NULL(out);
+  QX_RETURN_E_POINTER_IF_NULL(out);
   *out = nullptr;
   return CLASS_E_CLASSNOTAVAILABLE;
 }

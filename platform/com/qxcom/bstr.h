@@ -8,6 +8,8 @@
 
 namespace qx::com {
 
+inline WString TextOf(BSTR s);
+
 class Bstr {
  public:
   Bstr() noexcept = default;
@@ -25,7 +27,7 @@ class Bstr {
   BSTR Get() const noexcept { return s_; }
   UINT Length() const noexcept { return SysStringLen(s_); }
   bool Empty() const noexcept { return Length() == 0; }
-  WString Str() const { return s_ ? WString(s_, Length()) : WString(); }
+  WString Str() const { return TextOf(s_); }
 
   // Address for an out-argument; the old text is freed first.
   BSTR *Out() noexcept {
@@ -47,5 +49,16 @@ class Bstr {
  private:
   BSTR s_ = nullptr;
 };
+
+// The text of an automation string; a null one is the empty text.
+inline WString TextOf(BSTR s) { return s ? WString(s, SysStringLen(s)) : WString(); }
+
+// A new automation string with the text, for an out-argument the caller
+// will free; *out is null when the answer is not S_OK.
+inline HRESULT CopyTextTo(WStringView text, BSTR *out) noexcept {
+  if (!out) return E_POINTER;
+  *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  return *out ? S_OK : E_OUTOFMEMORY;
+}
 
 }  // namespace qx::com

@@ -8,7 +8,7 @@
     if (FAILED(qx_hr_)) return qx_hr_; \
   } while (0)
 
-#define QX_RETURN_IF_NULL(out)    \
-  do {                            \
-    if (!(out)) return E_POINTER; \
+#define QX_RETURN_E_POINTER_IF_NULL(out) \
+  do {                                   \
+    if (!(out)) return E_POINTER;        \
   } while (0)

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "qxcom/com_ptr.h"
+
 namespace qx::com {
 
 class Variant : public VARIANT {
@@ -52,6 +54,32 @@ class Variant : public VARIANT {
     v.pdispVal = object;
     if (object) object->AddRef();
     return v;
+  }
+
+  // Takes a counted reference to the object, as an unknown-object value.
+  static Variant Unknown(IUnknown *object) noexcept {
+    Variant v;
+    v.vt = VT_UNKNOWN;
+    v.punkVal = object;
+    if (object) object->AddRef();
+    return v;
+  }
+
+  // The object an object value (unknown or dispatch, or a reference to one)
+  // holds, as a counted reference; empty for any other value.
+  ComPtr<IUnknown> Object() const noexcept {
+    switch (vt) {
+      case VT_UNKNOWN:
+        return punkVal;
+      case VT_DISPATCH:
+        return pdispVal;
+      case VT_UNKNOWN | VT_BYREF:
+        return ppunkVal ? *ppunkVal : nullptr;
+      case VT_DISPATCH | VT_BYREF:
+        return ppdispVal ? *ppdispVal : nullptr;
+      default:
+        return nullptr;
+    }
   }
 
   void Clear() noexcept { (void)VariantClear(this); }

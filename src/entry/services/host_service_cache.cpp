@@ -4,6 +4,7 @@
 
 #include "host_root.h"
 #include "qxidentifiers.h"
+#include "qxcom/query.h"
 
 namespace qxOpenApps {
 namespace {
@@ -44,7 +45,7 @@ int gUsers = 0;
 const GUID &HostServiceId(HostServiceSlot slot) { return kEntries[static_cast<size_t>(slot)].service; }
 
 ComPtr<IUnknown> RequestHostService(IUnknown *root, REFGUID service) {
-  ComPtr<IqxHostServices> services = ComPtr<IUnknown>(root).Query<IqxHostServices>();
+  ComPtr<IqxHostServices> services = qx::com::TryQuery<IqxHostServices>(root);
   ComPtr<IUnknown> found;
   if (!services || FAILED(services->GetService(service, found.ReleaseAndGetAddressOf()))) found.Reset();
   return found;

@@ -1,4 +1,5 @@
 #include "entry/services/type_library_registry.h"
+#include "qxcom/result.h"
 
 namespace qxOpenApps {
 
@@ -20,7 +21,7 @@ void TypeLibraryRegistry::AddLoadedTypeLibrary(ITypeLib *library) {
 }
 
 HRESULT TypeLibraryRegistry::FindTypeInfo(REFGUID guid, ITypeInfo **out) {
-  if (!out) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(out);
   std::lock_guard<std::mutex> guard(lock_);
   return FindTypeInfoLocked(guid, out);
 }
@@ -39,12 +40,11 @@ HRESULT TypeLibraryRegistry::FindTypeInfoLocked(REFGUID guid, ITypeInfo **out) {
 }
 
 HRESULT TypeLibraryRegistry::AcquireTypeInfoHolder(REFGUID guid, TypeInfoHolder **out) {
-  if (!out) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(out);
   *out = nullptr;
   auto holder = std::make_unique<TypeInfoHolder>();
   std::lock_guard<std::mutex> guard(lock_);
-  const HRESULT hr = FindTypeInfoLocked(guid, holder->typeInfo.ReleaseAndGetAddressOf());
-  if (FAILED(hr)) return hr;
+  QX_RETURN_IF_FAILED(FindTypeInfoLocked(guid, holder->typeInfo.ReleaseAndGetAddressOf()));
   *out = holder.get();
   holders_.push_back(std::move(holder));
   return S_OK;

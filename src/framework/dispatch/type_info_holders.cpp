@@ -1,5 +1,7 @@
 #include "framework/dispatch/type_info_holders.h"
 
+#include "qxcom/result.h"
+
 namespace qxOpenAppHook {
 
 TypeInfoHolder *AcquireTypeInfoHolderFor(REFIID iid) noexcept {
@@ -9,7 +11,7 @@ TypeInfoHolder *AcquireTypeInfoHolderFor(REFIID iid) noexcept {
 }
 
 HRESULT TypeInfoOf(TypeInfoHolder *holder, ITypeInfo **typeInfo) noexcept {
-  if (!typeInfo) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(typeInfo);
   *typeInfo = nullptr;
   // Emptied when the library unloads.
   if (!holder || !holder->typeInfo) return E_UNEXPECTED;

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "framework/errors/throw_if_failed.h"
+#include "qxcom/excep_info.h"
 #include "qxidentifiers.h"
 
 namespace qxOpenAppHook {
@@ -39,18 +40,6 @@ enum : int {
 // An object's "OleValue" may itself be an object; a chain this long is a
 // loop, not a value.
 constexpr int kLongestValueChain = 16;
-
-// The exception record of one call, freed whatever happens.
-struct ExceptionRecord : EXCEPINFO {
-  ExceptionRecord() : EXCEPINFO{} {}
-  ~ExceptionRecord() {
-    SysFreeString(bstrSource);
-    SysFreeString(bstrDescription);
-    SysFreeString(bstrHelpFile);
-  }
-  ExceptionRecord(const ExceptionRecord &) = delete;
-  ExceptionRecord &operator=(const ExceptionRecord &) = delete;
-};
 
 HRESULT LookUp(IDispatch *dispatch, const OLECHAR *name, DISPID *dispId) {
   ComPtr<IUnknown> lookup;
@@ -105,7 +94,7 @@ Variant CqxDispDriver::Invoke(Member member, WORD flags, VARIANT *arguments, UIN
   const bool put = flags == DISPATCH_PROPERTYPUT;
   DISPPARAMS params = {arguments, put ? &putId : nullptr, count, put ? 1u : 0u};
   Variant result;
-  ExceptionRecord exception;
+  qx::com::ExcepInfo exception;
   UINT argumentError = 0;
   const HRESULT hr = dispatch_->Invoke(member.dispId, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
                                        put ? nullptr : result.Out(), &exception, &argumentError);

@@ -2,6 +2,7 @@
 
 #include "qxcom/bstr.h"
 #include "qxcom/com_ptr.h"
+#include "qxcom/result.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -21,7 +22,7 @@ constexpr KindWord kKindWords[] = {
 }  // namespace
 
 HRESULT EncodeErrorDescription(const CqxInvokeException &record, IErrorInfo **errorInfo) {
-  if (!errorInfo) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(errorInfo);
   *errorInfo = nullptr;
   WString description;
   for (const KindWord &entry : kKindWords) {
@@ -30,10 +31,9 @@ HRESULT EncodeErrorDescription(const CqxInvokeException &record, IErrorInfo **er
   description.append(kLineBreak).append(record.Message()).append(kLineBreak).append(record.Details());
 
   qx::com::ComPtr<ICreateErrorInfo> creator;
-  HRESULT hr = CreateErrorInfo(creator.ReleaseAndGetAddressOf());
-  if (FAILED(hr)) return hr;
+  QX_RETURN_IF_FAILED(CreateErrorInfo(creator.ReleaseAndGetAddressOf()));
   qx::com::Bstr text(description);
-  if (FAILED(hr = creator->SetDescription(text.Get()))) return hr;
+  QX_RETURN_IF_FAILED(creator->SetDescription(text.Get()));
   return creator->QueryInterface(__uuidof(IErrorInfo), reinterpret_cast<void **>(errorInfo));
 }
 

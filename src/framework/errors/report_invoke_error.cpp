@@ -4,6 +4,8 @@
 #include "framework/log/write_log_entry.h"
 #include "qxcom/com_ptr.h"
 #include "qxcontract.h"
+#include "qxcom/result.h"
+#include "qxcom/query.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -12,21 +14,20 @@ using qx::com::ComPtr;
 
 HRESULT SetAsThreadError(const CqxInvokeException &record, HRESULT result) {
   ComPtr<IErrorInfo> errorInfo;
-  HRESULT hr = EncodeErrorDescription(record, errorInfo.ReleaseAndGetAddressOf());
-  if (FAILED(hr)) return hr;
-  if (FAILED(hr = SetErrorInfo(0, errorInfo.Get()))) return hr;
+  QX_RETURN_IF_FAILED(EncodeErrorDescription(record, errorInfo.ReleaseAndGetAddressOf()));
+  QX_RETURN_IF_FAILED(SetErrorInfo(0, errorInfo.Get()));
   return result;
 }
 
 HRESULT Log(const CqxInvokeException &record, IUnknown *testedObject) {
-  ComPtr<IqxControlSyntax> syntax = ComPtr<IUnknown>(testedObject).Query<IqxControlSyntax>();
+  ComPtr<IqxControlSyntax> syntax = qx::com::TryQuery<IqxControlSyntax>(testedObject);
   return WriteLogEntry(syntax.Get(), record.Kind(), record.Message(), record.Details());
 }
 
 }  // namespace
 
 HRESULT ReportInvokeError(const CqxInvokeException &record, IUnknown *testedObject) {
-  ComPtr<IqxCtrlBase> control = ComPtr<IUnknown>(testedObject).Query<IqxCtrlBase>();
+  ComPtr<IqxCtrlBase> control = qx::com::TryQuery<IqxCtrlBase>(testedObject);
   LONG mode = 0;
   if (!control || FAILED(control->get_ErrorMode(&mode))) return E_INVALIDARG;
   const bool error = record.Kind() == ekError;

@@ -4,6 +4,7 @@
 #include "framework/extender/ctrl_extender.h"
 #include "framework/extender/log_actions_suspension.h"
 #include "qxidentifiers.h"
+#include "qxcom/query.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -19,12 +20,12 @@ ComPtr<IqxMouseActions> MouseActionsOfExtension(IqxNode *node, REFGUID extension
 }
 
 ComPtr<IqxMouseActions> FindMouseActions(IUnknown *nodeObject) {
-  ComPtr<IqxNode> node = ComPtr<IUnknown>(nodeObject).Query<IqxNode>();
+  ComPtr<IqxNode> node = qx::com::TryQuery<IqxNode>(nodeObject);
   // The node's control extensions, in this order, then the node itself.
   if (auto mouse = MouseActionsOfExtension(node.Get(), qx::contract::kPrimaryControlExtension)) return mouse;
   if (auto mouse = MouseActionsOfExtension(node.Get(), qx::contract::kSecondaryControlExtension))
     return mouse;
-  return ComPtr<IUnknown>(nodeObject).Query<IqxMouseActions>();
+  return qx::com::TryQuery<IqxMouseActions>(nodeObject);
 }
 
 }  // namespace

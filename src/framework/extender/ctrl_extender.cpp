@@ -5,6 +5,7 @@
 #include "framework/extender/object_use_notification.h"
 #include "framework/wait/delay_between_events.h"
 #include "qxcom/bstr.h"
+#include "qxcom/result.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -56,14 +57,13 @@ void CqxOpenAppCtrlExtender::PrepareRead() { EnsureSyntax(); }
 void CqxOpenAppCtrlExtender::PrepareWrite() { EnsureSyntax(); }
 
 HRESULT CqxOpenAppCtrlExtender::GetNodeExtension(const OLECHAR *name, IDispatch **extension) {
-  if (!extension) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(extension);
   *extension = nullptr;
   ComPtr<IUnknown> node = GetNodeObject();
   // As a failure code: the plain error number would read as success.
   if (!node) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
   ComPtr<IqxNodeExtensions> extensions;
-  HRESULT hr = node.As(&extensions);
-  if (FAILED(hr)) return hr;
+  QX_RETURN_IF_FAILED(node.As(&extensions));
   ComPtr<IqxNodeExtension> found;
   VARIANT_BOOL isFound = VARIANT_FALSE;
   qx::com::Bstr text(name);

@@ -3,14 +3,14 @@
 #pragma once
 #include "qxcom/com_ptr.h"
 #include "qxcontrolbase.h"
+#include "qxcom/query.h"
 
 namespace qxOpenAppHook {
 
 class LogActionsSuspension {
  public:
   // Does nothing for an object without IqxCtrlBase.
-  explicit LogActionsSuspension(IUnknown *object)
-      : control_(qx::com::ComPtr<IUnknown>(object).Query<IqxCtrlBase>()) {
+  explicit LogActionsSuspension(IUnknown *object) : control_(qx::com::TryQuery<IqxCtrlBase>(object)) {
     if (control_ && SUCCEEDED(control_->get_LogActions(&saved_))) {
       (void)control_->put_LogActions(0);
     } else {

@@ -4,6 +4,7 @@
 #include "framework/options/host_option_values.h"
 #include "qxcom/bstr.h"
 #include "qxidentifiers.h"
+#include "qxcom/query.h"
 
 namespace qxOpenAppHook {
 
@@ -35,7 +36,7 @@ GUID CurrentScheme(IqxSyntaxService *syntax) {
 }
 
 WString Render(IqxSyntaxService *syntax, REFGUID scheme, IUnknown *form) {
-  ComPtr<IqxSyntaxObject> object = ComPtr<IUnknown>(form).Query<IqxSyntaxObject>();
+  ComPtr<IqxSyntaxObject> object = qx::com::TryQuery<IqxSyntaxObject>(form);
   Bstr text;
   if (!object || FAILED(syntax->RenderText(scheme, object.Get(), text.Out()))) return WString();
   return text.Str();

@@ -2,31 +2,20 @@
 
 #include <new>
 
+#include "qxcom/bstr.h"
 #include "qxcom/result.h"
 
 namespace qxOpenAppHook {
-namespace {
-
-using qx::com::WString;
-
-HRESULT CopyText(const WString &text, BSTR *out) {
-  QX_RETURN_IF_NULL(out);
-  BSTR copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-  if (!copy) return E_OUTOFMEMORY;
-  *out = copy;
-  return S_OK;
-}
-
-}  // namespace
+using qx::com::CopyTextTo;
 
 HRESULT CqxOpenAppObjectMethodCallInformation::GetTypeInfoCount(UINT *count) {
-  QX_RETURN_IF_NULL(count);
+  QX_RETURN_E_POINTER_IF_NULL(count);
   *count = 0;
   return S_OK;
 }
 
 HRESULT CqxOpenAppObjectMethodCallInformation::GetTypeInfo(UINT, LCID, ITypeInfo **typeInfo) {
-  QX_RETURN_IF_NULL(typeInfo);
+  QX_RETURN_E_POINTER_IF_NULL(typeInfo);
   *typeInfo = nullptr;
   return S_OK;
 }
@@ -41,30 +30,30 @@ HRESULT CqxOpenAppObjectMethodCallInformation::Invoke(DISPID, REFIID, LCID, WORD
 }
 
 HRESULT CqxOpenAppObjectMethodCallInformation::get_IsMethod(VARIANT_BOOL *isMethod) {
-  QX_RETURN_IF_NULL(isMethod);
+  QX_RETURN_E_POINTER_IF_NULL(isMethod);
   *isMethod = VARIANT_TRUE;
   return S_OK;
 }
 
 HRESULT CqxOpenAppObjectMethodCallInformation::get_MethodName(BSTR *name) {
-  return CopyText(methodName_, name);
+  return CopyTextTo(methodName_, name);
 }
 
 HRESULT CqxOpenAppObjectMethodCallInformation::get_IsHidden(VARIANT_BOOL *isHidden) {
-  QX_RETURN_IF_NULL(isHidden);
+  QX_RETURN_E_POINTER_IF_NULL(isHidden);
   *isHidden = VARIANT_FALSE;
   return S_OK;
 }
 
 HRESULT CqxOpenAppObjectMethodCallInformation::get_ParameterCount(LONG *count) {
-  QX_RETURN_IF_NULL(count);
+  QX_RETURN_E_POINTER_IF_NULL(count);
   *count = static_cast<LONG>(parameterNames_.size());
   return S_OK;
 }
 
 HRESULT CqxOpenAppObjectMethodCallInformation::get_ParameterName(LONG index, BSTR *name) {
   if (index < 0 || static_cast<size_t>(index) >= parameterNames_.size()) return E_INVALIDARG;
-  return CopyText(parameterNames_[static_cast<size_t>(index)], name);
+  return CopyTextTo(parameterNames_[static_cast<size_t>(index)], name);
 }
 
 qx::com::ComPtr<IqxMethodCallInformation> CreateMethodCallInformation(const OLECHAR *name,

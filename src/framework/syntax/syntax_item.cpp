@@ -1,11 +1,12 @@
 #include "framework/syntax/syntax_item.h"
 
 #include "framework/log/write_log_entry.h"
+#include "qxcom/result.h"
 
 namespace qxOpenAppHook {
 
 HRESULT CqxSyntaxItem::get_ErrorMode(LONG *mode) {
-  if (!mode) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(mode);
   *mode = errorMode_;
   return S_OK;
 }
@@ -16,7 +17,7 @@ HRESULT CqxSyntaxItem::put_ErrorMode(LONG mode) {
 }
 
 HRESULT CqxSyntaxItem::get_LogActions(LONG *logActions) {
-  if (!logActions) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(logActions);
   *logActions = logActions_;
   return S_OK;
 }
@@ -27,12 +28,12 @@ HRESULT CqxSyntaxItem::put_LogActions(LONG logActions) {
 }
 
 HRESULT CqxSyntaxItem::GetFullSyntax(IUnknown **syntax) {
-  if (!syntax) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(syntax);
   return GetSyntax(sfFull).CopyTo(syntax);
 }
 
 HRESULT CqxSyntaxItem::GetOwnSyntax(IUnknown **syntax) {
-  if (!syntax) return E_POINTER;
+  QX_RETURN_E_POINTER_IF_NULL(syntax);
   return GetSyntax(sfOwn).CopyTo(syntax);
 }
 

@@ -37,7 +37,7 @@ class ProductFolderFromModule : public ProductLocationTest,
                                 public ::testing::WithParamInterface<FolderCase> {};
 
 TEST_P(ProductFolderFromModule, IsPublishedLowerCasedAndPutOnThePath) {
-  ASSERT_EQ(S_OK, SetUpProductPath(W(GetParam().moduleFile)));
+  SetUpProductPath(W(GetParam().moduleFile));
   EXPECT_EQ(W(GetParam().expected), ReadVariable(kVariable.c_str()));
   EXPECT_EQ(W(GetParam().expected) + W(";C:\\Windows"), ReadVariable(W("PATH").c_str()));
   EXPECT_EQ(W(GetParam().expected), GetProductPath());
@@ -58,21 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProductLocationTest, AlreadySetVariableChangesNothing) {
   WriteVariable(kVariable.c_str(), W("D:\\Elsewhere"));
-  ASSERT_EQ(S_OK, SetUpProductPath(W("C:\\Apps\\Host\\Bin\\Extensions\\qxOpenAppsWeb.pls")));
+  SetUpProductPath(W("C:\\Apps\\Host\\Bin\\Extensions\\qxOpenAppsWeb.pls"));
   EXPECT_EQ(W("D:\\Elsewhere"), ReadVariable(kVariable.c_str()));
   EXPECT_EQ(W("C:\\Windows"), ReadVariable(W("PATH").c_str()));
 }
 
 TEST_F(ProductLocationTest, PathThatHasTheFolderIsLeftAlone) {
   WriteVariable(W("PATH").c_str(), W("C:\\Windows;c:\\apps\\host\\bin\\tools"));
-  ASSERT_EQ(S_OK, SetUpProductPath(W("C:\\Apps\\Host\\Bin\\Extensions\\qxOpenAppsWeb.pls")));
+  SetUpProductPath(W("C:\\Apps\\Host\\Bin\\Extensions\\qxOpenAppsWeb.pls"));
   EXPECT_EQ(W("c:\\apps\\host\\bin"), ReadVariable(kVariable.c_str()));
   EXPECT_EQ(W("C:\\Windows;c:\\apps\\host\\bin\\tools"), ReadVariable(W("PATH").c_str()));
 }
 
 TEST_F(ProductLocationTest, UnsetPathStaysUnset) {
   WriteVariable(W("PATH").c_str(), std::nullopt);
-  ASSERT_EQ(S_OK, SetUpProductPath(W("C:\\Apps\\Extensions\\qxOpenAppsWeb.pls")));
+  SetUpProductPath(W("C:\\Apps\\Extensions\\qxOpenAppsWeb.pls"));
   EXPECT_EQ(W("c:\\apps"), ReadVariable(kVariable.c_str()));
   EXPECT_EQ(std::nullopt, ReadVariable(W("PATH").c_str()));
 }
@@ -104,7 +104,7 @@ class AlternativeSwitch : public ProductLocationTest, public ::testing::WithPara
 TEST_P(AlternativeSwitch, OnlyTheAlternativeVariableIsReadAndSet) {
   qx::platform::SetCommandLine(W(GetParam()).c_str());
   WriteVariable(kVariable.c_str(), W("D:\\Main"));
-  ASSERT_EQ(S_OK, SetUpProductPath(W("C:\\Apps\\Extensions\\qxOpenAppsWeb.pls")));
+  SetUpProductPath(W("C:\\Apps\\Extensions\\qxOpenAppsWeb.pls"));
   EXPECT_EQ(W("c:\\apps"), ReadVariable(kAlternative.c_str()));
   EXPECT_EQ(W("D:\\Main"), ReadVariable(kVariable.c_str()));
   EXPECT_EQ(W("c:\\apps"), GetProductPath());

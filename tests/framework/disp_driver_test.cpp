@@ -66,9 +66,7 @@ TEST_F(DispDriverTest, TextOfAnObjectIsItsOleValue) {
   };
   for (const Case &c : cases) {
     const DISPID id = Element().Add(OLESTR("value"), c.value);
-    WString text = OLESTR("old content");
-    Driver().GetString(id, text);
-    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(Driver().GetString(id), c.text) << c.name;
   }
   SysFreeString(referencedText);
 }
@@ -77,8 +75,7 @@ TEST_F(DispDriverTest, TextThatCannotBeConvertedIsABadResult) {
   Variant null;
   null.vt = VT_NULL;
   Element().Add(OLESTR("value"), null);
-  WString text;
-  auto failure = FailureOf([&] { Driver().GetString(OLESTR("value"), text); });
+  auto failure = FailureOf([&] { Driver().GetString(OLESTR("value")); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Result(), DISP_E_TYPEMISMATCH);
   EXPECT_NE(failure->Details().find(OLESTR(") value")), WString::npos);
@@ -86,8 +83,7 @@ TEST_F(DispDriverTest, TextThatCannotBeConvertedIsABadResult) {
 
 TEST_F(DispDriverTest, AnOleValueThatNeverEndsIsAFailureNotACrash) {
   const DISPID id = Element().AddItself(OLESTR("OleValue"));
-  WString text;
-  auto failure = FailureOf([&] { Driver().GetString(id, text); });
+  auto failure = FailureOf([&] { Driver().GetString(id); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Result(), E_UNEXPECTED);
 }
@@ -138,14 +134,13 @@ TEST_F(DispDriverTest, NameLookupInterfaceIsPreferredWhenTheObjectHasIt) {
 TEST_F(DispDriverTest, UnboundDriverFailsEveryOperationWithInvalidState) {
   const CqxDispDriver unbound;
   EXPECT_FALSE(unbound.IsBound());
-  WString text;
   DISPID id = 0;
   const std::function<void()> operations[] = {
       [&] { unbound.GetDispId(OLESTR("value")); },
       [&] { unbound.FindDispId(OLESTR("value"), &id); },
       [&] { unbound.GetProperty(1); },
       [&] { unbound.GetObjectProperty(1); },
-      [&] { unbound.GetString(1, text); },
+      [&] { unbound.GetString(1); },
       [&] { unbound.GetInt(1); },
       [&] { unbound.GetBool(1); },
       [&] { unbound.PutProperty(1, Variant::Int(1)); },
@@ -154,7 +149,7 @@ TEST_F(DispDriverTest, UnboundDriverFailsEveryOperationWithInvalidState) {
       [&] { unbound.CallMethod(1); },
       [&] { unbound.CallMethod(1, Variant::Int(1)); },
       [&] { unbound.CallMethod(1, Variant::Int(1), Variant::Int(2)); },
-      [&] { unbound.GetString(OLESTR("value"), text); },
+      [&] { unbound.GetString(OLESTR("value")); },
   };
   for (const auto &operation : operations) {
     auto failure = FailureOf(operation);

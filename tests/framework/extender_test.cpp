@@ -81,9 +81,7 @@ TEST_F(ExtenderTest, UnresolvableNodeIsAControlThatDoesNotExist) {
 
 TEST_F(ExtenderTest, NativeDriverReachesTheElementAnewOnEachCall) {
   Node &node = AddControlNode();
-  WString text;
-  Control().GetNativeDriver().GetString(OLESTR("value"), text);
-  EXPECT_EQ(text, OLESTR("Blue"));
+  EXPECT_EQ(Control().GetNativeDriver().GetString(OLESTR("value")), OLESTR("Blue"));
   node.SetNative(nullptr);
   EXPECT_TRUE(FailureOf([&] { Control().GetNativeDriver(); }));
 }

@@ -25,9 +25,7 @@ HRESULT TestComboBox::get_wText(BSTR *text) {
   if (!text) return E_POINTER;
   return GuardedMember(static_cast<IqxControlSyntax *>(this), [&] {
     PrepareRead();
-    qx::com::WString value;
-    GetNativeDriver().GetString(OLESTR("value"), value);
-    return qx::com::Bstr(value).CopyTo(text);
+    return qx::com::CopyTextTo(GetNativeDriver().GetString(OLESTR("value")), text);
   });
 }
 

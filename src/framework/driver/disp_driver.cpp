@@ -3,6 +3,7 @@
 #include <new>
 
 #include "framework/errors/throw_if_failed.h"
+#include "qxcom/bstr.h"
 #include "qxcom/excep_info.h"
 #include "qxidentifiers.h"
 
@@ -125,7 +126,7 @@ CqxDispDriver CqxDispDriver::ObjectProperty(Member member) const {
   return CqxDispDriver(DispatchIn(value, kLocationObjectPropertyType, member.name));
 }
 
-void CqxDispDriver::String(Member member, WString &text, int depth) const {
+WString CqxDispDriver::String(Member member, int depth) const {
   Variant value = Get(member, kLocationStringProperty);
   if (value.vt & VT_BYREF) {
     Variant referenced;
@@ -133,20 +134,16 @@ void CqxDispDriver::String(Member member, WString &text, int depth) const {
     value = std::move(referenced);
   }
   if (value.vt == VT_DISPATCH) {
-    if (!value.pdispVal) {
-      text.clear();
-      return;
-    }
+    if (!value.pdispVal) return WString();
     if (depth >= kLongestValueChain)
       throw CqxBadHRInvokeException(E_UNEXPECTED, kLocationStringDepth, member.name);
     CqxDispDriver object(value.pdispVal);
-    object.String(object.Resolve(OLESTR("OleValue")), text, depth + 1);
-    return;
+    return object.String(object.Resolve(OLESTR("OleValue")), depth + 1);
   }
   Variant converted;
   ThrowIfFailed(VariantChangeType(&converted, &value, 0, VT_BSTR), kLocationStringConversion, member.name);
   try {
-    text.assign(converted.bstrVal ? converted.bstrVal : OLESTR(""), SysStringLen(converted.bstrVal));
+    return qx::com::TextOf(converted.bstrVal);
   } catch (const std::bad_alloc &) {
     throw CqxBadHRInvokeException(ERROR_NOT_ENOUGH_MEMORY, kLocationStringStore, member.name);
   }
@@ -170,7 +167,7 @@ Variant CqxDispDriver::GetProperty(DISPID dispId) const {
 CqxDispDriver CqxDispDriver::GetObjectProperty(DISPID dispId) const {
   return ObjectProperty({dispId, nullptr});
 }
-void CqxDispDriver::GetString(DISPID dispId, WString &text) const { String({dispId, nullptr}, text, 0); }
+WString CqxDispDriver::GetString(DISPID dispId) const { return String({dispId, nullptr}, 0); }
 LONG CqxDispDriver::GetInt(DISPID dispId) const {
   return Converted({dispId, nullptr}, VT_I4, kLocationIntProperty, kLocationIntConversion).lVal;
 }
@@ -204,7 +201,7 @@ Variant CqxDispDriver::GetProperty(const OLECHAR *name) const {
 CqxDispDriver CqxDispDriver::GetObjectProperty(const OLECHAR *name) const {
   return ObjectProperty(Resolve(name));
 }
-void CqxDispDriver::GetString(const OLECHAR *name, WString &text) const { String(Resolve(name), text, 0); }
+WString CqxDispDriver::GetString(const OLECHAR *name) const { return String(Resolve(name), 0); }
 LONG CqxDispDriver::GetInt(const OLECHAR *name) const {
   return Converted(Resolve(name), VT_I4, kLocationIntProperty, kLocationIntConversion).lVal;
 }

@@ -32,7 +32,7 @@ class CqxDispDriver {
   qx::com::Variant GetProperty(DISPID dispId) const;
   CqxDispDriver GetObjectProperty(DISPID dispId) const;
   // An object's text is its "OleValue"; an empty object gives an empty text.
-  void GetString(DISPID dispId, qx::com::WString &text) const;
+  qx::com::WString GetString(DISPID dispId) const;
   LONG GetInt(DISPID dispId) const;
   bool GetBool(DISPID dispId) const;
   void PutProperty(DISPID dispId, const VARIANT &value) const;
@@ -44,7 +44,7 @@ class CqxDispDriver {
 
   qx::com::Variant GetProperty(const OLECHAR *name) const;
   CqxDispDriver GetObjectProperty(const OLECHAR *name) const;
-  void GetString(const OLECHAR *name, qx::com::WString &text) const;
+  qx::com::WString GetString(const OLECHAR *name) const;
   LONG GetInt(const OLECHAR *name) const;
   bool GetBool(const OLECHAR *name) const;
   void PutProperty(const OLECHAR *name, const VARIANT &value) const;
@@ -68,7 +68,7 @@ class CqxDispDriver {
   void RequireBound(const OLECHAR *member) const;
   qx::com::Variant Converted(Member member, VARTYPE type, int getLocation, int conversionLocation) const;
   CqxDispDriver ObjectProperty(Member member) const;
-  void String(Member member, qx::com::WString &text, int depth) const;
+  qx::com::WString String(Member member, int depth) const;
   void Put(Member member, const VARIANT &value, int location) const;
   qx::com::Variant Call(Member member, const VARIANT *arguments, UINT count, int location) const;
 

@@ -1,5 +1,6 @@
 #include "entry/open_apps_module.h"
 
+#include "entry/load_refusal.h"
 #include "entry/product_location.h"
 #include "entry/services/type_library_registry.h"
 
@@ -45,7 +46,10 @@ BOOL CqxOpenAppsModule::OnProcessAttach() {
   const WString productFolder = GetProductPath();
   // With no product folder the first path would name a file at the root of
   // the current drive: refuse instead of loading whatever lies there.
-  if (productFolder.empty()) return FALSE;
+  if (productFolder.empty()) {
+    ReportUnknownProductFolder(GetProductPathVariableName());
+    return FALSE;
+  }
   const WString ownFolder = FolderOfFile(moduleFile);
   // The host's own type libraries and this library's; without any one of
   // them the test objects would lose members, so the load is refused. What
@@ -58,7 +62,10 @@ BOOL CqxOpenAppsModule::OnProcessAttach() {
       ownFolder + OLESTR("\\qxOpenAppServices.tlb"),
   };
   for (const WString &path : libraries) {
-    if (FAILED(TypeLibraryRegistry::Instance().AddTypeLibrary(path.c_str()))) return FALSE;
+    if (const HRESULT hr = TypeLibraryRegistry::Instance().AddTypeLibrary(path.c_str()); FAILED(hr)) {
+      ReportTypeLibraryNotLoaded(path, hr);
+      return FALSE;
+    }
   }
   return TRUE;
 }

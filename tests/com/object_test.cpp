@@ -3,6 +3,8 @@
 
 #include <oleauto.h>
 
+#include <new>
+
 #include "qxcom/object.h"
 
 namespace {
@@ -74,6 +76,19 @@ TYPED_TEST(ObjectTest, CreationStartsAtZeroAndHoldsTheModuleLock) {
   EXPECT_EQ(0u, raw->Release());
   EXPECT_TRUE(destroyed);
   EXPECT_EQ(before, ModuleLock::Count());
+}
+
+// An object whose constructor cannot get the memory it needs.
+class Starved : public ComObject<qx::com::MultiThreaded, IOther> {
+ public:
+  Starved() { throw std::bad_alloc(); }
+  int Other() override { return 0; }
+};
+
+TEST(CreateObjectTest, AConstructorOutOfMemoryIsAnEmptyResultNotATerminatedProcess) {
+  const long before = ModuleLock::Count();
+  EXPECT_EQ(nullptr, qx::com::CreateObject<Starved>());
+  EXPECT_EQ(before, ModuleLock::Count()) << "the lock taken by the base is given back";
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // the Extensions folder of a product folder, then GetPluginRegistrator.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "qxcom/bstr.h"
+#include "qxcom/com_ptr.h"
 #include "qxregistrator.h"
 #include "environment_guard.h"
 #include "product_folder.h"
@@ -56,11 +60,36 @@ TEST_F(ModuleLoadTest, HostGetsTheRegistratorAndItsReleaseFreesTheModule) {
 
 class MissingTypeLibrary : public ModuleLoadTest, public ::testing::WithParamInterface<const char *> {};
 
-TEST_P(MissingTypeLibrary, MakesTheLoadFail) {
+// The reason of a refused load, as the library leaves it in the thread's
+// error information.
+qxtest::WString RefusalReason() {
+  qx::com::ComPtr<IErrorInfo> error;
+  if (GetErrorInfo(0, error.ReleaseAndGetAddressOf()) != S_OK || !error) return {};
+  qx::com::Bstr description;
+  if (FAILED(error->GetDescription(description.Out()))) return {};
+  return description.Str();
+}
+
+qxtest::WString FileNameOf(const char *file) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  return qxtest::WString(name.begin(), name.end());
+}
+
+TEST_P(MissingTypeLibrary, MakesTheLoadFailNamingTheFile) {
   ProductFolder product(qxtest::FreshTemporaryRoot(), "Host", GetParam());
   qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(product.Folder()));
+  (void)SetErrorInfo(0, nullptr);
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   EXPECT_EQ(nullptr, module);
+  if (FileNameOf(GetParam()) == W("qxOpenAppsWeb.pls")) {
+    EXPECT_EQ(static_cast<DWORD>(ERROR_MOD_NOT_FOUND), GetLastError()) << "no library, no attach";
+    return;
+  }
+  EXPECT_EQ(static_cast<DWORD>(ERROR_DLL_INIT_FAILED), GetLastError());
+  const qxtest::WString reason = RefusalReason();
+  EXPECT_EQ(0u, reason.find(W("The type library in \""))) << qxtest::Narrow(qx::com::Bstr(reason));
+  EXPECT_NE(qxtest::WString::npos, reason.find(FileNameOf(GetParam()) + W("\" cannot be loaded: ")))
+      << qxtest::Narrow(qx::com::Bstr(reason));
   if (module) FreeLibrary(module);
 }
 
@@ -70,6 +99,37 @@ INSTANTIATE_TEST_SUITE_P(EachFile, MissingTypeLibrary, ::testing::ValuesIn(Produ
                            for (const char *c = info.param; *c; ++c) name += isalnum(*c) ? *c : '_';
                            return name;
                          });
+
+// The host's type library comes from the folder the variable names, not from
+// the library's own installation.
+TEST_F(ModuleLoadTest, TheHostTypeLibraryComesFromTheFolderTheVariableNames) {
+  const auto root = qxtest::FreshTemporaryRoot();
+  ProductFolder installed(root, "Installed", "Quorvix.exe");
+  ProductFolder named(root, "Named");
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(named.Folder()));
+  HMODULE module = LoadLibraryW(installed.LibraryPath().c_str());
+  EXPECT_NE(nullptr, module) << "the variable's folder has Quorvix.exe";
+  if (module) FreeLibrary(module);
+
+  ProductFolder bare(root, "Bare", "Quorvix.exe");
+  ProductFolder complete(root, "Complete");
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(bare.Folder()));
+  module = LoadLibraryW(complete.LibraryPath().c_str());
+  EXPECT_EQ(nullptr, module) << "the library's own parent is not searched";
+  if (module) FreeLibrary(module);
+}
+
+TEST_F(ModuleLoadTest, AnUnusableProductFolderIsTheRefusalReason) {
+  ProductFolder product(qxtest::FreshTemporaryRoot(), "Host");
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WString(300, 'x'));
+  (void)SetErrorInfo(0, nullptr);
+  HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
+  EXPECT_EQ(nullptr, module);
+  EXPECT_EQ(W("The product folder is not known: the environment variable Quorvix10_Product_Path is not set, or "
+              "its value does not fit a path of 259 characters."),
+            RefusalReason());
+  if (module) FreeLibrary(module);
+}
 
 TEST_F(ModuleLoadTest, WithoutTheVariableTheProductFolderComesFromTheLibrarysOwnPlace) {
   ProductFolder product(qxtest::FreshTemporaryRoot(), "Host/Bin");

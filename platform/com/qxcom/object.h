@@ -99,10 +99,14 @@ class ComObject : public Entries... {
 
 // Creates an object with a reference count of zero (the caller's first
 // QueryInterface or ComPtr takes the first reference); nullptr when memory
-// runs out.
+// runs out, for the object or for anything its constructor allocates.
 template <typename T, typename... Args>
 T *CreateObject(Args &&...args) noexcept {
-  return new (std::nothrow) T(std::forward<Args>(args)...);
+  try {
+    return new T(std::forward<Args>(args)...);
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  }
 }
 
 // Creates an object and answers a counted reference to it.

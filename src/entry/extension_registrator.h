@@ -32,9 +32,9 @@ class CrzExtensionRegistrator
   CrzExtensionRegistrator();
 
   // What the entry function fills in.
-  HRESULT SetRegistratorInfo(REFGUID key, LPCOLESTR name, LPCOLESTR notice);
+  [[nodiscard]] HRESULT SetRegistratorInfo(REFGUID key, LPCOLESTR name, LPCOLESTR notice);
   void SetIdListB(const std::vector<GUID> &list);
-  HRESULT AddPlugin(PluginFactory factory, REFGUID key, LPCOLESTR name, LPCOLESTR description,
+  [[nodiscard]] HRESULT AddPlugin(PluginFactory factory, REFGUID key, LPCOLESTR name, LPCOLESTR description,
                     RzVersion version, BOOL flag, const std::vector<GUID> &listB,
                     const std::vector<GUID> &listA);
 
@@ -63,7 +63,7 @@ class CrzExtensionRegistrator
   // Answers read(description, out) for a valid plug-in index; E_POINTER for a
   // null out-argument and E_INVALIDARG, writing nothing, for a bad index.
   template <typename Out, typename Read>
-  HRESULT ReadPlugin(LONG plugin, Out *out, Read read) const;
+  [[nodiscard]] HRESULT ReadPlugin(LONG plugin, Out *out, Read read) const;
 
   std::vector<PluginDescription> plugins_;
   std::vector<GUID> idListA_;

@@ -76,7 +76,7 @@ TEST_F(ReportInvokeErrorTest, EachModeAndKindEndsAsTheModeSays) {
 TEST_F(ReportInvokeErrorTest, RethrowModeThrowsACopyOfEveryRecord) {
   ComPtr<IqxControlSyntax> object = MakeTestObject(4);
   try {
-    ReportInvokeError(CqxBadHRInvokeException(E_FAIL, 3), object.Get());
+    (void)ReportInvokeError(CqxBadHRInvokeException(E_FAIL, 3), object.Get());
     ADD_FAILURE() << "nothing thrown";
   } catch (const CqxBadHRInvokeException &) {
     ADD_FAILURE() << "rethrown as the subclass";
@@ -86,7 +86,7 @@ TEST_F(ReportInvokeErrorTest, RethrowModeThrowsACopyOfEveryRecord) {
   }
   for (LONG kind : {ekMessage, ekWarning}) {
     try {
-      ReportInvokeError(CqxInvokeException(OLESTR("m"), OLESTR("d"), kind), object.Get());
+      (void)ReportInvokeError(CqxInvokeException(OLESTR("m"), OLESTR("d"), kind), object.Get());
       ADD_FAILURE() << "nothing thrown";
     } catch (const CqxInvokeException &copy) {
       EXPECT_EQ(copy.Kind(), kind);

@@ -98,15 +98,15 @@ TEST_F(WriteLogEntryTest, SchemeComesFromTheHostOrElseFromTheOption) {
   ComPtr<IqxControlSyntax> object = TestedObject(false, true);
   Host().Syntax().SetCurrentScheme(qx::host::kVBScriptScheme);
   Host().Options().Set(kDefaultSchemeOption, qx::com::Variant::Text(OLESTR("DelphiScript")));
-  WriteLogEntry(object.Get(), ekMessage, OLESTR("m"), OLESTR(""));
+  EXPECT_EQ(S_OK, WriteLogEntry(object.Get(), ekMessage, OLESTR("m"), OLESTR("")));
 
   Host().Syntax().SetCurrentScheme(GUID_NULL);
-  WriteLogEntry(object.Get(), ekMessage, OLESTR("m"), OLESTR(""));
+  EXPECT_EQ(S_OK, WriteLogEntry(object.Get(), ekMessage, OLESTR("m"), OLESTR("")));
 
   // Scheme names compare exactly; no match passes the all-zero scheme,
   // which this host renders in its default scheme.
   Host().Options().Set(kDefaultSchemeOption, qx::com::Variant::Text(OLESTR("delphiscript")));
-  WriteLogEntry(object.Get(), ekMessage, OLESTR("m"), OLESTR(""));
+  EXPECT_EQ(S_OK, WriteLogEntry(object.Get(), ekMessage, OLESTR("m"), OLESTR("")));
 
   const auto &entries = Host().Log().Entries();
   ASSERT_EQ(entries.size(), 3u);
@@ -160,7 +160,7 @@ TEST_F(WriteLogEntryTest, TheLogIsThereOnlyInTheRightHostStates) {
     Host().States().SetAnswer(qx::host::kTestRunState, c.testRun);
     Host().States().SetAnswer(qx::host::kLogState, c.logState);
     if (!c.logObject) Host().Scripts().Remove(OLESTR("Log"));
-    WriteLogEntry(nullptr, ekWarning, OLESTR("w"), OLESTR(""));
+    (void)WriteLogEntry(nullptr, ekWarning, OLESTR("w"), OLESTR(""));
     EXPECT_EQ(Host().Log().Entries().size(), c.written ? 1u : 0u);
   }
 }

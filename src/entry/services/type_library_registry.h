@@ -30,13 +30,13 @@ class TypeLibraryRegistry {
 
   // Loads the type library in the file (a .tlb or a module's type-library
   // resource) and appends it; nothing is appended when the load fails.
-  HRESULT AddTypeLibrary(LPCOLESTR path);
+  [[nodiscard]] HRESULT AddTypeLibrary(LPCOLESTR path);
   // Appends a library already loaded; later lookups search it last.
   void AddLoadedTypeLibrary(ITypeLib *library);
   // The type information of the GUID from the first library that knows it,
   // cached; TYPE_E_ELEMENTNOTFOUND when none does.
-  HRESULT FindTypeInfo(REFGUID guid, ITypeInfo **out);
-  HRESULT AcquireTypeInfoHolder(REFGUID guid, TypeInfoHolder **out);
+  [[nodiscard]] HRESULT FindTypeInfo(REFGUID guid, ITypeInfo **out);
+  [[nodiscard]] HRESULT AcquireTypeInfoHolder(REFGUID guid, TypeInfoHolder **out);
   // Drops every reference held: cache, holders' contents, libraries.
   void ReleaseAll();
 
@@ -44,7 +44,7 @@ class TypeLibraryRegistry {
   struct GuidLess {
     bool operator()(const GUID &a, const GUID &b) const { return std::memcmp(&a, &b, sizeof(GUID)) < 0; }
   };
-  HRESULT FindTypeInfoLocked(REFGUID guid, ITypeInfo **out);
+  [[nodiscard]] HRESULT FindTypeInfoLocked(REFGUID guid, ITypeInfo **out);
 
   std::mutex lock_;
   std::vector<qx::com::ComPtr<ITypeLib>> libraries_;

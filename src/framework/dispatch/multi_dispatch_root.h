@@ -22,10 +22,10 @@ class CMultiDispatchRoot {
   // A dual interface of the object or, for IDispatch, the most derived one.
   void *FindDualInterface(REFIID iid) const noexcept;
 
-  HRESULT GetTypeInfoCount(UINT *count) const;
-  HRESULT GetTypeInfo(UINT index, ITypeInfo **typeInfo) const;
-  HRESULT GetIDsOfNames(LPOLESTR *names, UINT count, DISPID *dispIds) const;
-  HRESULT Invoke(IDispatch *receiver, DISPID dispId, WORD flags, DISPPARAMS *params, VARIANT *result,
+  [[nodiscard]] HRESULT GetTypeInfoCount(UINT *count) const;
+  [[nodiscard]] HRESULT GetTypeInfo(UINT index, ITypeInfo **typeInfo) const;
+  [[nodiscard]] HRESULT GetIDsOfNames(LPOLESTR *names, UINT count, DISPID *dispIds) const;
+  [[nodiscard]] HRESULT Invoke(IDispatch *receiver, DISPID dispId, WORD flags, DISPPARAMS *params, VARIANT *result,
                  EXCEPINFO *exceptionInfo, UINT *argumentError) const;
 
  private:

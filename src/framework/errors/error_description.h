@@ -8,7 +8,7 @@
 
 namespace qxOpenAppHook {
 
-HRESULT EncodeErrorDescription(const CqxInvokeException &record, IErrorInfo **errorInfo);
+[[nodiscard]] HRESULT EncodeErrorDescription(const CqxInvokeException &record, IErrorInfo **errorInfo);
 CqxInvokeException DecodeErrorDescription(const qx::com::WString &description);
 
 // The record carried by the thread's current error object (which reading

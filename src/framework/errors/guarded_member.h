@@ -11,7 +11,7 @@ namespace qxOpenAppHook {
 // body() answers the member's result on success; testedObject is the
 // object's IqxControlSyntax.
 template <typename Body>
-HRESULT GuardedMember(IUnknown *testedObject, Body &&body) {
+[[nodiscard]] HRESULT GuardedMember(IUnknown *testedObject, Body &&body) {
   try {
     return body();
   } catch (const CqxInvokeException &failure) {

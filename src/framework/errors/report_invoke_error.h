@@ -15,6 +15,6 @@ constexpr HRESULT kErrorAlreadyReported = static_cast<HRESULT>(0x847CEED2);
 
 // testedObject is the object's IqxControlSyntax (may be null, which answers
 // E_INVALIDARG as an object without an error mode does).
-HRESULT ReportInvokeError(const CqxInvokeException &record, IUnknown *testedObject);
+[[nodiscard]] HRESULT ReportInvokeError(const CqxInvokeException &record, IUnknown *testedObject);
 
 }  // namespace qxOpenAppHook

@@ -25,7 +25,7 @@ class CqxOpenAppCtrlExtender : public CqxSysNodeSyntaxItem, public CMultiDispatc
   void PrepareInput();
   // One left click at the control's default point through the host.
   void ClickNative(IUnknown *nodeObject);
-  HRESULT GetNodeExtension(const OLECHAR *name, IDispatch **extension);
+  [[nodiscard]] HRESULT GetNodeExtension(const OLECHAR *name, IDispatch **extension);
 
  protected:
   CqxOpenAppCtrlExtender() noexcept;

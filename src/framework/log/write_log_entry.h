@@ -8,7 +8,7 @@
 namespace qxOpenAppHook {
 
 // The tested object may be null.
-HRESULT WriteLogEntry(IqxControlSyntax *testedObject, LONG kind, const qx::com::WString &message,
+[[nodiscard]] HRESULT WriteLogEntry(IqxControlSyntax *testedObject, LONG kind, const qx::com::WString &message,
                       const qx::com::WString &additionalText);
 
 }  // namespace qxOpenAppHook

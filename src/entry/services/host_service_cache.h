@@ -7,6 +7,7 @@
 #include <array>
 #include <mutex>
 
+#include "host_input.h"
 #include "host_log.h"
 #include "host_messages.h"
 #include "host_options.h"
@@ -62,6 +63,7 @@ class HostServiceCache {
   qx::com::ComPtr<IqxObjectTree> ObjectTree() { return Held<IqxObjectTree>(HostService::ObjectTree); }
   qx::com::ComPtr<IqxSyntaxService> Syntax() { return Held<IqxSyntaxService>(HostService::Syntax); }
   qx::com::ComPtr<IqxPlayback> Playback() { return Held<IqxPlayback>(HostService::Playback); }
+  qx::com::ComPtr<IqxInputService> Input() { return Held<IqxInputService>(HostService::Input); }
   qx::com::ComPtr<IqxScriptObjects> ScriptObjects() {
     return Held<IqxScriptObjects>(HostService::ScriptObjects);
   }

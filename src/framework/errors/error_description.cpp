@@ -37,6 +37,14 @@ HRESULT EncodeErrorDescription(const CqxInvokeException &record, IErrorInfo **er
   return creator->QueryInterface(__uuidof(IErrorInfo), reinterpret_cast<void **>(errorInfo));
 }
 
+HRESULT SetAsThreadError(const CqxInvokeException &record, HRESULT result) {
+  qx::com::ComPtr<IErrorInfo> errorInfo;
+  HRESULT hr = EncodeErrorDescription(record, errorInfo.ReleaseAndGetAddressOf());
+  if (FAILED(hr)) return hr;
+  if (FAILED(hr = SetErrorInfo(0, errorInfo.Get()))) return hr;
+  return result;
+}
+
 CqxInvokeException DecodeErrorDescription(const WString &description) {
   const size_t firstBreak = description.find(kLineBreak);
   if (firstBreak == WString::npos) return CqxInvokeException(description, WString(), ekError);

@@ -11,14 +11,6 @@ using qx::com::ComPtr;
 
 enum ErrorMode : LONG { emIgnore = 0, emErrorObjectOrLog = 1, emLog = 2, emErrorObject = 3, emRethrow = 4 };
 
-HRESULT SetAsThreadError(const CqxInvokeException &record, HRESULT result) {
-  ComPtr<IErrorInfo> errorInfo;
-  HRESULT hr = EncodeErrorDescription(record, errorInfo.ReleaseAndGetAddressOf());
-  if (FAILED(hr)) return hr;
-  if (FAILED(hr = SetErrorInfo(0, errorInfo.Get()))) return hr;
-  return result;
-}
-
 HRESULT Log(const CqxInvokeException &record, IUnknown *testedObject) {
   ComPtr<IqxControlSyntax> syntax = ComPtr<IUnknown>(testedObject).Query<IqxControlSyntax>();
   return WriteLogEntry(syntax.Get(), record.Kind(), record.Message(), record.Details());

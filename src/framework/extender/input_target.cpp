@@ -1,24 +1,17 @@
 // PrepareInput: the nearest node up from the control that prepares the
 // host's input, or else the one a top-level node finds for the control's
 // window.
-#include "entry/services/host_service_cache.h"
 #include "framework/errors/error_description.h"
 #include "framework/extender/ctrl_extender.h"
 #include "framework/extender/log_actions_suspension.h"
+#include "framework/extender/top_level_nodes.h"
 
 namespace qxOpenAppHook {
-
-using qxOpenApps::HostServiceCache;
 namespace {
 
 using qx::com::ComPtr;
 
 enum : int { kLocationPrepareInput = 2311 };
-
-// {4A9F9237-C1F7-4B80-9573-8440D7B37DC6}: the type of the top-level nodes
-// that know the nodes of their windows.
-constexpr GUID kTopLevelNodeType = {
-    0x4A9F9237, 0xC1F7, 0x4B80, {0x95, 0x73, 0x84, 0x40, 0xD7, 0xB3, 0x7D, 0xC6}};
 
 ComPtr<IqxInputTarget> NearestTargetUpFrom(ComPtr<IqxNode> node) {
   while (node) {
@@ -34,28 +27,12 @@ ComPtr<IqxInputTarget> TargetThroughTopLevelNodes(IqxNode *control) {
   ComPtr<IqxNodeWindow> windowOf = ComPtr<IqxNode>(control).Query<IqxNodeWindow>();
   HWND window = nullptr;
   if (!windowOf || FAILED(windowOf->GetWindow(&window))) return nullptr;
-
-  HostServiceCache *cache = HostServiceCache::Current();
-  ComPtr<IqxObjectTree> tree = cache ? cache->ObjectTree() : nullptr;
-  ComPtr<IUnknown> rootObject;
-  if (!tree || FAILED(tree->GetRoot(rootObject.ReleaseAndGetAddressOf()))) return nullptr;
-  ComPtr<IqxNode> root = rootObject.Query<IqxNode>();
-  ComPtr<IqxNodeEnumerator> children;
-  if (!root || FAILED(root->GetChildren(children.ReleaseAndGetAddressOf())) || !children) return nullptr;
-
-  LONG more = 0;
-  while (SUCCEEDED(children->HasMore(&more)) && more) {
-    ComPtr<IUnknown> childObject;
-    if (FAILED(children->Next(childObject.ReleaseAndGetAddressOf()))) return nullptr;
-    ComPtr<IqxNode> child = childObject.Query<IqxNode>();
-    GUID type = GUID_NULL;
-    if (!child || FAILED(child->GetNodeType(&type)) || type != kTopLevelNodeType) continue;
-    ComPtr<IqxTopLevelNode> topLevel = child.Query<IqxTopLevelNode>();
-    ComPtr<IUnknown> shown;
-    if (!topLevel || FAILED(topLevel->FindNodeByWindow(window, shown.ReleaseAndGetAddressOf()))) continue;
-    if (ComPtr<IqxInputTarget> target = NearestTargetUpFrom(shown.Query<IqxNode>())) return target;
-  }
-  return nullptr;
+  return FindThroughTopLevelNodes(
+             window,
+             [](IUnknown *shown) {
+               return NearestTargetUpFrom(ComPtr<IUnknown>(shown).Query<IqxNode>()).Query<IUnknown>();
+             })
+      .Query<IqxInputTarget>();
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "webcontrols/templates/click_agent.h"
+
+#include "entry/services/host_service_cache.h"
+#include "framework/errors/error_description.h"
+#include "framework/errors/throw_if_failed.h"
+#include "qxcontrolbase.h"
+
+namespace qxOpenAppHook {
+namespace {
+
+using qx::com::ComPtr;
+
+enum : int { kLocationNoInputService = 4211, kLocationAgentCreation = 4212, kLocationAgentClick = 4213 };
+
+// The agent's failures reach its creator instead of the test log.
+constexpr LONG kAgentErrorMode = 4;
+constexpr LONG kAgentLogActions = 0;
+
+}  // namespace
+
+ComPtr<IqxClickAgent> CreateClickAgent(const GUID &nodeKey, IqxWin32CtrlStdActionsWindow *provider) {
+  qxOpenApps::HostServiceCache *cache = qxOpenApps::HostServiceCache::Current();
+  ComPtr<IqxInputService> input = cache ? cache->Input() : nullptr;
+  if (!input) throw CqxBadHRInvokeException(E_NOINTERFACE, kLocationNoInputService);
+  ComPtr<IqxClickAgent> agent;
+  const HRESULT hr = input->CreateClickAgent(nodeKey, provider, agent.ReleaseAndGetAddressOf());
+  if (hr != S_OK || !agent)
+    throw CqxBadHRInvokeException(hr == S_OK ? E_POINTER : hr, kLocationAgentCreation);
+  if (ComPtr<IqxCtrlBase> control = agent.Query<IqxCtrlBase>()) {
+    (void)control->put_ErrorMode(kAgentErrorMode);
+    (void)control->put_LogActions(kAgentLogActions);
+  }
+  return agent;
+}
+
+void ClickWithAgent(IqxClickAgent *agent, int button, bool doubleClick, LONG x, LONG y, LONG shift) {
+  using Member = HRESULT (STDMETHODCALLTYPE IqxClickAgent::*)(LONG, LONG, LONG);
+  // By button: left, right, middle.
+  constexpr Member kSingle[] = {&IqxClickAgent::Click, &IqxClickAgent::ClickR, &IqxClickAgent::ClickM};
+  constexpr Member kDouble[] = {&IqxClickAgent::DblClick, &IqxClickAgent::DblClickR,
+                                &IqxClickAgent::DblClickM};
+  if (button < 0 || button > 2) throw CqxBadHRInvokeException(E_INVALIDARG, kLocationAgentClick);
+  const HRESULT hr = (agent->*(doubleClick ? kDouble : kSingle)[button])(x, y, shift);
+  if (FAILED(hr)) throw DecodeThreadError(hr, kLocationAgentClick);
+}
+
+}  // namespace qxOpenAppHook

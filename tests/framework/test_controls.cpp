@@ -18,7 +18,7 @@ std::string ClickText(LONG index, int button, bool doubleClick, LONG shift) {
   const char *buttons[] = {"left", "right", "middle"};
   char text[64];
   std::snprintf(text, sizeof text, "click %ld %s %s0x%lx", static_cast<long>(index), buttons[button],
-                doubleClick ? "double " : "", static_cast<unsigned long>(shift));
+                doubleClick ? "double " : "", static_cast<unsigned long>(static_cast<DWORD>(shift)));
   return text;
 }
 

@@ -24,6 +24,9 @@ struct ScriptedList {
   // A browser that never shows the list, or never closes it after a choice.
   bool opensOnInput = true;
   bool closesOnSelection = true;
+  // A combo box whose list stays open after a choice, so nothing waits for it
+  // to close.
+  bool keepsDropDownOpen = false;
   // Every primitive throws an exception no failure record describes.
   bool faultsUnexpectedly = false;
   LONG itemWidth = 120, itemHeight = 16;

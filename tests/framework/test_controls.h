@@ -28,6 +28,7 @@ class TestComboBox : public CqxWebComboBox<TestComboBox, CqxOpenAppCtrlExtender>
   qx::com::WString GetDisplayedText() override;
   LONG GetSelectedIndex() override;
   void SelectItemAt(LONG index, const qx::com::WString &caption) override;
+  bool KeepsDropDownOpen() override { return list.keepsDropDownOpen; }
   void GetItemText(qx::com::WString &text, LONG index) override;
   LONG GetItemCount() override;
 

@@ -34,13 +34,20 @@ ComPtr<IqxClickAgent> CreateClickAgent(const GUID &nodeKey, IqxWin32CtrlStdActio
 }
 
 void ClickWithAgent(IqxClickAgent *agent, int button, bool doubleClick, LONG x, LONG y, LONG shift) {
-  using Member = HRESULT (STDMETHODCALLTYPE IqxClickAgent::*)(LONG, LONG, LONG);
-  // By button: left, right, middle.
-  constexpr Member kSingle[] = {&IqxClickAgent::Click, &IqxClickAgent::ClickR, &IqxClickAgent::ClickM};
-  constexpr Member kDouble[] = {&IqxClickAgent::DblClick, &IqxClickAgent::DblClickR,
-                                &IqxClickAgent::DblClickM};
-  if (button < 0 || button > 2) throw CqxBadHRInvokeException(E_INVALIDARG, kLocationAgentClick);
-  const HRESULT hr = (agent->*(doubleClick ? kDouble : kSingle)[button])(x, y, shift);
+  HRESULT hr;
+  switch (button) {
+    case 0:
+      hr = doubleClick ? agent->DblClick(x, y, shift) : agent->Click(x, y, shift);
+      break;
+    case 1:
+      hr = doubleClick ? agent->DblClickR(x, y, shift) : agent->ClickR(x, y, shift);
+      break;
+    case 2:
+      hr = doubleClick ? agent->DblClickM(x, y, shift) : agent->ClickM(x, y, shift);
+      break;
+    default:
+      throw CqxBadHRInvokeException(E_INVALIDARG, kLocationAgentClick);
+  }
   if (FAILED(hr)) throw DecodeThreadError(hr, kLocationAgentClick);
 }
 

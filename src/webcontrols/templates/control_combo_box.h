@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/items/ctrl_with_items.h"
 #include "webcontrols/templates/control_combo.h"
+#include "webcontrols/templates/item_reads.h"
 #include "webcontrols/templates/item_table_source.h"
 
 namespace qxOpenAppHook {
@@ -34,31 +35,10 @@ class CqxControlComboBox : public CqxControlCombo<Base>,
       return S_OK;
     });
   }
-  HRESULT STDMETHODCALLTYPE get_wItemCount(LONG *count) override {
-    if (!count) return E_POINTER;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      *count = GetItemCount();
-      return S_OK;
-    });
-  }
-  HRESULT STDMETHODCALLTYPE get_wItem(LONG index, BSTR *text) override {
-    if (!text) return E_POINTER;
-    *text = nullptr;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      qx::com::WString identifier, item;
-      GetItemText(item, CheckIndex(index, identifier));
-      return CopyText(item, text);
-    });
-  }
+  HRESULT STDMETHODCALLTYPE get_wItemCount(LONG *count) override { return ReadItemCount(this, count); }
+  HRESULT STDMETHODCALLTYPE get_wItem(LONG index, BSTR *text) override { return ReadItem(this, index, text); }
   HRESULT STDMETHODCALLTYPE get_wSelectedIndex(LONG *index) override {
-    if (!index) return E_POINTER;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      *index = GetSelectedIndex();
-      return S_OK;
-    });
+    return ReadSelectedIndex(this, index);
   }
 
   // The element's "selectedIndex"; -1 when nothing is selected.

@@ -11,6 +11,7 @@
 #include "qxlistbox.h"
 #include "webcontrols/templates/all_items_value.h"
 #include "webcontrols/templates/guarded.h"
+#include "webcontrols/templates/item_reads.h"
 #include "webcontrols/templates/item_table_source.h"
 #include "webcontrols/templates/list_box_failures.h"
 #include "webcontrols/templates/shift_key_text.h"
@@ -85,24 +86,8 @@ class CqxControlListBoxBase : public Base,
       return S_OK;
     });
   }
-  HRESULT STDMETHODCALLTYPE get_wItemCount(LONG *count) override {
-    if (!count) return E_POINTER;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      *count = GetItemCount();
-      return S_OK;
-    });
-  }
-  HRESULT STDMETHODCALLTYPE get_wItem(LONG index, BSTR *text) override {
-    if (!text) return E_POINTER;
-    *text = nullptr;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      qx::com::WString identifier, item;
-      GetItemText(item, CheckIndex(index, identifier));
-      return CopyText(item, text);
-    });
-  }
+  HRESULT STDMETHODCALLTYPE get_wItemCount(LONG *count) override { return ReadItemCount(this, count); }
+  HRESULT STDMETHODCALLTYPE get_wItem(LONG index, BSTR *text) override { return ReadItem(this, index, text); }
   HRESULT STDMETHODCALLTYPE get_wSelected(VARIANT item, VARIANT_BOOL *selected) override {
     if (!selected) return E_POINTER;
     return GuardedMemberOf(this, [&] {
@@ -113,12 +98,7 @@ class CqxControlListBoxBase : public Base,
     });
   }
   HRESULT STDMETHODCALLTYPE get_wSelectedIndex(LONG *index) override {
-    if (!index) return E_POINTER;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      *index = GetSelectedIndex();
-      return S_OK;
-    });
+    return ReadSelectedIndex(this, index);
   }
 
   // The element's "multiple" property.

@@ -3,6 +3,7 @@
 // word "combo box". Concrete supplies the browser's primitives.
 #pragma once
 #include "qxwebselect.h"
+#include "webcontrols/templates/item_reads.h"
 #include "webcontrols/templates/control_combo_box.h"
 
 namespace qxOpenAppHook {
@@ -13,28 +14,12 @@ class CqxWebComboBox : public CqxControlComboBox<Base>,
  public:
   // IqxWebComboBoxControl
   HRESULT STDMETHODCALLTYPE get_wListSeparator(BSTR *separator) override {
-    if (!separator) return E_POINTER;
-    *separator = nullptr;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      return CopyText(this->ListSeparator(), separator);
-    });
+    return ReadListSeparator(this, separator);
   }
   HRESULT STDMETHODCALLTYPE put_wListSeparator(BSTR separator) override {
-    return GuardedMemberOf(this, [&] {
-      this->PrepareWrite();
-      this->SetListSeparator(qx::com::WString(separator ? separator : OLESTR(""), SysStringLen(separator)));
-      return S_OK;
-    });
+    return WriteListSeparator(this, separator);
   }
-  HRESULT STDMETHODCALLTYPE get_wItemList(BSTR *items) override {
-    if (!items) return E_POINTER;
-    *items = nullptr;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      return CopyText(this->GetAllItemsText(), items);
-    });
-  }
+  HRESULT STDMETHODCALLTYPE get_wItemList(BSTR *items) override { return ReadItemList(this, items); }
 
   qx::com::WString GetValueColumnName() override { return OLESTR("Value"); }
   void GetItemKindName(qx::com::WString &name) override { name = OLESTR("combo box"); }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "qxwebselect.h"
+#include "webcontrols/templates/item_reads.h"
 #include "webcontrols/templates/bounds.h"
 #include "webcontrols/templates/control_list_box.h"
 
@@ -18,28 +19,12 @@ class CqxWebListBox : public CqxControlListBox<Base>,
  public:
   // IqxWebListBoxControl
   HRESULT STDMETHODCALLTYPE get_wListSeparator(BSTR *separator) override {
-    if (!separator) return E_POINTER;
-    *separator = nullptr;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      return CopyText(this->ListSeparator(), separator);
-    });
+    return ReadListSeparator(this, separator);
   }
   HRESULT STDMETHODCALLTYPE put_wListSeparator(BSTR separator) override {
-    return GuardedMemberOf(this, [&] {
-      this->PrepareWrite();
-      this->SetListSeparator(qx::com::WString(separator ? separator : OLESTR(""), SysStringLen(separator)));
-      return S_OK;
-    });
+    return WriteListSeparator(this, separator);
   }
-  HRESULT STDMETHODCALLTYPE get_wItemList(BSTR *items) override {
-    if (!items) return E_POINTER;
-    *items = nullptr;
-    return GuardedMemberOf(this, [&] {
-      this->PrepareRead();
-      return CopyText(this->GetAllItemsText(), items);
-    });
-  }
+  HRESULT STDMETHODCALLTYPE get_wItemList(BSTR *items) override { return ReadItemList(this, items); }
   HRESULT STDMETHODCALLTYPE get_wSelectedItems(BSTR *items) override {
     if (!items) return E_POINTER;
     *items = nullptr;

@@ -187,6 +187,30 @@ TEST_F(ComboBoxTest, AFailedSelectionClosesTheListAndReportsTheFirstFailure) {
   EXPECT_TRUE(Logged().empty());
 }
 
+TEST_F(ComboBoxTest, ABoxThatKeepsItsListOpenNeitherWaitsForNorClosesIt) {
+  for (const OLECHAR *item : {OLESTR("green"), OLESTR("purple")}) {
+    SCOPED_TRACE(::testing::Message() << (item[0] == u'g' ? "known" : "unknown") << " item");
+    ScriptedList list = ThreeColours();
+    list.keepsDropDownOpen = true;
+    list.closesOnSelection = false;
+    TestComboBox *combo = Combo(list);
+    const size_t indications = Host().Progress().Indications().size();
+
+    const HRESULT hr = combo->SelectItem(Variant::Text(item));
+
+    EXPECT_TRUE(combo->list.open);
+    if (item[0] == u'g') {
+      EXPECT_EQ(hr, S_OK);
+      EXPECT_EQ(combo->list.inputs, (Inputs{"open", "select 1"}));
+    } else {
+      EXPECT_EQ(hr, kErrorAlreadyReported);
+      EXPECT_EQ(combo->list.inputs, Inputs{"open"});
+    }
+    // Only the opening waited.
+    EXPECT_EQ(Host().Progress().Indications().size(), indications + 1);
+  }
+}
+
 TEST_F(ComboBoxTest, ReadsAnswerThePageWithoutInputOrEntries) {
   struct Case {
     const char *name;

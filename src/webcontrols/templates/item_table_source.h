@@ -33,11 +33,11 @@ class CqxItemTableSource : public IqxCtrlTableDataSource {
   }
   HRESULT STDMETHODCALLTYPE GetCellValue(LONG row, LONG column, VARIANT *value) override {
     if (!value) return E_POINTER;
+    VariantInit(value);
     if (column != 0) return E_INVALIDARG;
     BSTR text = nullptr;
     const HRESULT hr = Self()->get_wItem(row, &text);
     if (FAILED(hr)) return hr;
-    VariantInit(value);
     value->vt = VT_BSTR;
     value->bstrVal = text;
     return S_OK;

@@ -25,14 +25,8 @@ HWND WindowOfNodeKey(const GUID &key) {
   return window;
 }
 
-}  // namespace
-
-VARIANT_BOOL CqxLazyClicker::CqxLazyClicker_ClickInfoProvider::GetActionRect(RECT *rect) {
-  if (!rect) return VARIANT_FALSE;
-  *rect = rect_;
-  return VARIANT_TRUE;
-}
-
+// The key of the node to click window through: nodeKey when its node shows
+// window, else the node a top-level node finds for window, else none.
 GUID NodeKeyForWindow(const GUID &nodeKey, HWND window) {
   if (WindowOfNodeKey(nodeKey) == window) return nodeKey;
   ComPtr<IrzKeyItem> owner = FindThroughTopLevelNodes(window, [](IUnknown *shown) {
@@ -41,6 +35,14 @@ GUID NodeKeyForWindow(const GUID &nodeKey, HWND window) {
   GUID key = GUID_NULL;
   if (owner) owner->GetKey(&key);
   return key;
+}
+
+}  // namespace
+
+VARIANT_BOOL CqxLazyClicker::CqxLazyClicker_ClickInfoProvider::GetActionRect(RECT *rect) {
+  if (!rect) return VARIANT_FALSE;
+  *rect = rect_;
+  return VARIANT_TRUE;
 }
 
 void CqxLazyClicker::ClickRect(const GUID &nodeKey, HWND window, const RECT &rect, LONG x, LONG y, LONG shift,

@@ -35,7 +35,4 @@ class CqxLazyClicker {
                         bool doubleClick, int button, bool useWindowObject);
 };
 
-// The key of the node to click window through, as ClickRect chooses it.
-GUID NodeKeyForWindow(const GUID &nodeKey, HWND window);
-
 }  // namespace qxOpenAppHook

@@ -75,6 +75,7 @@ TEST_F(DispatchTest, TypeInformationCountsTheDescribedInterfacesMostDerivedFirst
     GUID first;
   } cases[] = {
       {"combo box", Make<TestComboBox>(), 4, __uuidof(IqxWebComboBoxControl)},
+      {"list box", Make<TestListBox>(), 3, __uuidof(IqxWebListBoxControl)},
       {"one interface undescribed", Make<SharedDispIdObject>(), 2, __uuidof(IqxTestMostDerived)},
   };
   for (const Case &c : cases) {

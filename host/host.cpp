@@ -66,6 +66,8 @@ void Host::Publish(const GUID &id, const ComPtr<Service> &service) {
 
 IUnknown *Host::Root() const noexcept { return static_cast<IqxHostServices *>(root_.Get()); }
 
+void Host::AddService(const GUID &id, ComPtr<IUnknown> service) { root_->AddService(id, std::move(service)); }
+
 void Host::RemoveService(const GUID &service) { root_->RemoveService(service); }
 
 Node &Host::AddNode(const NodeSetup &setup) {

@@ -52,6 +52,9 @@ class Host {
   void RemoveService(const GUID &service);
 
   CallRecorder &Calls() noexcept { return *recorder_; }
+  const std::shared_ptr<CallRecorder> &Recorder() const noexcept { return recorder_; }
+  // A further service on the root object, such as the input service.
+  void AddService(const GUID &id, qx::com::ComPtr<IUnknown> service);
 
   Node &AddNode(const NodeSetup &setup);
   // A control object under a node extension, with its mouse actions.

@@ -49,11 +49,12 @@ void Node::ReleaseAttachments() {
 }
 
 void *Node::FindInterface(REFIID iid) noexcept {
-  const bool withheld = (iid == __uuidof(IqxNodeControl) && !enabled_) ||
-                        (iid == __uuidof(IqxInputTarget) && !inputTarget_) ||
-                        (iid == __uuidof(IqxNodeWindow) && !window_) ||
-                        (iid == __uuidof(IqxTopLevelNode) && type_ != kTopLevelNodeType) ||
-                        (iid == __uuidof(IDispatch) && !native_);
+  const bool withheld =
+      (iid == __uuidof(IqxNodeControl) && !enabled_) || (iid == __uuidof(IqxInputTarget) && !inputTarget_) ||
+      ((iid == __uuidof(IqxNodeWindow) || iid == __uuidof(IqxNodeHostWindow)) && !window_) ||
+      (iid == __uuidof(IqxTopLevelNode) && type_ != kTopLevelNodeType) ||
+      (iid == __uuidof(IDispatch) && !native_);
+  if (iid == __uuidof(IrzKeyItem)) return static_cast<IrzKeyItem *>(&keyItem_);
   return withheld ? nullptr : ComObject::FindInterface(iid);
 }
 

@@ -1,7 +1,8 @@
-// A node of the object tree. Besides the node interface it answers, when the
-// fixture gives it the matching facet, the enabled state, named extensions,
-// input preparation, its window, the lookup by window of a top-level node
-// and IDispatch, which reaches its native element.
+// A node of the object tree. Besides the node interface and its key (as an
+// IrzKeyItem) it answers, when the fixture gives it the matching facet, the
+// enabled state, named extensions, input preparation, its window (under two
+// interfaces), the lookup by window of a top-level node and IDispatch, which
+// reaches its native element.
 #pragma once
 #include <map>
 #include <optional>
@@ -9,12 +10,31 @@
 
 #include "host/callrecord/recorded_object.h"
 #include "host/text/guid_text.h"
+#include "host_input_impl.h"
 #include "host_tree_impl.h"
+#include "qxregistrator.h"
 #include "qxcom/object.h"
 #include "qxcom/variant.h"
 #include "qxcom/wstring.h"
 
 namespace qx::host {
+
+// IrzKeyItem's GetKey has the name and arguments of the node interface's but
+// no result, so one class cannot implement both: the node answers it
+// through this part of itself.
+class NodeKeyItem : public IrzKeyItem {
+ public:
+  explicit NodeKeyItem(IqxNode *node) noexcept : node_(node) {}
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **out) override {
+    return node_->QueryInterface(iid, out);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return node_->AddRef(); }
+  ULONG STDMETHODCALLTYPE Release() override { return node_->Release(); }
+  void STDMETHODCALLTYPE GetKey(GUID *key) override { (void)node_->GetKey(key); }
+
+ private:
+  IqxNode *node_;
+};
 
 struct Attachment {
   GUID iid;
@@ -25,7 +45,8 @@ struct Attachment {
 
 class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>, IqxNodeControlImpl<Node>,
                                        IqxNodeExtensionsImpl<Node>, IqxInputTargetImpl<Node>,
-                                       IqxNodeWindowImpl<Node>, IqxTopLevelNodeImpl<Node>, IDispatch>,
+                                       IqxNodeWindowImpl<Node>, IqxTopLevelNodeImpl<Node>,
+                                       IqxNodeHostWindowImpl<Node>, IDispatch>,
              public RecordedObject {
  public:
   Node(std::shared_ptr<CallRecorder> recorder, std::string name, const GUID &key, const GUID &type);
@@ -79,6 +100,8 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   HRESULT STDMETHODCALLTYPE PrepareInput() override;
   // IqxNodeWindow
   HRESULT STDMETHODCALLTYPE GetWindow(HWND *window) override;
+  // IqxNodeHostWindow
+  HRESULT STDMETHODCALLTYPE GetHostWindow(HWND *window) override;
   // IqxTopLevelNode
   HRESULT STDMETHODCALLTYPE FindNodeByWindow(HWND window, IUnknown **node) override;
   // IDispatch, forwarded to the native element
@@ -108,6 +131,7 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   int inputPreparations_ = 0;
   std::optional<HWND> window_;
   std::vector<Attachment> attachments_;
+  NodeKeyItem keyItem_{this};
 };
 
 }  // namespace qx::host

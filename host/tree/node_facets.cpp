@@ -71,6 +71,13 @@ HRESULT Node::GetWindow(HWND *window) {
   return S_OK;
 }
 
+HRESULT Node::GetHostWindow(HWND *window) {
+  RecordAs("NodeHostWindow", 19);
+  QX_RETURN_E_POINTER_IF_NULL(window);
+  *window = window_.value_or(nullptr);
+  return S_OK;
+}
+
 HRESULT Node::FindNodeByWindow(HWND window, IUnknown **node) {
   Record(7, window);
   QX_RETURN_E_POINTER_IF_NULL(node);

@@ -33,7 +33,9 @@ HRESULT Call(IDispatch *dispatch, DISPID id, WORD flags, Variant *result, EXCEPI
 }
 
 TEST_F(DispatchTest, NameOnlyTheLeastDerivedInterfaceHasIsFoundByFallingThrough) {
-  ComPtr<IDispatch> combo = Make<TestComboBox>();
+  auto *threeItems = qx::com::CreateObject<TestComboBox>();
+  ComPtr<IDispatch> combo = ComPtr<IqxCtrlBase>(threeItems).Query<IDispatch>();
+  threeItems->list = ScriptedList::WithItems({OLESTR("a"), OLESTR("b"), OLESTR("c")});
   DISPID open = 0, count = 0, text = 0;
   ASSERT_EQ(IdOf(combo.Get(), OLESTR("wIsDropDownOpen"), &open), S_OK);
   ASSERT_EQ(IdOf(combo.Get(), OLESTR("wText"), &text), S_OK);
@@ -72,7 +74,8 @@ TEST_F(DispatchTest, TypeInformationCountsTheDescribedInterfacesMostDerivedFirst
     UINT count;
     GUID first;
   } cases[] = {
-      {"combo box", Make<TestComboBox>(), 3, __uuidof(IqxControlComboBox)},
+      {"combo box", Make<TestComboBox>(), 4, __uuidof(IqxWebComboBoxControl)},
+      {"list box", Make<TestListBox>(), 3, __uuidof(IqxWebListBoxControl)},
       {"one interface undescribed", Make<SharedDispIdObject>(), 2, __uuidof(IqxTestMostDerived)},
   };
   for (const Case &c : cases) {
@@ -144,6 +147,49 @@ TEST_F(DispatchTest, MemberFailureReachesTheCallerAsAnExceptionWithTheErrorInfor
   SysFreeString(exception.bstrSource);
   SysFreeString(exception.bstrDescription);
   SysFreeString(exception.bstrHelpFile);
+}
+
+// Mode 4 rethrows for callers inside the library; through COM every failure
+// leaves as E_FAIL with the encoded record, and nothing unexpected escapes.
+TEST_F(DispatchTest, NoFailureLeavesInvokeAsAnException) {
+  constexpr GUID kKey = TestKey(41);
+  Host().AddNode({"combo", kKey});
+  struct Case {
+    const char *name;
+    bool bound, open, faulting;
+    LONG errorMode;
+    SCODE scode;
+    const OLECHAR *description;
+  } cases[] = {
+      {"error in mode 4", false, false, false, 4, E_FAIL, OLESTR("Error\r\nThe control does not exist.\r\n")},
+      {"message in mode 4", true, true, false, 4, E_FAIL,
+       OLESTR("Message\r\nThe drop-down box is already open.\r\n")},
+      {"unexpected exception", true, false, true, 1, E_UNEXPECTED,
+       OLESTR("Error\r\nAn unexpected error occurred.\r\nAn exception of an unexpected kind reached the "
+              "boundary "
+              "of a test object: scripted fault.")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto *object = qx::com::CreateObject<TestComboBox>();
+    ComPtr<IDispatch> combo = ComPtr<IqxCtrlBase>(object).Query<IDispatch>();
+    if (c.bound) object->SetNodeKey(kKey);
+    object->list.open = c.open;
+    object->list.faultsUnexpectedly = c.faulting;
+    ASSERT_EQ(combo.Query<IqxCtrlBase>()->put_ErrorMode(c.errorMode), S_OK);
+    DISPID open = 0;
+    ASSERT_EQ(IdOf(combo.Get(), OLESTR("OpenDropDown"), &open), S_OK);
+
+    EXCEPINFO exception{};
+    Variant result;
+    EXPECT_EQ(Call(combo.Get(), open, DISPATCH_METHOD, &result, &exception), DISP_E_EXCEPTION);
+    EXPECT_EQ(exception.scode, c.scode);
+    EXPECT_EQ(WString(exception.bstrDescription ? exception.bstrDescription : OLESTR("")), c.description);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrHelpFile);
+  }
+  EXPECT_TRUE(Host().Log().Entries().empty());
 }
 
 }  // namespace

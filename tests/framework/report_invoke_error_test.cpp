@@ -114,6 +114,10 @@ TEST_F(ReportInvokeErrorTest, GuardedMemberEndsEveryFailureAtTheBoundary) {
                           }),
             S_OK);
   EXPECT_EQ(GuardedMember(object.Get(), []() -> HRESULT { throw std::bad_alloc(); }), E_OUTOFMEMORY);
+  EXPECT_EQ(GuardedMember(object.Get(), []() -> HRESULT { throw 7; }), E_UNEXPECTED);
+  EXPECT_EQ(TakeThreadErrorDescription(),
+            OLESTR("Error\r\nAn unexpected error occurred.\r\n"
+                   "An exception of an unexpected kind reached the boundary of a test object."));
   ASSERT_EQ(Host().Log().Entries().size(), 1u);
   EXPECT_EQ(Host().Log().Entries()[0].kind, LogEntryKind::kMessage);
 }

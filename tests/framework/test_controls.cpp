@@ -1,51 +1,103 @@
 #include "test_controls.h"
 
-#include "qxcom/bstr.h"
+#include <cstdio>
+#include <string>
+
+#include "webcontrols/templates/lazy_clicker.h"
 
 namespace qxOpenAppHook::testing {
 
-HRESULT TestComboBox::OpenDropDown() {
-  return GuardedMember(static_cast<IqxControlSyntax *>(this), [&] {
-    PrepareAction();
-    ClickNative(GetNodeObjectOrThrow().Get());
-    ++opened;
-    LogAction(OLESTR("The drop-down list was opened."), OLESTR(""));
-    FinishAction();
-    return S_OK;
-  });
+namespace {
+
+const qx::com::WString &OptionText(const ScriptedList &list, LONG index) {
+  list.ThrowIfFaulting();
+  return list.options.at(static_cast<size_t>(index)).text;
 }
 
-HRESULT TestComboBox::get_wIsDropDownOpen(VARIANT_BOOL *open) {
-  if (!open) return E_POINTER;
-  *open = opened ? VARIANT_TRUE : VARIANT_FALSE;
-  return S_OK;
+std::string ClickText(LONG index, int button, bool doubleClick, LONG shift) {
+  const char *buttons[] = {"left", "right", "middle"};
+  char text[64];
+  std::snprintf(text, sizeof text, "click %ld %s %s0x%lx", static_cast<long>(index), buttons[button],
+                doubleClick ? "double " : "", static_cast<unsigned long>(static_cast<DWORD>(shift)));
+  return text;
 }
 
-HRESULT TestComboBox::get_wText(BSTR *text) {
-  if (!text) return E_POINTER;
-  return GuardedMember(static_cast<IqxControlSyntax *>(this), [&] {
-    PrepareRead();
-    return qx::com::CopyTextTo(GetNativeDriver().GetString(OLESTR("value")), text);
-  });
+}  // namespace
+
+bool TestComboBox::IsDropDownOpen() {
+  list.ThrowIfFaulting();
+  ++list.openStateReads;
+  return list.open;
 }
 
-HRESULT TestComboBox::get_wItemCount(LONG *count) {
-  if (!count) return E_POINTER;
-  *count = 3;
-  return S_OK;
+void TestComboBox::SetDropDownOpen(bool open) {
+  list.ThrowIfFaulting();
+  if (list.open == open) return;
+  ClickNative(GetNodeObjectOrThrow().Get());
+  list.inputs.push_back(open ? "open" : "close");
+  if (!open || list.opensOnInput) list.open = open;
 }
 
-HRESULT TestComboBox::get_wItem(LONG index, BSTR *text) {
-  if (!text) return E_POINTER;
-  qx::com::WString item = OLESTR("item ");
-  item.push_back(static_cast<WCHAR>(u'0' + index % 10));
-  return qx::com::Bstr(item).CopyTo(text);
+qx::com::WString TestComboBox::GetDisplayedText() {
+  const LONG selected = GetSelectedIndex();
+  qx::com::WString text;
+  if (selected >= 0) GetItemText(text, selected);
+  return text;
 }
 
-HRESULT TestComboBox::get_wSelectedIndex(LONG *index) {
-  if (!index) return E_POINTER;
-  *index = 1;
-  return S_OK;
+LONG TestComboBox::GetSelectedIndex() {
+  list.ThrowIfFaulting();
+  return list.SelectedIndex();
+}
+
+void TestComboBox::SelectItemAt(LONG index, const qx::com::WString &caption) {
+  if (list.options.at(static_cast<size_t>(index)).disabled) throw ComboItemDisabled(caption);
+  list.inputs.push_back("select " + std::to_string(index));
+  list.ApplyClick(index, 0);
+  if (list.closesOnSelection) list.open = false;
+}
+
+void TestComboBox::GetItemText(qx::com::WString &text, LONG index) { text = OptionText(list, index); }
+
+LONG TestComboBox::GetItemCount() {
+  list.ThrowIfFaulting();
+  return static_cast<LONG>(list.options.size());
+}
+
+bool TestListBox::SupportsMultipleSelection() {
+  list.ThrowIfFaulting();
+  return list.multiple;
+}
+
+void TestListBox::ClickItemAt(LONG index, const qx::com::WString &caption, LONG x, LONG y, LONG shift,
+                              bool doubleClick, int button) {
+  CheckListItemClick(caption, list.options.at(static_cast<size_t>(index)).disabled, x, y, list.itemWidth,
+                     list.itemHeight);
+  CqxLazyClicker::ClickRect(GetNodeKey(), list.window, GetItemRect(index), x, y, shift, doubleClick, button,
+                            false);
+  list.inputs.push_back(ClickText(index, button, doubleClick, shift));
+  list.ApplyClick(index, shift);
+}
+
+LONG TestListBox::GetSelectedIndex() {
+  list.ThrowIfFaulting();
+  return list.SelectedIndex();
+}
+
+bool TestListBox::IsItemSelected(LONG index) {
+  list.ThrowIfFaulting();
+  return list.options.at(static_cast<size_t>(index)).selected;
+}
+
+RECT TestListBox::GetItemRect(LONG index) {
+  return {0, index * list.itemHeight, list.itemWidth, (index + 1) * list.itemHeight};
+}
+
+void TestListBox::GetItemText(qx::com::WString &text, LONG index) { text = OptionText(list, index); }
+
+LONG TestListBox::GetItemCount() {
+  list.ThrowIfFaulting();
+  return static_cast<LONG>(list.options.size());
 }
 
 HRESULT SharedDispIdObject::Which(LONG *which) {

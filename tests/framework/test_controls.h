@@ -1,12 +1,14 @@
-// Test objects built from the framework's templates: a combo box over the
-// host's combo box interfaces whose members run the usual action steps, and
-// objects over the tests' own interfaces for the dispatch cases.
+// Test objects: a combo box and a list box built from the templates over a
+// scripted page, and objects over the tests' own interfaces for the
+// dispatch cases.
 #pragma once
 #include "dispatch_fixture.h"
 #include "framework/dispatch/dispatch_multi_impl.h"
 #include "framework/errors/guarded_member.h"
 #include "framework/extender/ctrl_extender.h"
-#include "qxcombobox.h"
+#include "scripted_list.h"
+#include "webcontrols/templates/web_combo_box.h"
+#include "webcontrols/templates/web_list_box.h"
 
 namespace qxOpenAppHook::testing {
 
@@ -16,26 +18,38 @@ class TestControl : public CqxOpenAppCtrlExtender {
   using CqxSyntaxItem::LogAction;
 };
 
-class TestComboBox
-    : public CqxOpenAppCtrlExtender,
-      public DualInterfaces<TestComboBox, IqxControlDropDown, IqxControlCombo, IqxControlComboBox> {
+// A concrete combo box over the extender whose page is a ScriptedList:
+// opening and closing click the control through the host, as a browser's
+// drop-down is toggled, and a choice selects the option and closes the list.
+class TestComboBox : public CqxWebComboBox<TestComboBox, CqxOpenAppCtrlExtender> {
  public:
-  TestComboBox() : DualInterfaces(this) {}
+  bool IsDropDownOpen() override;
+  void SetDropDownOpen(bool open) override;
+  qx::com::WString GetDisplayedText() override;
+  LONG GetSelectedIndex() override;
+  void SelectItemAt(LONG index, const qx::com::WString &caption) override;
+  bool KeepsDropDownOpen() override { return list.keepsDropDownOpen; }
+  void GetItemText(qx::com::WString &text, LONG index) override;
+  LONG GetItemCount() override;
 
-  // IqxControlDropDown: opening clicks the control, the way a drop-down
-  // action does.
-  HRESULT STDMETHODCALLTYPE OpenDropDown() override;
-  HRESULT STDMETHODCALLTYPE CloseDropDown() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE get_wIsDropDownOpen(VARIANT_BOOL *open) override;
-  // IqxControlCombo: the element's "value".
-  HRESULT STDMETHODCALLTYPE get_wText(BSTR *text) override;
-  // IqxControlComboBox
-  HRESULT STDMETHODCALLTYPE SelectItem(VARIANT) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE get_wItemCount(LONG *count) override;
-  HRESULT STDMETHODCALLTYPE get_wItem(LONG index, BSTR *text) override;
-  HRESULT STDMETHODCALLTYPE get_wSelectedIndex(LONG *index) override;
+  ScriptedList list;
+};
 
-  int opened = 0;
+// A concrete list box over the extender whose page is a ScriptedList; its
+// clicks go through the host's click agent over the item's rectangle, and
+// the list then takes them as a browser would.
+class TestListBox : public CqxWebListBox<TestListBox, CqxOpenAppCtrlExtender> {
+ public:
+  bool SupportsMultipleSelection() override;
+  void ClickItemAt(LONG index, const qx::com::WString &caption, LONG x, LONG y, LONG shift, bool doubleClick,
+                   int button) override;
+  LONG GetSelectedIndex() override;
+  bool IsItemSelected(LONG index) override;
+  RECT GetItemRect(LONG index) override;
+  void GetItemText(qx::com::WString &text, LONG index) override;
+  LONG GetItemCount() override;
+
+  ScriptedList list;
 };
 
 // The tests' interfaces share DISPID 1; the undescribed one is in no library.

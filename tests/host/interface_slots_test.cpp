@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "host_input.h"
 #include "host_log.h"
 #include "host_messages.h"
 #include "host_options.h"
@@ -58,6 +59,18 @@ const SlotCase kSlots[] = {
     QX_SLOT(IqxInputTarget, PrepareInput, 8),
     QX_SLOT(IqxNodeWindow, GetWindow, 3),
     QX_SLOT(IqxTopLevelNode, FindNodeByWindow, 7),
+    QX_SLOT(IqxNodeHostWindow, GetHostWindow, 19),
+    QX_SLOT(IqxInputService, CreateClickAgent, 11),
+    QX_SLOT(IqxInputService, GetKeyboard, 14),
+    QX_SLOT(IqxKeyboard, SendKeys, 16),
+    QX_SLOT(IqxClickAgent, Click, 7),
+    QX_SLOT(IqxClickAgent, ClickM, 8),
+    QX_SLOT(IqxClickAgent, ClickR, 9),
+    QX_SLOT(IqxClickAgent, DblClick, 10),
+    QX_SLOT(IqxClickAgent, DblClickM, 11),
+    QX_SLOT(IqxClickAgent, DblClickR, 12),
+    QX_SLOT(IqxClickAgent, MouseMove, 17),
+    QX_SLOT(IqxClickAgent, MouseWheel, 18),
     QX_SLOT(IqxSyntaxElement, SetParentStep, 20),
     QX_SLOT(IqxSyntaxService, CreateObject, 11),
     QX_SLOT(IqxSyntaxService, RenderText, 16),

@@ -23,7 +23,7 @@ const ServiceEntry kEntries[] = {
     {qx::contract::kPlaybackService, __uuidof(IqxPlayback)},
     {qx::contract::kWindowService, qx::contract::kWindowService},
     {qx::contract::kWindowService, qx::contract::kWindowOwnerInterface},
-    {qx::contract::kInputService, qx::contract::kInputService},
+    {__uuidof(IqxInputService), __uuidof(IqxInputService)},
     {__uuidof(IqxScriptObjects), __uuidof(IqxScriptObjects)},
     {__uuidof(IqxMessages), __uuidof(IqxMessages)},
     {__uuidof(IqxProgress), __uuidof(IqxProgress)},

@@ -7,6 +7,8 @@
 #include <array>
 #include <mutex>
 
+#include "host_input.h"
+#include "host_input.h"
 #include "host_log.h"
 #include "host_messages.h"
 #include "host_options.h"
@@ -47,6 +49,8 @@ template <>
 inline constexpr HostServiceSlot kSlotOf<IqxSyntaxService> = HostServiceSlot::Syntax;
 template <>
 inline constexpr HostServiceSlot kSlotOf<IqxPlayback> = HostServiceSlot::Playback;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxInputService> = HostServiceSlot::Input;
 template <>
 inline constexpr HostServiceSlot kSlotOf<IqxScriptObjects> = HostServiceSlot::ScriptObjects;
 template <>

@@ -37,6 +37,13 @@ HRESULT EncodeErrorDescription(const CqxInvokeException &record, IErrorInfo **er
   return creator->QueryInterface(__uuidof(IErrorInfo), reinterpret_cast<void **>(errorInfo));
 }
 
+HRESULT SetAsThreadError(const CqxInvokeException &record, HRESULT result) {
+  qx::com::ComPtr<IErrorInfo> errorInfo;
+  QX_RETURN_IF_FAILED(EncodeErrorDescription(record, errorInfo.ReleaseAndGetAddressOf()));
+  QX_RETURN_IF_FAILED(SetErrorInfo(0, errorInfo.Get()));
+  return result;
+}
+
 CqxInvokeException DecodeErrorDescription(const WString &description) {
   const size_t firstBreak = description.find(kLineBreak);
   if (firstBreak == WString::npos) return CqxInvokeException(description, WString(), ekError);

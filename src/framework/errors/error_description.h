@@ -9,6 +9,9 @@
 namespace qxOpenAppHook {
 
 [[nodiscard]] HRESULT EncodeErrorDescription(const CqxInvokeException &record, IErrorInfo **errorInfo);
+// The encoded record as the thread's error object; answers result, or the
+// failure of making or setting the object.
+[[nodiscard]] HRESULT SetAsThreadError(const CqxInvokeException &record, HRESULT result);
 CqxInvokeException DecodeErrorDescription(const qx::com::WString &description);
 
 // The record carried by the thread's current error object (which reading

@@ -12,13 +12,6 @@ namespace {
 
 using qx::com::ComPtr;
 
-HRESULT SetAsThreadError(const CqxInvokeException &record, HRESULT result) {
-  ComPtr<IErrorInfo> errorInfo;
-  QX_RETURN_IF_FAILED(EncodeErrorDescription(record, errorInfo.ReleaseAndGetAddressOf()));
-  QX_RETURN_IF_FAILED(SetErrorInfo(0, errorInfo.Get()));
-  return result;
-}
-
 HRESULT Log(const CqxInvokeException &record, IUnknown *testedObject) {
   ComPtr<IqxControlSyntax> syntax = qx::com::TryQuery<IqxControlSyntax>(testedObject);
   return WriteLogEntry(syntax.Get(), record.Kind(), record.Message(), record.Details());

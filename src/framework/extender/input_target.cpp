@@ -1,15 +1,12 @@
 // PrepareInput: the nearest node up from the control that prepares the
 // host's input, or else the one a top-level node finds for the control's
 // window.
-#include "entry/services/host_service_cache.h"
 #include "framework/errors/error_description.h"
 #include "framework/extender/ctrl_extender.h"
 #include "framework/extender/log_actions_suspension.h"
-#include "qxidentifiers.h"
+#include "framework/extender/top_level_nodes.h"
 
 namespace qxOpenAppHook {
-
-using qxOpenApps::HostService;
 namespace {
 
 using qx::com::ComPtr;
@@ -30,27 +27,12 @@ ComPtr<IqxInputTarget> TargetThroughTopLevelNodes(IqxNode *control) {
   ComPtr<IqxNodeWindow> windowOf = ComPtr<IqxNode>(control).Query<IqxNodeWindow>();
   HWND window = nullptr;
   if (!windowOf || FAILED(windowOf->GetWindow(&window))) return nullptr;
-
-  ComPtr<IqxObjectTree> tree = HostService<IqxObjectTree>();
-  ComPtr<IUnknown> rootObject;
-  if (!tree || FAILED(tree->GetRoot(rootObject.ReleaseAndGetAddressOf()))) return nullptr;
-  ComPtr<IqxNode> root = rootObject.Query<IqxNode>();
-  ComPtr<IqxNodeEnumerator> children;
-  if (!root || FAILED(root->GetChildren(children.ReleaseAndGetAddressOf())) || !children) return nullptr;
-
-  LONG more = 0;
-  while (SUCCEEDED(children->HasMore(&more)) && more) {
-    ComPtr<IUnknown> childObject;
-    if (FAILED(children->Next(childObject.ReleaseAndGetAddressOf()))) return nullptr;
-    ComPtr<IqxNode> child = childObject.Query<IqxNode>();
-    GUID type = GUID_NULL;
-    if (!child || FAILED(child->GetNodeType(&type)) || type != qx::contract::kTopLevelNodeType) continue;
-    ComPtr<IqxTopLevelNode> topLevel = child.Query<IqxTopLevelNode>();
-    ComPtr<IUnknown> shown;
-    if (!topLevel || FAILED(topLevel->FindNodeByWindow(window, shown.ReleaseAndGetAddressOf()))) continue;
-    if (ComPtr<IqxInputTarget> target = NearestTargetUpFrom(shown.Query<IqxNode>())) return target;
-  }
-  return nullptr;
+  return FindThroughTopLevelNodes(
+             window,
+             [](IUnknown *shown) {
+               return NearestTargetUpFrom(ComPtr<IUnknown>(shown).Query<IqxNode>()).Query<IUnknown>();
+             })
+      .Query<IqxInputTarget>();
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ qx::com::WString ProgramFolder() {
   const DWORD length = GetModuleFileNameW(nullptr, file.data(), static_cast<DWORD>(file.size()));
   if (length == 0 || length >= file.size())
     throw ProductFolderError(
-        "the program's path is longer than MAX_PATH allows (259 characters), so its product folder is unknown; "
+        "the program's path is longer than MAX_PATH allows (259 characters), so its product folder is "
+        "unknown; "
         "name the folder as the argument or in the Quorvix10_Product_Path variable");
   file.resize(length);
   const auto cut = file.find_last_of(OLESTR("\\:"));
@@ -36,7 +37,7 @@ qx::com::WString WindowsPathOf(const std::filesystem::path &path) {
   std::error_code error;
   const auto absolute = std::filesystem::absolute(path, error);
   if (error) throw ProductFolderError("no folder \"" + path.string() + "\": " + error.message());
-  if (absolute.has_root_name()) {  // already a Windows path, as on Windows
+  if (path.has_root_name()) {  // a Windows path with its drive, as on Windows
     const std::u16string text = absolute.lexically_normal().u16string();
     return qx::com::WString(text.begin(), text.end());
   }

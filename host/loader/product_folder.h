@@ -18,7 +18,8 @@ class ProductFolderError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Z:\ and the components of the absolute form of a POSIX path; throws
+// Z:\ and the components of the absolute form of a POSIX path (a path with
+// a drive stays as it is, made absolute); throws
 // ProductFolderError for a path that has no absolute form (the empty one).
 qx::com::WString WindowsPathOf(const std::filesystem::path &path);
 

@@ -8,8 +8,9 @@
 namespace qx::host::testing {
 
 struct ProgramRun {
-  int status;          // the exit status; 128 and the signal for a program killed by one
-  std::string output;  // stdout and stderr as they came, line ends as "\n"
+  unsigned startError;  // why the system could not start the program; 0 when it did
+  int status;           // the exit status; 128 and the signal for a program killed by one
+  std::string output;   // stdout and stderr as they came, line ends as "\n"
 };
 
 // A file of the build tree, named by its POSIX path, as this program names it.

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "program_run.h"
+#include "qxtest/wine.h"
 
 namespace qx::host::testing {
 namespace {
@@ -29,19 +31,23 @@ class ProductCopy {
   explicit ProductCopy(const std::string &name)
       : folder_(fs::path(::testing::TempDir()) /
                 ("qxhost-" + name + "-" + std::to_string(std::hash<std::string>{}(QX_PRODUCT_DIR)))) {
-    fs::remove_all(folder_);
-    fs::copy(BuildTreePath(QX_PRODUCT_DIR), folder_, fs::copy_options::recursive);
+    Remove();
+    fs::copy(BuildTreePath(QX_PRODUCT_DIR), folder_,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
-  ~ProductCopy() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  ~ProductCopy() { Remove(); }
 
   const fs::path &Folder() const { return folder_; }
   fs::path Program() const { return folder_ / "Quorvix.exe"; }
   fs::path Extension(const char *file) const { return folder_ / "Extensions" / file; }
 
  private:
+  // Wine removes no folder deeper than MAX_PATH: what stays is copied over.
+  void Remove() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
   fs::path folder_;
 };
 
@@ -51,8 +57,8 @@ std::string CodeText(DWORD error) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(HRESULT_FROM_WIN32(error)));
   WCHAR text[512] = {};
-  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                      text, 512, nullptr);
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                      error, 0, text, 512, nullptr);
   std::string narrow(text, text + length);
   while (!narrow.empty() && (narrow.back() == '\n' || narrow.back() == '\r' || narrow.back() == ' '))
     narrow.pop_back();
@@ -76,14 +82,15 @@ TEST(HostProgram, LoadsEveryPlugInFromAWholeCopy) {
 TEST(HostProgram, ARefusedLoadSaysWhichFileFailedAndWhy) {
   const struct {
     const char *what;
-    const char *file;       // removed, or replaced by a text file
+    const char *file;  // removed, or replaced by a text file
     bool replaced;
     DWORD error;
     bool libraryExplains;  // the refusal is the library's, which names the file
   } cases[] = {
       {"the library missing", "qxOpenAppsWeb.pls", false, ERROR_MOD_NOT_FOUND, false},
       {"a type library file missing", "qxOpenAppServices.tlb", false, ERROR_DLL_INIT_FAILED, true},
-      {"a file that is no type library in its place", "qxOpenAppServices.tlb", true, ERROR_DLL_INIT_FAILED, true},
+      {"a file that is no type library in its place", "qxOpenAppServices.tlb", true, ERROR_DLL_INIT_FAILED,
+       true},
   };
   for (const auto &c : cases) {
     const ProductCopy product("damaged");
@@ -96,8 +103,7 @@ TEST(HostProgram, ARefusedLoadSaysWhichFileFailedAndWhy) {
 
     const std::string folder = PrintedFolder(run.output);
     ASSERT_FALSE(folder.empty()) << c.what << ": the folder's line first\n" << run.output;
-    const std::string refused =
-        "qxhost: cannot load " + folder + "\\Extensions\\qxOpenAppsWeb.pls: ";
+    const std::string refused = "qxhost: cannot load " + folder + "\\Extensions\\qxOpenAppsWeb.pls: ";
     const std::string failure = run.output.substr(run.output.find('\n') + 1);
     if (kLibraryExplainsItsRefusal && c.libraryExplains) {
       EXPECT_EQ(0u, failure.rfind(refused, 0)) << c.what << "\n" << run.output;
@@ -107,6 +113,19 @@ TEST(HostProgram, ARefusedLoadSaysWhichFileFailedAndWhy) {
       EXPECT_EQ(refused + CodeText(c.error) + "\n", failure) << c.what;
     }
   }
+}
+
+TEST(HostProgram, PrintsTheAccountALibraryGivesOfItsRefusal) {
+  const ProgramRun run = RunProgram(BuildTreePath(QX_PRODUCT_DIR) / "Quorvix.exe",
+                                    {BuildTreePath(QX_REFUSING_PRODUCT).string()});
+  EXPECT_EQ(1, run.status) << run.output;
+  const std::string folder = PrintedFolder(run.output);
+  ASSERT_FALSE(folder.empty()) << run.output;
+  EXPECT_EQ(
+      "qxhost: cannot load " + folder +
+          "\\Extensions\\qxOpenAppsWeb.pls: cannot read Z:\\nowhere\\needed.tlb: the file is missing (" +
+          CodeText(ERROR_DLL_INIT_FAILED) + ")\n",
+      run.output.substr(run.output.find('\n') + 1));
 }
 
 TEST(HostProgram, EveryFailureEndsWithAMessageAndAStatus) {
@@ -129,11 +148,19 @@ TEST(HostProgram, EveryFailureEndsWithAMessageAndAStatus) {
 
 TEST(HostProgram, AProgramPathLongerThanMaxPathFailsWithAMessage) {
   const ProductCopy product("long");
-  fs::path deep = product.Folder();
+  // A name of its own each run: Wine leaves a folder this deep behind.
+  fs::path deep = product.Folder() / ("run" + std::to_string(std::random_device{}()));
   while (deep.string().size() <= MAX_PATH) deep /= std::string(40, 'd');
   fs::create_directories(deep);
   fs::copy_file(product.Program(), deep / "Quorvix.exe");
   const ProgramRun run = RunProgram(deep / "Quorvix.exe", {});
+  if (run.startError != 0) {
+    // Wine starts no program from a path this long, so its host never runs
+    // from one.
+    EXPECT_TRUE(qxtest::RunningUnderWine()) << "cannot start the program: error " << run.startError;
+    EXPECT_EQ(static_cast<unsigned>(ERROR_FILE_NOT_FOUND), run.startError);
+    return;
+  }
   EXPECT_EQ(1, run.status) << run.output;
   EXPECT_EQ(
       "qxhost: the program's path is longer than MAX_PATH allows (259 characters), so its product folder is "

@@ -30,11 +30,11 @@ ProgramRun RunProgram(const std::filesystem::path &program, const std::vector<st
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeEnds[1]);
-  ProgramRun run{-1, {}};
+  ProgramRun run{static_cast<unsigned>(spawned), -1, {}};
   char buffer[4096];
   for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, got);
   ::close(pipeEnds[0]);
-  if (spawned != 0) throw std::runtime_error("cannot start " + program.string());
+  if (spawned != 0) return run;
   int status = 0;
   ::waitpid(child, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

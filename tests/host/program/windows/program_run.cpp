@@ -14,7 +14,9 @@ std::wstring Wide(const std::string &text) { return std::wstring(text.begin(), t
 
 }  // namespace
 
-std::filesystem::path BuildTreePath(const char *path) { return std::filesystem::path(qxtest::WindowsPathOf(path)); }
+std::filesystem::path BuildTreePath(const char *path) {
+  return std::filesystem::path(qxtest::WindowsPathOf(path));
+}
 
 ProgramRun RunProgram(const std::filesystem::path &program, const std::vector<std::string> &arguments) {
   SetEnvironmentVariableW(L"Quorvix10_Product_Path", nullptr);
@@ -32,15 +34,15 @@ ProgramRun RunProgram(const std::filesystem::path &program, const std::vector<st
   std::wstring commandLine = Quoted(program.wstring());
   for (const auto &argument : arguments) commandLine += L" " + Quoted(Wide(argument));
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                      nullptr, nullptr, &startup, &process);
+  const BOOL started = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                      0, nullptr, nullptr, &startup, &process);
+  ProgramRun run{started ? 0 : static_cast<unsigned>(GetLastError()), -1, {}};
   CloseHandle(writeEnd);
-  ProgramRun run{-1, {}};
   char buffer[4096];
   DWORD got = 0;
   while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) run.output.append(buffer, got);
   CloseHandle(readEnd);
-  if (!started) throw std::runtime_error("cannot start " + program.string());
+  if (!started) return run;
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);

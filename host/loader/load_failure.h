@@ -1,7 +1,8 @@
 // Why a load failed, as the host tells it: the library's own account when it
 // gave one, then the code and the system's text of it.
 //   0x8007007E: The specified module could not be found.
-//   cannot read ...\Extensions\x.tlb: ... (0x8007045A: A dynamic link library (DLL) initialization routine failed.)
+//   cannot read ...\Extensions\x.tlb: ... (0x8007045A: A dynamic link library (DLL) initialization routine
+//   failed.)
 #pragma once
 #include <windows.h>
 

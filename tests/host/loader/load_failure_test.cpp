@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "host/loader/load_failure.h"
+#include "system_text.h"
 
 namespace qx::host {
 namespace {
 
 using qx::com::WString;
-
-WString SystemText(DWORD error) {
-  WCHAR text[512] = {};
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                text, 512, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == ' '))
-    --length;
-  return WString(text, length);
-}
+using testing::SystemText;
 
 TEST(LoadFailureText, AccountFirstThenTheCodeAndItsText) {
   const struct {

@@ -13,6 +13,7 @@
 
 #include "program_run.h"
 #include "qxtest/wine.h"
+#include "system_text.h"
 
 namespace qx::host::testing {
 namespace {
@@ -56,12 +57,8 @@ class ProductCopy {
 std::string CodeText(DWORD error) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(HRESULT_FROM_WIN32(error)));
-  WCHAR text[512] = {};
-  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                      error, 0, text, 512, nullptr);
-  std::string narrow(text, text + length);
-  while (!narrow.empty() && (narrow.back() == '\n' || narrow.back() == '\r' || narrow.back() == ' '))
-    narrow.pop_back();
+  const qx::com::WString text = SystemText(error);
+  const std::string narrow(text.begin(), text.end());  // the system's texts are ASCII
   return narrow.empty() ? code : std::string(code) + ": " + narrow;
 }
 

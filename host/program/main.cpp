@@ -45,6 +45,8 @@ int Run(const std::optional<std::filesystem::path> &folder) {
     std::printf("unloaded: module lock count %ld\n", *report.lockCount);
   else
     std::printf("unloaded\n");
+  if (!initialised) std::fprintf(stderr, "qxhost: a plug-in failed to initialise\n");
+  if (!clean) std::fprintf(stderr, "qxhost: the library did not unload cleanly\n");
   return initialised && clean ? 0 : 1;
 }
 

@@ -29,7 +29,12 @@ std::string ArgumentText(HWND window) {
 }
 
 std::string ArgumentText(const OLECHAR *text) {
-  return "\"" + (text ? ToUtf8(qx::com::WStringView(text)) : "") + "\"";
+  // Appended in place: GCC 12 finds a false overlap (-Wrestrict) in a chain
+  // of operator+ over a literal at -O3.
+  std::string quoted(1, '"');
+  if (text) quoted += ToUtf8(qx::com::WStringView(text));
+  quoted += '"';
+  return quoted;
 }
 
 std::string ArgumentText(const VARIANT &value) {

@@ -1,5 +1,8 @@
 #include "host/loader/plugin_library.h"
 
+#include <oleauto.h>
+
+#include "host/com/error_info.h"
 #include "host/loader/product_folder.h"
 #include "host/text/bstr_text.h"
 #include "qxcom/bstr.h"
@@ -27,8 +30,15 @@ HRESULT PluginLibrary::Load(qx::com::WStringView productFolder) {
   if (!SetEnvironmentVariableW(kProductPathVariable, folder.c_str()))
     return HRESULT_FROM_WIN32(GetLastError());
   path_ = folder + OLESTR("\\Extensions\\") + kPluginLibraryFile;
+  // An error object left from before is no account of this load.
+  (void)SetErrorInfo(0, nullptr);
   module_ = LoadLibraryW(path_.c_str());
-  if (!module_) return HRESULT_FROM_WIN32(GetLastError());
+  if (!module_) {
+    const HRESULT failure = HRESULT_FROM_WIN32(GetLastError());
+    refusalAccount_ = TakeErrorDescription();
+    return failure;
+  }
+  refusalAccount_.clear();
 
   HRESULT hr = E_NOINTERFACE;
   if (auto entry = Export<GetPluginRegistratorFunction>(module_, "GetPluginRegistrator"))

@@ -47,6 +47,9 @@ class PluginLibrary {
   // load, the entry or the registrator is answered and leaves nothing
   // loaded; a plug-in that cannot be created is listed without an object.
   HRESULT Load(qx::com::WStringView productFolder);
+  // The library's own account of why it refused to load, the description
+  // its attach left in the thread's error object; empty when it gave none.
+  const qx::com::WString &RefusalAccount() const noexcept { return refusalAccount_; }
 
   const qx::com::WString &LibraryPath() const noexcept { return path_; }
   const qx::com::WString &RegistratorName() const noexcept { return registratorName_; }
@@ -63,6 +66,7 @@ class PluginLibrary {
   Host &host_;
   HMODULE module_ = nullptr;
   qx::com::WString path_;
+  qx::com::WString refusalAccount_;
   qx::com::ComPtr<IrzExtensionRegistrator> registrator_;
   qx::com::WString registratorName_;
   std::vector<PluginEntry> plugins_;

@@ -1,7 +1,7 @@
 #include "host/options/settings_file.h"
 
+#include <cstdint>
 #include <fstream>
-#include <limits>
 #include <new>
 #include <sstream>
 #include <utility>
@@ -16,13 +16,26 @@ namespace {
 
 using nlohmann::json;
 
+// Whole numbers past 2^53 would lose digits as a double.
+constexpr std::int64_t kLargestExactWhole = std::int64_t{1} << 53;
+
+SettingsError OutOfRange(const std::string &key) {
+  return SettingsError("option " + key + ": a number out of range");
+}
+
+// An integer where it fits, else a double where that holds it exactly.
+template <typename Whole>
+qx::com::Variant WholeValue(Whole number, const std::string &key) {
+  if (std::in_range<LONG>(number)) return qx::com::Variant::Int(static_cast<LONG>(number));
+  if (std::cmp_less_equal(number, kLargestExactWhole) && std::cmp_greater_equal(number, -kLargestExactWhole))
+    return qx::com::Variant::Double(static_cast<double>(number));
+  throw OutOfRange(key);
+}
+
 qx::com::Variant ValueOf(const json &value, const std::string &key) {
   if (value.is_boolean()) return qx::com::Variant::Bool(value.get<bool>());
-  if (value.is_number_integer()) {
-    const auto number = value.get<long long>();
-    if (number >= std::numeric_limits<LONG>::min() && number <= std::numeric_limits<LONG>::max())
-      return qx::com::Variant::Int(static_cast<LONG>(number));
-  }
+  if (value.is_number_unsigned()) return WholeValue(value.get<std::uint64_t>(), key);
+  if (value.is_number_integer()) return WholeValue(value.get<std::int64_t>(), key);
   if (value.is_number()) return qx::com::Variant::Double(value.get<double>());
   if (value.is_string()) {
     qx::com::Variant text = qx::com::Variant::Text(FromUtf8(value.get<std::string>()).c_str());
@@ -30,6 +43,23 @@ qx::com::Variant ValueOf(const json &value, const std::string &key) {
     return text;
   }
   throw SettingsError("option " + key + ": a value is a Boolean, a number or a string");
+}
+
+// The parsed file; a number too large for a double is refused naming the
+// option it belongs to, the key last read at the top level.
+json ParseSettings(std::string_view text) {
+  std::string key;
+  const json::parser_callback_t track = [&key](int depth, json::parse_event_t event, json &parsed) {
+    if (event == json::parse_event_t::key && depth == 1) key = parsed.get<std::string>();
+    return true;
+  };
+  try {
+    return json::parse(text, track);
+  } catch (const json::out_of_range &) {
+    throw OutOfRange(key);
+  } catch (const json::exception &) {
+    throw SettingsError("settings: not a JSON object");
+  }
 }
 
 OptionTable TableOf(const json &rows, const std::string &key) {
@@ -46,8 +76,8 @@ OptionTable TableOf(const json &rows, const std::string &key) {
 }  // namespace
 
 void LoadSettings(OptionStore &store, std::string_view text) {
-  const json settings = json::parse(text, nullptr, false);
-  if (settings.is_discarded() || !settings.is_object()) throw SettingsError("settings: not a JSON object");
+  const json settings = ParseSettings(text);
+  if (!settings.is_object()) throw SettingsError("settings: not a JSON object");
   // Everything is checked before the first option changes.
   using Setting = std::variant<qx::com::Variant, OptionTable>;
   std::vector<std::pair<GUID, Setting>> parsed;

@@ -17,9 +17,12 @@ class SettingsError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Adds the options to the store, replacing those with the same GUID. A file
-// that cannot be read or parsed, a key that is no GUID or a value of another
-// shape throws SettingsError and changes nothing.
+// Adds the options to the store, replacing those with the same GUID. A whole
+// number is an integer where it fits 32 bits, else a double. A file that
+// cannot be read or parsed, a key that is no GUID, a value of another shape
+// or a number out of range (beyond a double, or a whole number past 2^53
+// that a double would round) throws SettingsError, which names the option,
+// and changes nothing.
 void LoadSettings(OptionStore &store, std::string_view json);
 void LoadSettingsFile(OptionStore &store, const std::filesystem::path &path);
 

@@ -2,10 +2,13 @@
 // does and tells what it finds.
 //   qxhost [product folder]
 // Without a folder, the product-path variable or the program's own folder.
+// Every failure ends with a message on stderr and a non-zero exit status.
 #include <cstdio>
+#include <exception>
 #include <optional>
 
 #include "host/host.h"
+#include "host/loader/load_failure.h"
 #include "host/loader/plugin_library.h"
 #include "host/loader/product_folder.h"
 #include "host/text/guid_text.h"
@@ -21,8 +24,8 @@ int Run(const std::optional<std::filesystem::path> &folder) {
   const qx::com::WString productFolder = qx::host::FindProductFolder(folder);
   std::printf("product folder: %s\n", ToUtf8(productFolder).c_str());
   if (const HRESULT hr = library.Load(productFolder); FAILED(hr)) {
-    std::fprintf(stderr, "qxhost: cannot load %s: 0x%08X\n", ToUtf8(library.LibraryPath()).c_str(),
-                 static_cast<unsigned>(hr));
+    std::fprintf(stderr, "qxhost: cannot load %s: %s\n", ToUtf8(library.LibraryPath()).c_str(),
+                 ToUtf8(qx::host::LoadFailureText(hr, library.RefusalAccount())).c_str());
     return 1;
   }
   std::printf("library: %s\nregistrator: %s\nplug-ins: %zu\n", ToUtf8(library.LibraryPath()).c_str(),
@@ -42,15 +45,27 @@ int Run(const std::optional<std::filesystem::path> &folder) {
     std::printf("unloaded: module lock count %ld\n", *report.lockCount);
   else
     std::printf("unloaded\n");
+  if (!initialised) std::fprintf(stderr, "qxhost: a plug-in failed to initialise\n");
+  if (!clean) std::fprintf(stderr, "qxhost: the library did not unload cleanly\n");
   return initialised && clean ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+  // Unbuffered, like stderr, so that the two keep their order in one pipe
+  // (line buffering is full buffering in the Windows runtime).
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   if (argc > 2) {
     std::fprintf(stderr, "usage: qxhost [product folder]\n");
     return 2;
   }
-  return Run(argc == 2 ? std::optional<std::filesystem::path>(argv[1]) : std::nullopt);
+  try {
+    return Run(argc == 2 ? std::optional<std::filesystem::path>(argv[1]) : std::nullopt);
+  } catch (const std::exception &failure) {
+    std::fprintf(stderr, "qxhost: %s\n", failure.what());
+  } catch (...) {
+    std::fprintf(stderr, "qxhost: an unknown failure\n");
+  }
+  return 1;
 }

@@ -77,6 +77,56 @@ TEST(SettingsFile, AFaultyFileThrowsAndChangesNothing) {
   }
 }
 
+TEST(SettingsFile, WholeNumbersAreKeptAsIntegersOrExactDoubles) {
+  const struct {
+    const char *number;
+    OptionKind kind;
+    double value;
+  } cases[] = {
+      {"2147483647", OptionKind::kInteger, 2147483647.0},
+      {"-2147483648", OptionKind::kInteger, -2147483648.0},
+      {"2147483648", OptionKind::kNumber, 2147483648.0},
+      {"9007199254740992", OptionKind::kNumber, 9007199254740992.0},
+      {"-9007199254740992", OptionKind::kNumber, -9007199254740992.0},
+  };
+  for (const auto &c : cases) {
+    OptionStore store;
+    LoadSettings(store, std::string(R"({"{2044DC7F-423E-4668-8114-68D23AE97AD6}": )") + c.number + "}");
+    const auto option = store.Find(kDelay);
+    ASSERT_TRUE(option) << c.number;
+    EXPECT_EQ(c.kind, option->kind) << c.number;
+    EXPECT_EQ(c.value, c.kind == OptionKind::kInteger ? option->value.lVal : option->value.dblVal)
+        << c.number;
+  }
+}
+
+TEST(SettingsFile, ANumberOutOfRangeIsRefusedNamingItsOption) {
+  const struct {
+    const char *what;
+    const char *json;
+  } cases[] = {
+      {"beyond 64 bits", R"({"{2044DC7F-423E-4668-8114-68D23AE97AD6}": 18446744073709551615})"},
+      {"a whole number a double cannot hold",
+       R"({"{2044DC7F-423E-4668-8114-68D23AE97AD6}": 9007199254740993})"},
+      {"below them", R"({"{2044DC7F-423E-4668-8114-68D23AE97AD6}": -9223372036854775808})"},
+      {"too large for a double", R"({"{2044DC7F-423E-4668-8114-68D23AE97AD6}": 1e400})"},
+      {"too large and negative", R"({"{2044DC7F-423E-4668-8114-68D23AE97AD6}": -1e400})"},
+      {"in a table",
+       R"({"{33C0A94E-7F58-493C-BCCC-91685352F9B4}": [["a"]], "{2044DC7F-423E-4668-8114-68D23AE97AD6}": [["b", 1e400]]})"},
+  };
+  for (const auto &c : cases) {
+    OptionStore store;
+    try {
+      LoadSettings(store, c.json);
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const SettingsError &refused) {
+      EXPECT_STREQ("option {2044DC7F-423E-4668-8114-68D23AE97AD6}: a number out of range", refused.what())
+          << c.what;
+    }
+    EXPECT_FALSE(store.Find(kDelay) || store.Find(kList)) << c.what;
+  }
+}
+
 TEST(SettingsFile, IsReadFromAFile) {
   const auto path =
       std::filesystem::temp_directory_path() / ("qxhost-settings-" + std::to_string(getpid()) + ".json");

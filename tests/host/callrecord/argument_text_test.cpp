@@ -1,11 +1,13 @@
-// The record of calls: every call in order, its arguments as text.
-#include <gmock/gmock.h>
+// The record's texts: each kind of argument as text, and the UTF-8 form of
+// the Windows side's texts.
+#include <gtest/gtest.h>
 
+#include "host/callrecord/argument_text.h"
 #include "host/text/utf8.h"
-#include "host_test.h"
-#include "qxcom/bstr.h"
+#include "host_tree.h"
+#include "qxcom/variant.h"
 
-namespace qx::host::testing {
+namespace qx::host {
 namespace {
 
 using qx::com::Variant;
@@ -20,8 +22,7 @@ TEST(ArgumentText, EachKindOfArgumentReadsAsText) {
     std::string text;
     std::string expected;
   } cases[] = {
-      {ArgumentText(GUID{0x0157ED9A, 0x887B, 0x4FC5, {0xBB, 0xAD, 0x19, 0xEC, 0xB6, 0xBD, 0x91, 0x15}}),
-       "{0157ED9A-887B-4FC5-BBAD-19ECB6BD9115}"},
+      {ArgumentText(__uuidof(IqxObjectTree)), "{0157ED9A-887B-4FC5-BBAD-19ECB6BD9115}"},
       {ArgumentText(LONG{-1}), "-1"},
       {ArgumentText(true), "true"},
       {ArgumentText(static_cast<const OLECHAR *>(nullptr)), "\"\""},
@@ -59,25 +60,5 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsNoCharacter) {
       << "an encoded surrogate";
 }
 
-using RecorderTest = HostTest;
-
-TEST_F(RecorderTest, CallsOnEveryServiceAreKeptInOrderUntilCleared) {
-  constexpr GUID kKey = {0x1, 0x2, 0x3, {}};
-  auto playback = Service<IqxPlayback>(kPlaybackService);
-  LONG playing = 0;
-  playback->GetPlaying(&playing);
-  ComPtr<IUnknown> node;
-  Service<IqxObjectTree>()->GetNodeByKey(kKey, node.ReleaseAndGetAddressOf());
-  EXPECT_THAT(
-      host().Calls().Calls(),
-      ::testing::ElementsAre(RecordedCall{"Root", "", 11, "{555A3A53-8D35-4F93-9570-00662CF627C6}"},
-                             RecordedCall{"Playback", "", 51, ""},
-                             RecordedCall{"Root", "", 11, "{0157ED9A-887B-4FC5-BBAD-19ECB6BD9115}"},
-                             RecordedCall{"ObjectTree", "", 20, "{00000001-0002-0003-0000-000000000000}"}));
-  EXPECT_EQ("ObjectTree.20({00000001-0002-0003-0000-000000000000})", ToString(host().Calls().Calls().back()));
-  host().Calls().Clear();
-  EXPECT_TRUE(host().Calls().Calls().empty());
-}
-
 }  // namespace
-}  // namespace qx::host::testing
+}  // namespace qx::host

@@ -4,6 +4,7 @@
 
 #include "fake_element.h"
 #include "host_test.h"
+#include "qxbuttons.h"
 #include "qxcom/bstr.h"
 
 namespace qx::host::testing {
@@ -145,8 +146,7 @@ TEST_F(ObjectTreeTest, TheNativeElementAnswersThroughTheNodeAndByType) {
 }
 
 TEST_F(ObjectTreeTest, AttachmentsKeepEveryArgumentUntilReleased) {
-  constexpr GUID kButtonInterface = {
-      0x0C03A89B, 0x7E02, 0x4CD1, {0x82, 0xA6, 0x01, 0x0B, 0xDF, 0x6E, 0x56, 0xE5}};
+  const GUID &kButtonInterface = __uuidof(IqxControlButton);
   auto testObject = qx::com::MakeObject<FakeElement>(OLESTR("test object"));
   ComPtr<IqxNode> node = NodeOf(kButtonKey);
   EXPECT_EQ(S_OK, node->AttachObject(kButtonInterface, testObject.Get(),

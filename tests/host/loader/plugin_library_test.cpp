@@ -2,6 +2,7 @@
 // folder, as the real host loads it, and unloaded with nothing of it alive.
 #include <gmock/gmock.h>
 
+#include "host/com/error_info.h"
 #include "host/loader/plugin_library.h"
 #include "host/loader/product_folder.h"
 #include "host/text/utf8.h"
@@ -67,6 +68,23 @@ TEST_F(PluginLibraryTest, AProductFolderWithoutTheLibraryLoadsNothing) {
   EXPECT_TRUE(FAILED(library.Load(WindowsPathOf(::testing::TempDir()))));
   EXPECT_TRUE(library.Plugins().empty());
   EXPECT_FALSE(library.Unload().freed);
+}
+
+TEST_F(PluginLibraryTest, ARefusedLoadKeepsTheAccountTheLibraryLeft) {
+  PluginLibrary library(host());
+  EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_DLL_INIT_FAILED), library.Load(WindowsPathOf(QX_REFUSING_PRODUCT)));
+  EXPECT_EQ(WString(OLESTR("cannot read Z:\\nowhere\\needed.tlb: the file is missing")),
+            library.RefusalAccount());
+  ComPtr<IErrorInfo> left;
+  EXPECT_EQ(S_FALSE, GetErrorInfo(0, left.ReleaseAndGetAddressOf()))
+      << "the account is taken, not left behind";
+}
+
+TEST_F(PluginLibraryTest, AnErrorObjectFromBeforeTheLoadIsNoAccountOfIt) {
+  (void)FailWithErrorInfo(OLESTR("an earlier call failed"));
+  PluginLibrary library(host());
+  EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND), library.Load(WindowsPathOf(::testing::TempDir())));
+  EXPECT_EQ(WString(), library.RefusalAccount());
 }
 
 }  // namespace

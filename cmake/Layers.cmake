@@ -1,4 +1,4 @@
-# Headers by library: a library's dependents see the headers of that library
+# Libraries by folder, and headers by library: a library's dependents see the headers of that library
 # and of what it links, nothing else of the source tree, so an include across
 # a dependency that CMake does not know fails to compile.
 #
@@ -23,4 +23,16 @@ function(qx_expose_headers target path source)
   else()
     target_include_directories(${target} PUBLIC ${root})
   endif()
+endfunction()
+
+# The .cpp files of <folder> and of its subfolders, except those subfolders
+# that are libraries of their own (they have a CMakeLists.txt).
+function(qx_folder_sources folder out)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
+  foreach(list ${lists})
+    get_filename_component(sub ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub}/")
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
 endfunction()

@@ -38,9 +38,8 @@ inline constexpr GUID kSyntaxElementProperty = {
 // The type of the nodes directly below the root that find nodes by window.
 inline constexpr GUID kTopLevelNodeType = {
     0x4A9F9237, 0xC1F7, 0x4B80, {0x95, 0x73, 0x84, 0x40, 0xD7, 0xB3, 0x7D, 0xC6}};
-// The extensions under which a node keeps its control object.
-inline constexpr GUID kPrimaryControlExtension = {
-    0xA3BC6AE7, 0xAC56, 0x40AE, {0xA4, 0xE2, 0xB2, 0xEE, 0x4D, 0x85, 0xDE, 0x8A}};
+// The second of the extensions under which a node keeps its control object
+// (the first is the node-control interface's identifier).
 inline constexpr GUID kSecondaryControlExtension = {
     0x977F8F40, 0xC8A7, 0x11D4, {0x99, 0x8B, 0xF3, 0x5D, 0xA5, 0x07, 0x0C, 0x70}};
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "host/options/option_object.h"
+#include "qxidentifiers.h"
 
 namespace qx::host {
 
-inline constexpr GUID kOptionReaderService = {
-    0xF3B20D9E, 0x6BE1, 0x468C, {0x91, 0x20, 0xF3, 0xD3, 0x3E, 0x25, 0x4B, 0x27}};
+using qx::contract::kOptionReaderService;
 
 template <template <typename> class InterfaceImpl, int kSlot>
 class OptionLookup

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "host/playback/playback_object.h"
+#include "qxidentifiers.h"
 
 namespace qx::host {
 
-inline constexpr GUID kPlaybackService = {
-    0x555A3A53, 0x8D35, 0x4F93, {0x95, 0x70, 0x00, 0x66, 0x2C, 0xF6, 0x27, 0xC6}};
+using qx::contract::kPlaybackService;
 
 class PlaybackService : public qx::com::ComObject<qx::com::MultiThreaded, IqxPlaybackImpl<PlaybackService>>,
                         public RecordedObject {

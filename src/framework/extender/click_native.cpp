@@ -22,7 +22,7 @@ ComPtr<IqxMouseActions> MouseActionsOfExtension(IqxNode *node, REFGUID extension
 ComPtr<IqxMouseActions> FindMouseActions(IUnknown *nodeObject) {
   ComPtr<IqxNode> node = qx::com::TryQuery<IqxNode>(nodeObject);
   // The node's control extensions, in this order, then the node itself.
-  if (auto mouse = MouseActionsOfExtension(node.Get(), qx::contract::kPrimaryControlExtension)) return mouse;
+  if (auto mouse = MouseActionsOfExtension(node.Get(), __uuidof(IqxNodeControl))) return mouse;
   if (auto mouse = MouseActionsOfExtension(node.Get(), qx::contract::kSecondaryControlExtension))
     return mouse;
   return qx::com::TryQuery<IqxMouseActions>(nodeObject);

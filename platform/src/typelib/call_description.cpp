@@ -116,6 +116,50 @@ ffi_type *FfiTypeOf(const ArgPlan &plan) {
   }
 }
 
+// How the typed call loads a value that libffi is told to pass as this
+// type; none for floating point and structures.
+std::optional<WordLoad> WordLoadOf(const ffi_type *type) {
+  if (type == VariantFfiType()) return WordLoad::kVariant;
+  switch (type->type) {
+    case FFI_TYPE_SINT8:
+      return WordLoad::kSigned8;
+    case FFI_TYPE_UINT8:
+      return WordLoad::kUnsigned8;
+    case FFI_TYPE_SINT16:
+      return WordLoad::kSigned16;
+    case FFI_TYPE_UINT16:
+      return WordLoad::kUnsigned16;
+    case FFI_TYPE_SINT32:
+      return WordLoad::kSigned32;
+    case FFI_TYPE_UINT32:
+      return WordLoad::kUnsigned32;
+    case FFI_TYPE_SINT64:
+    case FFI_TYPE_UINT64:
+    case FFI_TYPE_POINTER:
+      return WordLoad::kWhole;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The typed call of a member that returns an HRESULT and takes words and
+// VARIANTs alone, decided from what libffi is told about the parameters.
+void PlanTypedCall(CallDescription &call) {
+  if (call.returnType != VT_HRESULT) return;
+  std::size_t words = 1, variants = 0;  // the instance is a word
+  for (std::size_t i = 1; i < call.ffiTypes.size(); ++i) {
+    const auto load = WordLoadOf(call.ffiTypes[i]);
+    if (!load) return;
+    if (*load == WordLoad::kVariant)
+      ++variants;
+    else
+      ++words;
+    call.loads.push_back(*load);
+  }
+  call.typed = TypedCallerFor(words, variants);
+  if (!call.typed) call.loads.clear();
+}
+
 std::optional<VARTYPE> ReturnTypeOf(const LibraryModel &library, const TYPEDESC &type) {
   if (type.vt == VT_HRESULT || type.vt == VT_VOID) return type.vt;
   const auto resolved = ResolveValue(library, type);
@@ -160,18 +204,23 @@ std::shared_ptr<const CallDescription> Build(const LibraryModel &library, const 
   if (ffi_prep_cif(&call->cif, AbiOf(callconv), static_cast<unsigned>(call->ffiTypes.size()), returns,
                    call->ffiTypes.data()) != FFI_OK)
     call->status = E_FAIL;
+  else
+    PlanTypedCall(*call);
   return call;
+}
+
+const CallDescription &Built(const LibraryModel &library, const FuncModel &func) {
+  const std::lock_guard<std::mutex> lock(func.callLock);
+  if (!func.callOwner) func.callOwner = Build(library, func);
+  return *func.callOwner;
 }
 }  // namespace
 
-const CallDescription &CallDescriptionOf(const LibraryModel &library, const FuncModel &func) {
-  if (const CallDescription *built = func.call.load(std::memory_order_acquire)) return *built;
-  const std::lock_guard<std::mutex> lock(func.callLock);
-  if (!func.callOwner) {
-    func.callOwner = Build(library, func);
-    func.call.store(func.callOwner.get(), std::memory_order_release);
-  }
-  return *func.callOwner;
+const CallDescription &CallDescriptionOf(const LibraryModel &library, const TypeModel::MemberKey &key) {
+  if (const CallDescription *built = key.call.built.load(std::memory_order_acquire)) return *built;
+  const CallDescription &built = Built(library, *key.func);
+  key.call.built.store(&built, std::memory_order_release);
+  return built;
 }
 
 }  // namespace qx::platform::typelib

@@ -1,12 +1,15 @@
 // How one member is called through its vtable slot: what each parameter
-// takes from the caller's arguments, and the libffi call interface. Built
-// once per member, on its first invocation, and kept with the member.
+// takes from the caller's arguments, and how the slot is called: through a
+// typed function pointer where the member's signature allows one, otherwise
+// through libffi. Built once per member, on its first invocation, and kept
+// with the member.
 #pragma once
 #include <ffi.h>
 
 #include <vector>
 
 #include "typelib/library_model.h"
+#include "typelib/typed_call.h"
 
 namespace qx::platform::typelib {
 
@@ -38,10 +41,14 @@ struct CallDescription {
   unsigned slot = 0;
   std::vector<ffi_type *> ffiTypes;  // the instance, then each parameter
   ffi_cif cif{};
+  // The typed call, where there is one: how each parameter's value is
+  // loaded, by declared position. Null: libffi calls the member.
+  TypedCaller typed = nullptr;
+  std::vector<WordLoad> loads;
 };
 
-// The member's call description, built by the first caller; safe to use
-// from several threads at once.
-const CallDescription &CallDescriptionOf(const LibraryModel &library, const FuncModel &func);
+// The description of the key's member, built by the first caller; safe to
+// use from several threads at once.
+const CallDescription &CallDescriptionOf(const LibraryModel &library, const TypeModel::MemberKey &key);
 
 }  // namespace qx::platform::typelib

@@ -28,9 +28,8 @@ struct FuncModel {
   unsigned slot = 0;  // vtable slot
 
   // The call description is built once per member, by whichever thread
-  // invokes it first; later calls read it without taking the lock.
+  // invokes it first; the member keys keep a pointer to it.
   mutable std::mutex callLock;
-  mutable std::atomic<const CallDescription *> call{nullptr};
   mutable std::shared_ptr<const CallDescription> callOwner;
 };
 
@@ -80,6 +79,14 @@ struct TypeModel {
     MEMBERID memid;
     INVOKEKIND invkind;
     const FuncModel *func;
+    // The function's call description, once it is built: later calls read
+    // it from here without taking its lock.
+    struct CallCache {
+      mutable std::atomic<const CallDescription *> built{nullptr};
+      CallCache() = default;
+      CallCache(const CallCache &other) : built(other.built.load(std::memory_order_acquire)) {}
+      CallCache &operator=(const CallCache &) = delete;
+    } call;
   };
   std::vector<MemberKey> memberKeys;
 

@@ -2,9 +2,9 @@
 
 namespace qx::platform::typelib {
 
-const FuncModel *MemberScope::Function(MEMBERID memid, WORD invokeFlags) const {
+const TypeModel::MemberKey *MemberScope::Key(MEMBERID memid, WORD invokeFlags) const {
   for (const TypeModel::MemberKey &key : type_.memberKeys)
-    if (key.memid == memid && (key.invkind & invokeFlags)) return key.func;
+    if (key.memid == memid && (key.invkind & invokeFlags)) return &key;
   return nullptr;
 }
 

@@ -25,7 +25,11 @@ class MemberScope {
   }
 
   // The first function with this member id whose kind is one of invokeFlags.
-  const FuncModel *Function(MEMBERID memid, WORD invokeFlags) const;
+  const TypeModel::MemberKey *Key(MEMBERID memid, WORD invokeFlags) const;
+  const FuncModel *Function(MEMBERID memid, WORD invokeFlags) const {
+    const TypeModel::MemberKey *key = Key(memid, invokeFlags);
+    return key ? key->func : nullptr;
+  }
   const VarModel *Variable(MEMBERID memid) const;
 
  private:

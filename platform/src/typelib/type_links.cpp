@@ -37,7 +37,7 @@ void LinkDispatchHalf(const LibraryModel &model, TypeModel &type) {
 void IndexMembers(TypeModel &type) {
   const auto add = [&](const TypeModel &owner) {
     for (const FuncModel &func : owner.funcs)
-      type.memberKeys.push_back({func.desc.memid, func.desc.invkind, &func});
+      type.memberKeys.push_back({func.desc.memid, func.desc.invkind, &func, {}});
   };
   if (!type.IsInterface()) return add(type);
   for (const TypeModel *base : type.chain) add(*base);

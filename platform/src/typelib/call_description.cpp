@@ -1,5 +1,6 @@
 #include "typelib/call_description.h"
 
+#include "typelib/argument_values.h"
 #include "typelib/type_resolution.h"
 
 namespace qx::platform::typelib {
@@ -142,22 +143,47 @@ std::optional<WordLoad> WordLoadOf(const ffi_type *type) {
   }
 }
 
+DirectSource DirectSourceOf(const ArgPlan &plan) {
+  switch (plan.kind) {
+    case ArgKind::kInterface:
+      return IsBaseInterface(plan.iid) ? DirectSource::kExact : DirectSource::kNone;
+    case ArgKind::kVariant:
+      return DirectSource::kVariant;
+    case ArgKind::kVariantRef:
+      return DirectSource::kVariantPointer;
+    case ArgKind::kReference:
+      return DirectSource::kReference;
+    case ArgKind::kRetval:
+      return DirectSource::kRetval;
+    case ArgKind::kLocale:
+      return DirectSource::kLocale;
+    default:
+      return DirectSource::kExact;
+  }
+}
+
 // The typed call of a member that returns an HRESULT and takes words and
 // VARIANTs alone, decided from what libffi is told about the parameters.
 void PlanTypedCall(CallDescription &call) {
   if (call.returnType != VT_HRESULT) return;
-  std::size_t words = 1, variants = 0;  // the instance is a word
-  for (std::size_t i = 1; i < call.ffiTypes.size(); ++i) {
-    const auto load = WordLoadOf(call.ffiTypes[i]);
+  std::size_t words = 1, variants = 0, retvals = 0;  // the instance is a word
+  bool direct = true;
+  for (std::size_t i = 0; i < call.args.size(); ++i) {
+    const ArgPlan &plan = call.args[i];
+    const auto load = WordLoadOf(call.ffiTypes[i + 1]);
     if (!load) return;
     if (*load == WordLoad::kVariant)
       ++variants;
     else
       ++words;
-    call.loads.push_back(*load);
+    const DirectSource source = DirectSourceOf(plan);
+    direct = direct && source != DirectSource::kNone;
+    retvals += source == DirectSource::kRetval;
+    call.typedParams.push_back({*load, source, plan.vt, plan.defaultValue != nullptr});
   }
   call.typed = TypedCallerFor(words, variants);
-  if (!call.typed) call.loads.clear();
+  call.direct = call.typed && direct && retvals <= 1;  // the call without a frame has storage for one result
+  if (!call.typed) call.typedParams.clear();
 }
 
 std::optional<VARTYPE> ReturnTypeOf(const LibraryModel &library, const TYPEDESC &type) {
@@ -216,8 +242,7 @@ const CallDescription &Built(const LibraryModel &library, const FuncModel &func)
 }
 }  // namespace
 
-const CallDescription &CallDescriptionOf(const LibraryModel &library, const TypeModel::MemberKey &key) {
-  if (const CallDescription *built = key.call.built.load(std::memory_order_acquire)) return *built;
+const CallDescription &BuildCallDescription(const LibraryModel &library, const TypeModel::MemberKey &key) {
   const CallDescription &built = Built(library, *key.func);
   key.call.built.store(&built, std::memory_order_release);
   return built;

@@ -6,6 +6,7 @@
 #pragma once
 #include <ffi.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "typelib/library_model.h"
@@ -32,6 +33,25 @@ struct ArgPlan {
   bool input;  // false for [out] alone: the member ignores what it points to
 };
 
+// Where the call without a frame finds a parameter's value.
+enum class DirectSource : std::uint8_t {
+  kExact,           // the argument's value, when it is of type vt or refers to one
+  kVariant,         // the argument itself, by value
+  kVariantPointer,  // the argument, or the VARIANT it refers to
+  kReference,       // the storage the argument refers to, when it holds type vt
+  kRetval,          // the storage of the result, of type vt
+  kLocale,          // the caller's locale
+  kNone,            // nowhere: an interface to ask the argument for needs the frame
+};
+
+// How the typed call takes one parameter.
+struct TypedParam {
+  WordLoad load;  // how its value is read from where it is
+  DirectSource source;
+  VARTYPE vt;
+  bool hasDefault;  // a missing argument takes the default, which the frame fills in
+};
+
 struct CallDescription {
   HRESULT status = S_OK;         // why the member cannot be called, when it cannot
   std::vector<ArgPlan> args;     // by declared position
@@ -41,14 +61,20 @@ struct CallDescription {
   unsigned slot = 0;
   std::vector<ffi_type *> ffiTypes;  // the instance, then each parameter
   ffi_cif cif{};
-  // The typed call, where there is one: how each parameter's value is
-  // loaded, by declared position. Null: libffi calls the member.
+  // The typed call, where there is one: how it takes each parameter, by
+  // declared position. Null: libffi calls the member.
   TypedCaller typed = nullptr;
-  std::vector<WordLoad> loads;
+  std::vector<TypedParam> typedParams;
+  bool direct = false;  // the typed call can be made without a frame (invocation.cpp)
 };
 
-// The description of the key's member, built by the first caller; safe to
-// use from several threads at once.
-const CallDescription &CallDescriptionOf(const LibraryModel &library, const TypeModel::MemberKey &key);
+// The description of the key's member, built by the first caller and kept
+// in the key for the calls that follow; safe to use from several threads at
+// once.
+const CallDescription &BuildCallDescription(const LibraryModel &library, const TypeModel::MemberKey &key);
+inline const CallDescription &CallDescriptionOf(const LibraryModel &library, const TypeModel::MemberKey &key) {
+  if (const CallDescription *built = key.call.built.load(std::memory_order_acquire)) return *built;
+  return BuildCallDescription(library, key);
+}
 
 }  // namespace qx::platform::typelib

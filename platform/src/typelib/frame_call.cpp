@@ -131,11 +131,12 @@ TypedArguments TypedArgumentsOf(const CallDescription &call, void *const *values
   TypedArguments args;
   std::size_t words = 0, variants = 0;
   args.words[words++] = reinterpret_cast<Word>(*static_cast<void *const *>(values[0]));
-  for (std::size_t i = 0; i < call.loads.size(); ++i) {
-    if (call.loads[i] == WordLoad::kVariant)
+  for (std::size_t i = 0; i < call.typedParams.size(); ++i) {
+    const WordLoad load = call.typedParams[i].load;
+    if (load == WordLoad::kVariant)
       args.variants[variants++] = static_cast<const VARIANT *>(values[i + 1]);
     else
-      args.words[words++] = LoadWord(values[i + 1], call.loads[i]);
+      args.words[words++] = LoadWord(values[i + 1], load);
   }
   return args;
 }
@@ -168,7 +169,7 @@ HRESULT CallThroughFrame(const CallDescription &call, INVOKEKIND kind, void *ins
     const ArgPlan &plan = call.args[i];
     CallFrame::Slot &slot = frame[i];
     if (plan.kind == ArgKind::kRetval) {
-      slot.pointer = RetvalStorage(plan, slot.temp);
+      slot.pointer = RetvalStorage(plan.vt, slot.temp);
       frame.Value(i) = &slot.pointer;
       continue;
     }

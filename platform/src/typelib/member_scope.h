@@ -25,7 +25,11 @@ class MemberScope {
   }
 
   // The first function with this member id whose kind is one of invokeFlags.
-  const TypeModel::MemberKey *Key(MEMBERID memid, WORD invokeFlags) const;
+  const TypeModel::MemberKey *Key(MEMBERID memid, WORD invokeFlags) const {
+    for (const TypeModel::MemberKey &key : type_.memberKeys)
+      if (key.memid == memid && (key.invkind & invokeFlags)) return &key;
+    return nullptr;
+  }
   const FuncModel *Function(MEMBERID memid, WORD invokeFlags) const {
     const TypeModel::MemberKey *key = Key(memid, invokeFlags);
     return key ? key->func : nullptr;

@@ -37,10 +37,12 @@ enum class WordLoad : std::uint8_t {
   kVariant,  // a VARIANT by value, copied by the call itself
 };
 
-// The arguments of one typed call: the instance first among the words.
+// The arguments of one typed call: the instance first among the words. The
+// call passes every word, so those the member does not take start as zero;
+// it reads only as many VARIANTs as its shape has.
 struct TypedArguments {
   Word words[kWordArguments] = {};
-  const VARIANT *variants[kVariantArguments] = {};
+  const VARIANT *variants[kVariantArguments];
 };
 
 using AnyFunction = void (*)();

@@ -35,10 +35,10 @@ std::optional<Word> DirectWord(const TypedParam &param, VARIANT &arg) {
   }
 }
 
-// The call through the typed call when the caller passes every parameter
-// positionally (a property put names its value alone) and each argument
-// already has the parameter's type: the arguments are read where they are,
-// with no binding table, no frame of temporaries and no coercion. Nothing
+// The typed call made without a frame, when the caller passes every
+// parameter positionally (a property put names its value alone) and each
+// argument already has the parameter's type: the arguments are read where
+// they are, with no binding table, no temporaries and no coercion. Nothing
 // when the call needs more (a coercion, a default, a named argument, a
 // wrong count): the frame path then makes it, or reports why it cannot be
 // made; nothing has happened by then.

@@ -63,7 +63,8 @@ void MethodInvoke(CallLoop &loop) {
   DISPPARAMS params{args, nullptr, 2, 0};
   loop.Run([object, &params] {
     VARIANT result;
-    Keep(object->Invoke(2, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr, nullptr));
+    Keep(object->Invoke(2, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr,
+                        nullptr));
     Keep(result);
   });
 }
@@ -116,7 +117,8 @@ void callbench::ReportTimings(const Timings &timings) {
   if (!shortest || !longest || !baseline) return;
   const double characters = static_cast<double>(LengthOf(kNames[2]) - LengthOf(kNames[0]));
   const double perCharacter = (Median(*longest) - Median(*shortest)) / characters;
-  std::printf("\nGetIDsOfNames on fifty members: %.2f ns per character of the name (%.2fx the baseline), "
-              "from the medians of the shortest and longest names\n",
-              perCharacter, perCharacter / Median(*baseline));
+  std::printf(
+      "\nGetIDsOfNames on fifty members: %.2f ns per character of the name (%.2fx the baseline), "
+      "from the medians of the shortest and longest names\n",
+      perCharacter, perCharacter / Median(*baseline));
 }

@@ -72,7 +72,8 @@ struct CallDescription {
 // in the key for the calls that follow; safe to use from several threads at
 // once.
 const CallDescription &BuildCallDescription(const LibraryModel &library, const TypeModel::MemberKey &key);
-inline const CallDescription &CallDescriptionOf(const LibraryModel &library, const TypeModel::MemberKey &key) {
+inline const CallDescription &CallDescriptionOf(const LibraryModel &library,
+                                                const TypeModel::MemberKey &key) {
   if (const CallDescription *built = key.call.built.load(std::memory_order_acquire)) return *built;
   return BuildCallDescription(library, key);
 }

@@ -4,6 +4,7 @@
 // and point into nodes that never move (deques grow without moving).
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -89,6 +90,13 @@ struct TypeModel {
     } call;
   };
   std::vector<MemberKey> memberKeys;
+  // The same functions by the hash of their names without regard to case,
+  // in the order a name lookup meets them among equal hashes.
+  struct NameKey {
+    std::uint32_t hash;
+    const FuncModel *func;
+  };
+  std::vector<NameKey> nameKeys;
 
   bool IsInterface() const { return attr.typekind == TKIND_INTERFACE || dual; }
   bool IsDispatchable() const;  // derives from IDispatch

@@ -108,6 +108,10 @@ class TestCalculator
     *digits = Digits({a, b, c, d, e.vt == VT_I4 ? e.lVal : -1});
     return S_OK;
   }
+  HRESULT STDMETHODCALLTYPE get_Fail(LONG *failures) override {
+    *failures = 0;
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE Overflow(LONG a, LONG b, LONG c, LONG d, LONG e, LONG *digits) override {
     *digits = Digits({a, b, c, d, e});
     return S_OK;

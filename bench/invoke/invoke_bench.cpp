@@ -1,131 +1,124 @@
-// Invoke by DISPID (through DispInvoke and the type library) and
-// GetIDsOfNames, each against the direct vtable call it stands for.
-#include <benchmark/benchmark.h>
-#include <ffi.h>
+// What an automation call costs through IDispatch, against the baseline of a
+// real virtual call (a property get through the vtable) in the same run:
+// Invoke by DISPID of a property get and of a method taking a VARIANT and a
+// long, beside the same method called through the vtable; GetIDsOfNames of
+// names of three lengths on an interface of fifty members, and from them
+// what a character of the name costs.
+#include <cstdio>
 
-#include <string>
-
-#include <oleauto.h>
-
-#include "invoke_target_object.h"
-#include "qxcom/object.h"
-#include "qxcom/variant.h"
-#include "ratio_reporter.h"
+#include "bench_objects.h"
+#include "call_cases.h"
 
 namespace {
 
-using qx::com::ComPtr;
+using callbench::CallLoop;
+using callbench::Keep;
 
-// The object behind an IBenchTarget pointer the compiler cannot see through.
-class Target {
- public:
-  IBenchTarget *Get() {
-    IBenchTarget *volatile opaque = object_.Get();  // no devirtualised direct calls
-    return opaque;
-  }
+constexpr const char *kBaseline = "VirtualCall";
 
- private:
-  ComPtr<qxbench::InvokeTargetObject> object_ = qxbench::MakeInvokeTarget();
-};
-
-void PropertyGetDirect(benchmark::State &state) {
-  Target target;
+void PropertyGetThroughTheVtable(CallLoop &loop) {
+  const auto target = qxbench::MakeBenchTarget();
   IBenchTarget *object = target.Get();
-  for (auto _ : state) {
+  loop.Run([object] {
     LONG count = 0;
-    benchmark::DoNotOptimize(object->get_Count(&count));
-    benchmark::DoNotOptimize(count);
-  }
+    Keep(object->get_Count(&count));
+    Keep(count);
+  });
 }
-BENCHMARK(PropertyGetDirect)->Name("PropertyGet/Direct");
 
-void PropertyGetInvoke(benchmark::State &state) {
-  Target target;
+void PropertyGetInvoke(CallLoop &loop) {
+  const auto target = qxbench::MakeBenchTarget();
   IBenchTarget *object = target.Get();
   DISPPARAMS none{};
-  for (auto _ : state) {
+  loop.Run([object, &none] {
     VARIANT result;
-    benchmark::DoNotOptimize(
-        object->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr));
-    benchmark::DoNotOptimize(result);
-  }
+    Keep(object->Invoke(1, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &result, nullptr,
+                        nullptr));
+    Keep(result);
+  });
 }
-BENCHMARK(PropertyGetInvoke)->Name("PropertyGet/Invoke");
 
-// The same slot called through libffi and nothing else: the part of the
-// invocation cost that is libffi's own.
-void PropertyGetLibffi(benchmark::State &state) {
-  Target target;
-  IBenchTarget *object = target.Get();
-  ffi_type *types[] = {&ffi_type_pointer, &ffi_type_pointer};
-  ffi_cif cif;
-  if (ffi_prep_cif(&cif, FFI_DEFAULT_ABI, 2, &ffi_type_sint32, types) != FFI_OK) std::abort();
-  void *slot = (*reinterpret_cast<void ***>(object))[7];
-  for (auto _ : state) {
-    LONG count = 0;
-    LONG *out = &count;
-    void *self = object;
-    void *values[] = {&self, &out};
-    ffi_arg result;
-    ffi_call(&cif, FFI_FN(slot), &result, values);
-    benchmark::DoNotOptimize(count);
-  }
+VARIANT Long(LONG value) {
+  VARIANT v;
+  v.vt = VT_I4;
+  v.lVal = value;
+  return v;
 }
-BENCHMARK(PropertyGetLibffi)->Name("PropertyGet/LibffiCallAlone");
 
-void MethodDirect(benchmark::State &state) {
-  Target target;
+void MethodThroughTheVtable(CallLoop &loop) {
+  const auto target = qxbench::MakeBenchTarget();
   IBenchTarget *object = target.Get();
-  const qx::com::Variant item = qx::com::Variant::Int(3);
-  for (auto _ : state) {
+  const VARIANT item = Long(3);
+  loop.Run([object, &item] {
     LONG combined = 0;
-    benchmark::DoNotOptimize(object->Combine(item, 5, &combined));
-    benchmark::DoNotOptimize(combined);
-  }
+    Keep(object->Combine(item, 5, &combined));
+    Keep(combined);
+  });
 }
-BENCHMARK(MethodDirect)->Name("VariantAndLongMethod/Direct");
 
-void MethodInvoke(benchmark::State &state) {
-  Target target;
+void MethodInvoke(CallLoop &loop) {
+  const auto target = qxbench::MakeBenchTarget();
   IBenchTarget *object = target.Get();
-  VARIANT args[2];  // last argument first
-  args[0].vt = VT_I4;
-  args[0].lVal = 5;
-  args[1].vt = VT_I4;
-  args[1].lVal = 3;
+  VARIANT args[] = {Long(5), Long(3)};  // last argument first
   DISPPARAMS params{args, nullptr, 2, 0};
-  for (auto _ : state) {
+  loop.Run([object, &params] {
     VARIANT result;
-    benchmark::DoNotOptimize(
-        object->Invoke(2, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr));
-    benchmark::DoNotOptimize(result);
-  }
+    Keep(object->Invoke(2, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr,
+                        nullptr));
+    Keep(result);
+  });
 }
-BENCHMARK(MethodInvoke)->Name("VariantAndLongMethod/Invoke");
 
-// The name lookup stands in for the property get a script would have made
-// by name; its baseline is the direct property get.
-BENCHMARK(PropertyGetDirect)->Name("GetIDsOfNames/Direct");
+// The last three members of the catalog; the forty-seven before them have
+// names of six characters.
+const OLECHAR *const kNames[] = {OLESTR("Captions"), OLESTR("CaptionOfTheItem"),
+                                 OLESTR("CaptionOfTheItemInTheFirstColumn")};
 
-void NamesLookup(benchmark::State &state) {
-  Target target;
-  IBenchTarget *object = target.Get();
-  OLECHAR name[] = u"combine";
-  LPOLESTR names[] = {name};
-  for (auto _ : state) {
+std::size_t LengthOf(const OLECHAR *name) {
+  std::size_t length = 0;
+  while (name[length]) ++length;
+  return length;
+}
+
+std::string LookupName(std::size_t which) {
+  return "GetIDsOfNames/" + std::to_string(LengthOf(kNames[which])) + " characters";
+}
+
+template <std::size_t Which>
+void NameLookup(CallLoop &loop) {
+  const auto catalog = qxbench::MakeCatalog();
+  IDispatch *object = catalog.Get();
+  LPOLESTR names[] = {const_cast<LPOLESTR>(kNames[Which])};
+  loop.Run([object, &names] {
     DISPID id = 0;
-    benchmark::DoNotOptimize(object->GetIDsOfNames(IID_NULL, names, 1, 0, &id));
-    benchmark::DoNotOptimize(id);
-  }
+    Keep(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id));
+    Keep(id);
+  });
 }
-BENCHMARK(NamesLookup)->Name("GetIDsOfNames/Lookup");
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+std::vector<callbench::CallCase> callbench::CallCases() {
+  return {
+      {kBaseline, PropertyGetThroughTheVtable},
+      {"PropertyGet/Invoke", PropertyGetInvoke},
+      {"Method/VirtualCall", MethodThroughTheVtable},
+      {"Method/Invoke", MethodInvoke},
+      {LookupName(0), NameLookup<0>},
+      {LookupName(1), NameLookup<1>},
+      {LookupName(2), NameLookup<2>},
+  };
+}
+
+void callbench::ReportTimings(const Timings &timings) {
+  PrintRatios(timings, kBaseline);
+  const std::vector<double> *shortest = timings.Of(LookupName(0)), *longest = timings.Of(LookupName(2));
+  const std::vector<double> *baseline = timings.Of(kBaseline);
+  if (!shortest || !longest || !baseline) return;
+  const double characters = static_cast<double>(LengthOf(kNames[2]) - LengthOf(kNames[0]));
+  const double perCharacter = (Median(*longest) - Median(*shortest)) / characters;
+  std::printf(
+      "\nGetIDsOfNames on fifty members: %.2f ns per character of the name (%.2fx the baseline), "
+      "from the medians of the shortest and longest names\n",
+      perCharacter, perCharacter / Median(*baseline));
 }

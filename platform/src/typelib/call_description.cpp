@@ -1,5 +1,6 @@
 #include "typelib/call_description.h"
 
+#include "typelib/argument_values.h"
 #include "typelib/type_resolution.h"
 
 namespace qx::platform::typelib {
@@ -116,6 +117,75 @@ ffi_type *FfiTypeOf(const ArgPlan &plan) {
   }
 }
 
+// How the typed call loads a value that libffi is told to pass as this
+// type; none for floating point and structures.
+std::optional<WordLoad> WordLoadOf(const ffi_type *type) {
+  if (type == VariantFfiType()) return WordLoad::kVariant;
+  switch (type->type) {
+    case FFI_TYPE_SINT8:
+      return WordLoad::kSigned8;
+    case FFI_TYPE_UINT8:
+      return WordLoad::kUnsigned8;
+    case FFI_TYPE_SINT16:
+      return WordLoad::kSigned16;
+    case FFI_TYPE_UINT16:
+      return WordLoad::kUnsigned16;
+    case FFI_TYPE_SINT32:
+      return WordLoad::kSigned32;
+    case FFI_TYPE_UINT32:
+      return WordLoad::kUnsigned32;
+    case FFI_TYPE_SINT64:
+    case FFI_TYPE_UINT64:
+    case FFI_TYPE_POINTER:
+      return WordLoad::kWhole;
+    default:
+      return std::nullopt;
+  }
+}
+
+DirectSource DirectSourceOf(const ArgPlan &plan) {
+  switch (plan.kind) {
+    case ArgKind::kInterface:
+      return IsBaseInterface(plan.iid) ? DirectSource::kExact : DirectSource::kNone;
+    case ArgKind::kVariant:
+      return DirectSource::kVariant;
+    case ArgKind::kVariantRef:
+      return DirectSource::kVariantPointer;
+    case ArgKind::kReference:
+      return DirectSource::kReference;
+    case ArgKind::kRetval:
+      return DirectSource::kRetval;
+    case ArgKind::kLocale:
+      return DirectSource::kLocale;
+    default:
+      return DirectSource::kExact;
+  }
+}
+
+// The typed call of a member that returns an HRESULT and takes words and
+// VARIANTs alone, decided from what libffi is told about the parameters.
+void PlanTypedCall(CallDescription &call) {
+  if (call.returnType != VT_HRESULT) return;
+  std::size_t words = 1, variants = 0, retvals = 0;  // the instance is a word
+  bool direct = true;
+  for (std::size_t i = 0; i < call.args.size(); ++i) {
+    const ArgPlan &plan = call.args[i];
+    const auto load = WordLoadOf(call.ffiTypes[i + 1]);
+    if (!load) return;
+    if (*load == WordLoad::kVariant)
+      ++variants;
+    else
+      ++words;
+    const DirectSource source = DirectSourceOf(plan);
+    direct = direct && source != DirectSource::kNone;
+    retvals += source == DirectSource::kRetval;
+    call.typedParams.push_back({*load, source, plan.vt, plan.defaultValue != nullptr});
+  }
+  call.typed = TypedCallerFor(words, variants);
+  call.direct = call.typed && direct && retvals <= 1;  // the call without a frame has storage for one result
+  if (!call.typed) call.typedParams.clear();
+}
+
 std::optional<VARTYPE> ReturnTypeOf(const LibraryModel &library, const TYPEDESC &type) {
   if (type.vt == VT_HRESULT || type.vt == VT_VOID) return type.vt;
   const auto resolved = ResolveValue(library, type);
@@ -160,18 +230,22 @@ std::shared_ptr<const CallDescription> Build(const LibraryModel &library, const 
   if (ffi_prep_cif(&call->cif, AbiOf(callconv), static_cast<unsigned>(call->ffiTypes.size()), returns,
                    call->ffiTypes.data()) != FFI_OK)
     call->status = E_FAIL;
+  else
+    PlanTypedCall(*call);
   return call;
+}
+
+const CallDescription &Built(const LibraryModel &library, const FuncModel &func) {
+  const std::lock_guard<std::mutex> lock(func.callLock);
+  if (!func.callOwner) func.callOwner = Build(library, func);
+  return *func.callOwner;
 }
 }  // namespace
 
-const CallDescription &CallDescriptionOf(const LibraryModel &library, const FuncModel &func) {
-  if (const CallDescription *built = func.call.load(std::memory_order_acquire)) return *built;
-  const std::lock_guard<std::mutex> lock(func.callLock);
-  if (!func.callOwner) {
-    func.callOwner = Build(library, func);
-    func.call.store(func.callOwner.get(), std::memory_order_release);
-  }
-  return *func.callOwner;
+const CallDescription &BuildCallDescription(const LibraryModel &library, const TypeModel::MemberKey &key) {
+  const CallDescription &built = Built(library, *key.func);
+  key.call.built.store(&built, std::memory_order_release);
+  return built;
 }
 
 }  // namespace qx::platform::typelib

@@ -1,4 +1,4 @@
-// The storage of one call through libffi.
+// The storage of one call whose arguments need temporaries.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -11,7 +11,7 @@ namespace qx::platform::typelib {
 constexpr std::size_t kInlineParams = 8;
 
 // The storage of one call: per parameter a temporary value and a pointer,
-// and the argument addresses libffi reads. Temporaries and the interfaces
+// and the argument addresses the call reads. Temporaries and the interfaces
 // asked for on the way are let go when the call is over. Only the slots of
 // the member's parameters are touched: this runs on every call.
 class CallFrame {

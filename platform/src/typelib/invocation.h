@@ -2,6 +2,9 @@
 // the caller's arguments (last first in DISPPARAMS) bound to the member's
 // parameters, coerced to their types, the call, its result and, when the
 // member fails, the exception filled from the thread's error information.
+// A call whose arguments all come positionally and already have the
+// parameters' types is made without a frame; any other goes through the
+// frame (frame_call.h), with the same answers.
 #pragma once
 #include "typelib/member_scope.h"
 

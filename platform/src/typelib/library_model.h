@@ -4,6 +4,7 @@
 // and point into nodes that never move (deques grow without moving).
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -28,9 +29,8 @@ struct FuncModel {
   unsigned slot = 0;  // vtable slot
 
   // The call description is built once per member, by whichever thread
-  // invokes it first; later calls read it without taking the lock.
+  // invokes it first; the member keys keep a pointer to it.
   mutable std::mutex callLock;
-  mutable std::atomic<const CallDescription *> call{nullptr};
   mutable std::shared_ptr<const CallDescription> callOwner;
 };
 
@@ -80,8 +80,23 @@ struct TypeModel {
     MEMBERID memid;
     INVOKEKIND invkind;
     const FuncModel *func;
+    // The function's call description, once it is built: later calls read
+    // it from here without taking its lock.
+    struct CallCache {
+      mutable std::atomic<const CallDescription *> built{nullptr};
+      CallCache() = default;
+      CallCache(const CallCache &other) : built(other.built.load(std::memory_order_acquire)) {}
+      CallCache &operator=(const CallCache &) = delete;
+    } call;
   };
   std::vector<MemberKey> memberKeys;
+  // The same functions by the hash of their names without regard to case,
+  // in the order a name lookup meets them among equal hashes.
+  struct NameKey {
+    std::uint32_t hash;
+    const FuncModel *func;
+  };
+  std::vector<NameKey> nameKeys;
 
   bool IsInterface() const { return attr.typekind == TKIND_INTERFACE || dual; }
   bool IsDispatchable() const;  // derives from IDispatch

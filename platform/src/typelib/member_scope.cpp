@@ -2,12 +2,6 @@
 
 namespace qx::platform::typelib {
 
-const FuncModel *MemberScope::Function(MEMBERID memid, WORD invokeFlags) const {
-  for (const TypeModel::MemberKey &key : type_.memberKeys)
-    if (key.memid == memid && (key.invkind & invokeFlags)) return key.func;
-  return nullptr;
-}
-
 const VarModel *MemberScope::Variable(MEMBERID memid) const {
   for (const VarModel &var : type_.vars)
     if (var.desc.memid == memid) return &var;

@@ -93,7 +93,7 @@ HRESULT TypeInfo::GetImplTypeFlags(UINT index, INT *pImplTypeFlags) {
 }
 
 HRESULT TypeInfo::GetIDsOfNames(LPOLESTR *rgszNames, UINT cNames, MEMBERID *pMemId) {
-  return LookUpNames(Scope(), type_, rgszNames, cNames, pMemId);
+  return LookUpNames(type_, rgszNames, cNames, pMemId);
 }
 
 HRESULT TypeInfo::Invoke(PVOID pvInstance, MEMBERID memid, WORD wFlags, DISPPARAMS *pDispParams,

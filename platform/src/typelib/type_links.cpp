@@ -1,6 +1,9 @@
 #include "typelib/type_links.h"
 
+#include <algorithm>
+
 #include "typelib/byte_view.h"
+#include "typelib/name_lookup.h"
 
 namespace qx::platform::typelib {
 
@@ -36,11 +39,18 @@ void LinkDispatchHalf(const LibraryModel &model, TypeModel &type) {
 
 void IndexMembers(TypeModel &type) {
   const auto add = [&](const TypeModel &owner) {
-    for (const FuncModel &func : owner.funcs)
-      type.memberKeys.push_back({func.desc.memid, func.desc.invkind, &func});
+    for (const FuncModel &func : owner.funcs) {
+      type.memberKeys.push_back({func.desc.memid, func.desc.invkind, &func, {}});
+      type.nameKeys.push_back({NameHash(func.name), &func});
+    }
   };
-  if (!type.IsInterface()) return add(type);
-  for (const TypeModel *base : type.chain) add(*base);
+  if (!type.IsInterface()) {
+    add(type);
+  } else {
+    for (const TypeModel *base : type.chain) add(*base);
+  }
+  std::stable_sort(type.nameKeys.begin(), type.nameKeys.end(),
+                   [](const TypeModel::NameKey &a, const TypeModel::NameKey &b) { return a.hash < b.hash; });
 }
 }  // namespace
 

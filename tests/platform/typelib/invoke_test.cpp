@@ -20,6 +20,18 @@ Variant Missing() {
   return v;
 }
 Variant None() { return Variant(); }
+Variant Short(SHORT number) {
+  Variant v;
+  v.vt = VT_I2;
+  v.iVal = number;
+  return v;
+}
+Variant Byte(BYTE number) {
+  Variant v;
+  v.vt = VT_UI1;
+  v.bVal = number;
+  return v;
+}
 
 struct InvokeCase {
   const char *what;
@@ -194,6 +206,57 @@ std::vector<InvokeCase> Cases() {
        {},
        S_OK,
        Variant::Double(61.5)},
+      {"VARIANTs between integers of every width, each of its parameter's type",
+       OLESTR("Arrange"),
+       13,
+       call,
+       {Variant::Text(OLESTR("a")), Short(-2), Variant::Double(2.5), Byte(200), Variant::Bool(true),
+        Variant::Int(9)},
+       {},
+       S_OK,
+       Variant::Text(OLESTR("a|-2|2.5|200|-1|9"))},
+      {"VARIANTs between integers of every width, coerced",
+       OLESTR("Arrange"),
+       13,
+       call,
+       {Variant::Text(OLESTR("a")), Variant::Int(-2), Variant::Double(2.5), Variant::Text(OLESTR("200")),
+        Variant::Int(1), Variant::Int(9)},
+       {},
+       S_OK,
+       Variant::Text(OLESTR("a|-2|2.5|200|-1|9"))},
+      {"a VARIANT left out takes its default",
+       OLESTR("Arrange"),
+       13,
+       call,
+       {Variant::Text(OLESTR("a")), Short(-2), Variant::Double(2.5), Byte(200), Variant::Bool(false)},
+       {},
+       S_OK,
+       Variant::Text(OLESTR("a|-2|2.5|200|0|7"))},
+      {"an explicitly missing VARIANT takes its default",
+       OLESTR("Arrange"),
+       13,
+       call,
+       {Variant::Text(OLESTR("a")), Short(-2), Variant::Double(2.5), Byte(200), Variant::Bool(false),
+        Missing()},
+       {},
+       S_OK,
+       Variant::Text(OLESTR("a|-2|2.5|200|0|7"))},
+      {"a VARIANT after as many integers as a call has registers",
+       OLESTR("Spread"),
+       14,
+       call,
+       {Variant::Int(1), Variant::Int(2), Variant::Int(3), Variant::Int(4), Variant::Int(5)},
+       {},
+       S_OK,
+       Variant::Int(12345)},
+      {"one integer more than a call has registers",
+       OLESTR("Overflow"),
+       15,
+       call,
+       {Variant::Int(1), Variant::Int(2), Variant::Int(3), Variant::Int(4), Variant::Int(5)},
+       {},
+       S_OK,
+       Variant::Int(12345)},
       {"a DISPID the interface lacks", OLESTR(""), 999, call, {}, {}, DISP_E_MEMBERNOTFOUND, None()},
       {"a method called as a property put",
        OLESTR("Add"),
@@ -286,6 +349,8 @@ TEST_F(InvokeTest, PropertyPutStoresTheCoercedValue) {
   EXPECT_EQ(12, object_->value);
   ASSERT_EQ(DISP_E_PARAMNOTFOUND, Invoke(1, DISPATCH_PROPERTYPUT, {Variant::Int(3)}, {}, nullptr));
   EXPECT_EQ(12, object_->value);
+  ASSERT_EQ(S_OK, Invoke(1, DISPATCH_PROPERTYPUT, {Variant::Int(-5)}, {named}, nullptr));  // already a long
+  EXPECT_EQ(-5, object_->value);
 }
 
 TEST_F(InvokeTest, VariantArgumentArrivesAsPassed) {

@@ -20,6 +20,7 @@ const NamesCase kNamesCases[] = {
     {{OLESTR("VALUE")}, {1}, S_OK},
     {{OLESTR("Scale")}, {10}, S_OK},
     {{OLESTR("twice")}, {3}, S_OK},  // inherited from ICalculator
+    {{OLESTR("FAIL")}, {16}, S_OK},  // ICalculator's name too: the most derived member answers
     {{OLESTR("QueryInterface")}, {0x60000000}, S_OK},
     {{OLESTR("Add"), OLESTR("ADDEND"), OLESTR("augend")},
      {2, 1, 0},

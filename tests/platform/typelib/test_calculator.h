@@ -2,6 +2,7 @@
 // IDispatch is DispGetIDsOfNames and DispInvoke over the type info of the
 // test library: what every automation object built on a type library does.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "qxcom/object.h"
@@ -94,12 +95,46 @@ class TestCalculator
   HRESULT STDMETHODCALLTYPE Adopt(ICalculator *other, LONG *adopted) override {
     return other->get_Value(adopted);
   }
+  HRESULT STDMETHODCALLTYPE Arrange(VARIANT first, SHORT number, VARIANT second, BYTE octet,
+                                    VARIANT_BOOL flag, VARIANT third, BSTR *order) override {
+    const qx::com::WString text = TextOf(first) + OLESTR("|") + Number(number) + OLESTR("|") +
+                                  TextOf(second) + OLESTR("|") + Number(octet) + OLESTR("|") + Number(flag) +
+                                  OLESTR("|") + TextOf(third);
+    *order = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return S_OK;
+  }
+  // The arguments as the digits of a number, so that each one's place shows.
+  HRESULT STDMETHODCALLTYPE Spread(LONG a, LONG b, LONG c, LONG d, VARIANT e, LONG *digits) override {
+    *digits = Digits({a, b, c, d, e.vt == VT_I4 ? e.lVal : -1});
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_Fail(LONG *failures) override {
+    *failures = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Overflow(LONG a, LONG b, LONG c, LONG d, LONG e, LONG *digits) override {
+    *digits = Digits({a, b, c, d, e});
+    return S_OK;
+  }
 
  private:
   static qx::com::WString Number(LONG n) {
     qx::com::WString text;
     for (char c : std::to_string(n)) text += static_cast<WCHAR>(c);
     return text;
+  }
+  static LONG Digits(std::initializer_list<LONG> args) {
+    LONG number = 0;
+    for (LONG arg : args) number = number * 10 + arg;
+    return number;
+  }
+  static qx::com::WString TextOf(const VARIANT &value) {
+    VARIANT text;
+    VariantInit(&text);
+    if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR))) return OLESTR("?");
+    const qx::com::WString copy = Text(text.bstrVal);
+    VariantClear(&text);
+    return copy;
   }
   static void SetCalculatorError() {
     ComPtr<ICreateErrorInfo> create;

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "entry/get_plugin_registrator.h"
-#include "environment_guard.h"
-#include "product_folder.h"
+#include "qxtest/environment.h"
+#include "qxtest/module_export.h"
+#include "qxtest/product_folder.h"
 #include "registrator_expectations.h"
 
 namespace {
@@ -18,12 +19,6 @@ const qxtest::WString kVariable = W("Quorvix10_Product_Path");
 typedef long (*QxModuleLockCountFunction)();
 #endif
 
-// An exported function as the type it has.
-template <typename Function>
-Function ProcAddress(HMODULE module, const char *name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(module, name)));
-}
-
 class ModuleLoadTest : public ::testing::Test {
  protected:
   qxtest::EnvironmentGuard guard_{{kVariable, W("PATH")}};
@@ -32,10 +27,10 @@ class ModuleLoadTest : public ::testing::Test {
 
 TEST_F(ModuleLoadTest, HostGetsTheRegistratorAndItsReleaseFreesTheModule) {
   ProductFolder product(qxtest::FreshTemporaryRoot(), "Host");
-  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(product.Folder()));
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPathOf(product.Folder()));
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   ASSERT_NE(nullptr, module) << GetLastError();
-  auto getRegistrator = ProcAddress<GetPluginRegistratorFunction>(module, "GetPluginRegistrator");
+  auto getRegistrator = qxtest::ExportAs<GetPluginRegistratorFunction>(GetProcAddress(module, "GetPluginRegistrator"));
   ASSERT_NE(nullptr, getRegistrator);
   {
     qx::com::ComPtr<IrzExtensionRegistrator> registrator;
@@ -44,7 +39,7 @@ TEST_F(ModuleLoadTest, HostGetsTheRegistratorAndItsReleaseFreesTheModule) {
     qxtest::ExpectIndexesChecked(registrator.Get());
     EXPECT_EQ(E_POINTER, getRegistrator(nullptr));
 #ifndef _WIN32
-    auto lockCount = ProcAddress<QxModuleLockCountFunction>(module, "QxModuleLockCount");
+    auto lockCount = qxtest::ExportAs<QxModuleLockCountFunction>(GetProcAddress(module, "QxModuleLockCount"));
     ASSERT_NE(nullptr, lockCount);
     EXPECT_EQ(1, lockCount());
     registrator.Reset();
@@ -58,7 +53,7 @@ class MissingTypeLibrary : public ModuleLoadTest, public ::testing::WithParamInt
 
 TEST_P(MissingTypeLibrary, MakesTheLoadFail) {
   ProductFolder product(qxtest::FreshTemporaryRoot(), "Host", GetParam());
-  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(product.Folder()));
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPathOf(product.Folder()));
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   EXPECT_EQ(nullptr, module);
   if (module) FreeLibrary(module);
@@ -76,7 +71,7 @@ TEST_F(ModuleLoadTest, WithoutTheVariableTheProductFolderComesFromTheLibrarysOwn
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   ASSERT_NE(nullptr, module) << GetLastError();
   EXPECT_TRUE(FreeLibrary(module));
-  qxtest::WString expected = qxtest::WindowsPath(product.Folder());
+  qxtest::WString expected = qxtest::WindowsPathOf(product.Folder());
   CharLowerBuffW(expected.data(), static_cast<DWORD>(expected.size()));
   EXPECT_EQ(expected, qxtest::ReadVariable(kVariable.c_str()));
   EXPECT_EQ(0u, qxtest::ReadVariable(W("PATH").c_str()).value_or(W("")).find(expected + W(";")));

@@ -4,22 +4,16 @@
 
 #include "entry/services/type_library_registry.h"
 #include "qxcom/wstring.h"
+#include "qxtest/windows_path.h"
 
 namespace {
-
-// The build tree as a Windows path: drive Z: is the POSIX root.
-qx::com::WString WindowsPathOf(const std::string &posixPath) {
-  qx::com::WString path = OLESTR("Z:");
-  for (char c : posixPath) path.push_back(c == '/' ? u'\\' : static_cast<WCHAR>(c));
-  return path;
-}
 
 class TypeLibraries : public ::testing::Environment {
  public:
   void SetUp() override {
     for (const char *file :
          {"qxhost.tlb", "qxOpenAppServices.tlb", "qxOpenAppsWeb2.tlb", "dispatch_fixture.tlb"}) {
-      const qx::com::WString path = WindowsPathOf(std::string(QX_TYPELIB_DIR) + "/" + file);
+      const qx::com::WString path = qxtest::WindowsPathOf(std::string(QX_TYPELIB_DIR) + "/" + file);
       ASSERT_EQ(qxOpenApps::TypeLibraryRegistry::Instance().AddTypeLibrary(path.c_str()), S_OK) << file;
     }
   }

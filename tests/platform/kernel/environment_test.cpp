@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "environment_value.h"
+#include "qxtest/environment.h"
 #include "qxcom/wstring.h"
 #include "qxtest/wine.h"
 
 namespace {
 
-using kernel_test::EnvironmentValue;
+using qxtest::EnvironmentValue;
 
 constexpr const WCHAR *kName = OLESTR("QX_ENV_TEST");
 

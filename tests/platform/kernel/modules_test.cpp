@@ -14,7 +14,7 @@
 
 namespace {
 
-using kernel_test::ExportAs;
+using qxtest::ExportAs;
 using kernel_test::PlainModulePath;
 using kernel_test::TakeModuleEvents;
 using kernel_test::TestModulePath;

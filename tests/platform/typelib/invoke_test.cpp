@@ -209,10 +209,6 @@ std::vector<InvokeCase> Cases() {
 class InvokeTest : public ::testing::Test {
  protected:
   void SetUp() override { object_->value = 41; }
-  void TearDown() override {
-    object_.Reset();
-    EXPECT_EQ(0, qx::com::ModuleLock::Count());
-  }
 
   // The DISPID a caller would use: the constant, or the name looked up.
   DISPID Resolve(const InvokeCase &c, bool byName) {

@@ -136,7 +136,7 @@ TEST_F(ItemListTest, ScriptArraysAreReadThroughLengthAndIndexNames) {
 TEST_F(ItemListTest, ScriptArrayElementsThatCannotBeReadFail) {
   ComPtr<ScriptArray> longer = qx::com::MakeObject<ScriptArray>(std::vector<Variant>{Variant::Int(0)}, 2);
   ListedItems items = Colours();
-  const CqxInvokeException failure = FailureOf([&] { items.ParseItemList(Variant::Dispatch(longer.Get())); });
+  const CqxInvokeException failure = FailureOf([&] { items.ParseItemList(Variant::Dispatch(longer.Get())); }).value();
   EXPECT_EQ(failure.Message(), OLESTR("An error occurred."));
   EXPECT_NE(failure.Details().find(OLESTR(") 1")), WString::npos) << "the member name of the missing element";
 }
@@ -156,7 +156,7 @@ TEST_F(ItemListTest, InvalidListsAndUnknownItemsFail) {
   for (const auto &[name, list] : invalid) {
     SCOPED_TRACE(name);
     ListedItems items = Colours();
-    const CqxInvokeException failure = FailureOf([&] { items.ParseItemList(list); });
+    const CqxInvokeException failure = FailureOf([&] { items.ParseItemList(list); }).value();
     EXPECT_EQ(failure.Message(), OLESTR("Invalid item list."));
     EXPECT_EQ(failure.Details(), kDetails);
     EXPECT_EQ(failure.Kind(), ekError);
@@ -165,9 +165,9 @@ TEST_F(ItemListTest, InvalidListsAndUnknownItemsFail) {
   ListedItems items = ColoursSeparatedBy(OLESTR(";"));
   EXPECT_THAT(items.ParseItemList(Integer(VT_UI8, 2147483648LL)), ElementsAreArray({4}))
       << "beyond the index range a number is a caption";
-  EXPECT_EQ(FailureOf([&] { items.ParseItemList(Variant::Text(OLESTR("Red;Pink"))); }).Message(),
+  EXPECT_EQ(FailureOf([&] { items.ParseItemList(Variant::Text(OLESTR("Red;Pink"))); }).value().Message(),
             OLESTR("The combo box item 'Pink' not found."));
-  EXPECT_EQ(FailureOf([&] { items.ParseItemList(VariantArray({Variant::Int(9)})); }).Message(),
+  EXPECT_EQ(FailureOf([&] { items.ParseItemList(VariantArray({Variant::Int(9)})); }).value().Message(),
             OLESTR("The combo box item 9 not found."));
 }
 

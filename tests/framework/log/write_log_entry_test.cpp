@@ -2,7 +2,7 @@
 
 #include "framework/log/write_log_entry.h"
 #include "host/syntax/rendering_scheme.h"
-#include "host_fixture.h"
+#include "qxtest/host_fixture.h"
 #include "syntax_stub.h"
 
 namespace qxOpenAppHook::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host_fixture.h"
+#include "qxtest/host_fixture.h"
 #include "qxcom/bstr.h"
 #include "test_controls.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/wait/delay_between_events.h"
 #include "framework/wait/wait_for_state.h"
-#include "host_fixture.h"
+#include "qxtest/host_fixture.h"
 
 namespace qxOpenAppHook::testing {
 namespace {

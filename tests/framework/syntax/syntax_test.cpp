@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/syntax/sys_node_syntax_item.h"
-#include "host_fixture.h"
+#include "qxtest/host_fixture.h"
 #include "qxcom/bstr.h"
 
 namespace qxOpenAppHook::testing {

@@ -1,4 +1,4 @@
-#include "scripted_element.h"
+#include "qxtest/scripted_element.h"
 
 #include <algorithm>
 

@@ -9,20 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "qxtest/windows_path.h"
+
 namespace qxtest {
-
-using WString = std::basic_string<WCHAR>;
-
-// The Windows path of a file of this machine (drive Z: is the root here).
-inline WString WindowsPath(const std::filesystem::path &path) {
-#ifdef _WIN32
-  return std::filesystem::path(path).make_preferred().wstring();
-#else
-  WString out = u"Z:";
-  for (char c : path.string()) out += c == '/' ? u'\\' : static_cast<WCHAR>(c);
-  return out;
-#endif
-}
 
 class ProductFolder {
  public:
@@ -45,7 +34,7 @@ class ProductFolder {
   }
 
   const std::filesystem::path &Folder() const { return folder_; }
-  WString LibraryPath() const { return WindowsPath(folder_ / "Extensions" / "qxOpenAppsWeb.pls"); }
+  qx::com::WString LibraryPath() const { return WindowsPathOf(folder_ / "Extensions" / "qxOpenAppsWeb.pls"); }
 
  private:
   std::filesystem::path root_;

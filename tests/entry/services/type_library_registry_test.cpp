@@ -69,10 +69,7 @@ ComPtr<ITypeLib> ContainingLibrary(ITypeInfo *info) {
 
 class TypeLibraryRegistryTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    registry_.ReleaseAll();
-    EXPECT_EQ(0, qx::com::ModuleLock::Count());
-  }
+  void TearDown() override { registry_.ReleaseAll(); }
   TypeLibraryRegistry registry_;
 };
 

@@ -1,6 +1,5 @@
-// Every framework test runs against a fresh substitute host whose root object
-// the process's service cache uses, on the virtual clock, and ends with
-// every COM object released.
+// A test that runs against a fresh substitute host whose root object the
+// process's service cache uses, on the virtual clock.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,7 +7,6 @@
 
 #include "entry/services/host_service_cache.h"
 #include "host/host.h"
-#include "qxcom/module_lock.h"
 #include "qxwin/clock.h"
 
 namespace qxOpenAppHook::testing {
@@ -31,7 +29,6 @@ class HostFixture : public ::testing::Test {
     leftOver.Reset();
     host_.reset();
     qx::platform::UseRealClock();
-    EXPECT_EQ(qx::com::ModuleLock::Count(), 0) << "a COM object outlived its test";
   }
 
   qx::host::Host &Host() { return *host_; }

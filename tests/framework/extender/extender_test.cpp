@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "host_fixture.h"
-#include "scripted_element.h"
+#include "qxtest/failure_of.h"
+#include "qxtest/host_fixture.h"
+#include "qxtest/scripted_element.h"
 #include "test_controls.h"
 
 namespace qxOpenAppHook::testing {
@@ -50,16 +49,6 @@ class ExtenderTest : public HostFixture {
   TestControl *control_ = nullptr;
   ComPtr<IqxCtrlBase> controlRef_;
 };
-
-// The failure record an operation throws, or none.
-std::optional<CqxInvokeException> FailureOf(const std::function<void()> &operation) {
-  try {
-    operation();
-  } catch (const CqxInvokeException &failure) {
-    return failure;
-  }
-  return std::nullopt;
-}
 
 TEST_F(ExtenderTest, UnresolvableNodeIsAControlThatDoesNotExist) {
   Host().AddNode({"no element", kOtherKey, {}});

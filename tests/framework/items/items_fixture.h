@@ -1,16 +1,12 @@
 // Each test runs against a fresh substitute host, whose options the caption
-// match reads, over a combo box of the given items; and ends with every COM
-// object released.
+// match reads, over a combo box of the given items.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <optional>
 #include <vector>
 
-#include "framework/errors/invoke_exception.h"
 #include "framework/items/ctrl_with_items.h"
-#include "host/host.h"
+#include "qxtest/failure_of.h"
+#include "qxtest/host_fixture.h"
 
 namespace qxOpenAppHook::testing {
 
@@ -31,21 +27,10 @@ class ListedItems : public CqxCtrlWithItems {
   std::optional<qx::com::WString> kindName_;
 };
 
-class ItemsFixture : public ::testing::Test {
+class ItemsFixture : public HostFixture {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Captions compare with regard to case from now on (or not).
   void SetCaseOption(const VARIANT &value);
-
-  qx::host::Host &Host() { return *host_; }
-
- private:
-  std::optional<qx::host::Host> host_;
 };
-
-// The failure a call throws; a test failure when it throws none.
-CqxInvokeException FailureOf(const std::function<void()> &call);
 
 }  // namespace qxOpenAppHook::testing

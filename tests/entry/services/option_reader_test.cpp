@@ -3,7 +3,7 @@
 #include "entry/services/option_reader.h"
 #include "framework/options/host_option_values.h"
 #include "host/options/options_service.h"
-#include "host_fixture.h"
+#include "qxtest/host_fixture.h"
 
 namespace qxOpenAppHook::testing {
 namespace {

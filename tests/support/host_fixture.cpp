@@ -1,4 +1,4 @@
-#include "host_fixture.h"
+#include "qxtest/host_fixture.h"
 
 #include "qxcom/bstr.h"
 

@@ -1,4 +1,5 @@
-// Tests that change process-wide variables and the command line put them back.
+// Environment variables as tests read and set them; tests that change
+// process-wide variables put them back with a guard.
 #pragma once
 #include <windows.h>
 
@@ -6,16 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "qxcom/wstring.h"
+
 namespace qxtest {
 
-using WString = std::basic_string<WCHAR>;
+using qx::com::WString;
 
+// The value, or nothing when the variable is not set.
 inline std::optional<WString> ReadVariable(const WCHAR *name) {
-  std::vector<WCHAR> buffer(32767);
-  const DWORD length = GetEnvironmentVariableW(name, buffer.data(), static_cast<DWORD>(buffer.size()));
-  if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
-  return WString(buffer.data(), length);
+  const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) {
+    if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+    return WString();
+  }
+  WString value(size, OLECHAR('\0'));
+  value.resize(GetEnvironmentVariableW(name, value.data(), size));
+  return value;
 }
+
+// The value, empty when the variable is not set.
+inline WString EnvironmentValue(const WCHAR *name) { return ReadVariable(name).value_or(WString()); }
 
 inline void WriteVariable(const WCHAR *name, const std::optional<WString> &value) {
   SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);

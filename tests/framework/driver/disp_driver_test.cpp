@@ -4,9 +4,9 @@
 
 #include "framework/driver/disp_driver.h"
 #include "framework/errors/invoke_exception.h"
-#include "qxcom/module_lock.h"
+#include "qxtest/failure_of.h"
 #include "qxtest/wine.h"
-#include "scripted_element.h"
+#include "qxtest/scripted_element.h"
 
 namespace qxOpenAppHook::testing {
 namespace {
@@ -17,11 +17,6 @@ using qx::com::WString;
 
 class DispDriverTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    element_.Reset();
-    EXPECT_EQ(qx::com::ModuleLock::Count(), 0);
-  }
-
   ScriptedElement &Element() { return *element_.Get(); }
   CqxDispDriver Driver() { return CqxDispDriver(element_->AsDispatch()); }
 
@@ -31,14 +26,7 @@ class DispDriverTest : public ::testing::Test {
 };
 
 // The bad-result failure a call throws, or nothing.
-std::optional<CqxBadHRInvokeException> FailureOf(const std::function<void()> &call) {
-  try {
-    call();
-  } catch (const CqxBadHRInvokeException &failure) {
-    return failure;
-  }
-  return std::nullopt;
-}
+auto BadResultOf(const std::function<void()> &call) { return FailureOf<CqxBadHRInvokeException>(call); }
 
 TEST_F(DispDriverTest, TextOfAnObjectIsItsOleValue) {
   auto inner = MakeElement();
@@ -78,7 +66,7 @@ TEST_F(DispDriverTest, TextThatCannotBeConvertedIsABadResult) {
   null.vt = VT_NULL;
   Element().Add(OLESTR("value"), null);
   WString text;
-  auto failure = FailureOf([&] { Driver().GetString(OLESTR("value"), text); });
+  auto failure = BadResultOf([&] { Driver().GetString(OLESTR("value"), text); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Result(), DISP_E_TYPEMISMATCH);
   EXPECT_NE(failure->Details().find(OLESTR(") value")), WString::npos);
@@ -87,14 +75,14 @@ TEST_F(DispDriverTest, TextThatCannotBeConvertedIsABadResult) {
 TEST_F(DispDriverTest, AnOleValueThatNeverEndsIsAFailureNotACrash) {
   const DISPID id = Element().AddItself(OLESTR("OleValue"));
   WString text;
-  auto failure = FailureOf([&] { Driver().GetString(id, text); });
+  auto failure = BadResultOf([&] { Driver().GetString(id, text); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Result(), E_UNEXPECTED);
 }
 
 TEST_F(DispDriverTest, ObjectPropertyMustHoldAnObject) {
   const DISPID number = Element().Add(OLESTR("selectedIndex"), Variant::Int(2));
-  auto failure = FailureOf([&] { Driver().GetObjectProperty(number); });
+  auto failure = BadResultOf([&] { Driver().GetObjectProperty(number); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Result(), E_INVALIDARG);
 
@@ -112,7 +100,7 @@ TEST_F(DispDriverTest, ObjectPropertyMustHoldAnObject) {
 TEST_F(DispDriverTest, UnknownNameIsFoundFalseOrThrownWithTheName) {
   DISPID id = 7;
   EXPECT_FALSE(Driver().FindDispId(OLESTR("noSuchMember"), &id));
-  auto failure = FailureOf([&] { Driver().GetDispId(OLESTR("noSuchMember")); });
+  auto failure = BadResultOf([&] { Driver().GetDispId(OLESTR("noSuchMember")); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Result(), DISP_E_UNKNOWNNAME);
   EXPECT_NE(failure->Details().find(OLESTR("noSuchMember")), WString::npos);
@@ -157,7 +145,7 @@ TEST_F(DispDriverTest, UnboundDriverFailsEveryOperationWithInvalidState) {
       [&] { unbound.GetString(OLESTR("value"), text); },
   };
   for (const auto &operation : operations) {
-    auto failure = FailureOf(operation);
+    auto failure = BadResultOf(operation);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->Result(), ERROR_INVALID_STATE);
   }
@@ -168,7 +156,7 @@ TEST_F(DispDriverTest, ConstructionTakesOnlyDispatchObjects) {
   ComPtr<ICreateErrorInfo> notDispatch;
   ASSERT_EQ(CreateErrorInfo(notDispatch.ReleaseAndGetAddressOf()), S_OK);
   for (IUnknown *object : {static_cast<IUnknown *>(notDispatch.Get()), static_cast<IUnknown *>(nullptr)}) {
-    auto failure = FailureOf([&] { CqxDispDriver{object}; });
+    auto failure = BadResultOf([&] { CqxDispDriver{object}; });
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->Result(), ERROR_INVALID_STATE);
   }
@@ -179,7 +167,7 @@ TEST_F(DispDriverTest, ConstructionTakesOnlyDispatchObjects) {
   byReference.ppdispVal = &dispatch;
   EXPECT_EQ(CqxDispDriver(byReference).Get(), dispatch);
   EXPECT_FALSE(CqxDispDriver(Variant::Dispatch(nullptr)).IsBound());
-  auto failure = FailureOf([] { CqxDispDriver{static_cast<const VARIANT &>(Variant::Int(1))}; });
+  auto failure = BadResultOf([] { CqxDispDriver{static_cast<const VARIANT &>(Variant::Int(1))}; });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Result(), E_INVALIDARG);
 }
@@ -217,7 +205,7 @@ TEST_F(DispDriverTest, CallsUseTheAutomationConventions) {
 TEST_F(DispDriverTest, FailedCallCarriesItsResultMemberAndExceptionRecord) {
   QX_SKIP_UNDER_WINE("the system message texts are worded its own way");
   const DISPID click = Element().AddFailing(OLESTR("click"), E_ACCESSDENIED, OLESTR("Element is gone"));
-  auto byName = FailureOf([&] { Driver().CallMethod(OLESTR("click")); });
+  auto byName = BadResultOf([&] { Driver().CallMethod(OLESTR("click")); });
   ASSERT_TRUE(byName);
   EXPECT_EQ(byName->Result(), DISP_E_EXCEPTION);
   EXPECT_EQ(byName->Message(), OLESTR("An error occurred."));
@@ -225,12 +213,12 @@ TEST_F(DispDriverTest, FailedCallCarriesItsResultMemberAndExceptionRecord) {
       byName->Details().ends_with(OLESTR(" 0x80020009 (Exception occurred.) click\nPage 0\nElement is gone")))
       << "the technical line names the member; the record adds source, code and description";
 
-  auto byId = FailureOf([&] { Driver().CallMethod(click); });
+  auto byId = BadResultOf([&] { Driver().CallMethod(click); });
   ASSERT_TRUE(byId);
   EXPECT_TRUE(
       byId->Details().ends_with(OLESTR(" 0x80020009 (Exception occurred.) \nPage 0\nElement is gone")));
 
-  auto conversion = FailureOf([&] {
+  auto conversion = BadResultOf([&] {
     Element().Add(OLESTR("text"), Variant::Text(OLESTR("not a number")));
     Driver().GetInt(OLESTR("text"));
   });

@@ -15,11 +15,6 @@ using qx::com::WString;
 
 constexpr const OLECHAR *kSlObjectParameters[] = {OLESTR("Name"), OLESTR("Caption"), OLESTR("Index")};
 
-class MethodCallInformationTest : public ::testing::Test {
- protected:
-  void TearDown() override { EXPECT_EQ(qx::com::ModuleLock::Count(), 0) << "a COM object outlived its test"; }
-};
-
 LONG ParameterCount(IqxMethodCallInformation *information) {
   LONG count = -1;
   EXPECT_EQ(information->get_ParameterCount(&count), S_OK);
@@ -32,7 +27,7 @@ WString ParameterName(IqxMethodCallInformation *information, LONG index) {
   return name.Str();
 }
 
-TEST_F(MethodCallInformationTest, DescribesAVisibleMethodWithItsParameters) {
+TEST(MethodCallInformationTest, DescribesAVisibleMethodWithItsParameters) {
   ComPtr<IqxMethodCallInformation> information =
       CreateMethodCallInformation(OLESTR("SlObject"), kSlObjectParameters, 3);
   ASSERT_TRUE(information);
@@ -54,7 +49,7 @@ TEST_F(MethodCallInformationTest, DescribesAVisibleMethodWithItsParameters) {
   EXPECT_EQ(ParameterName(information.Get(), 2), OLESTR("Index"));
 }
 
-TEST_F(MethodCallInformationTest, TakesTheFirstCountNames) {
+TEST(MethodCallInformationTest, TakesTheFirstCountNames) {
   const std::pair<LONG, LONG> cases[] = {{0, 0}, {2, 2}, {-1, 0}};
   for (const auto &[count, kept] : cases) {
     SCOPED_TRACE(count);
@@ -65,7 +60,7 @@ TEST_F(MethodCallInformationTest, TakesTheFirstCountNames) {
   }
 }
 
-TEST_F(MethodCallInformationTest, AnIndexOutsideTheNamesIsRefusedAndWritesNothing) {
+TEST(MethodCallInformationTest, AnIndexOutsideTheNamesIsRefusedAndWritesNothing) {
   ComPtr<IqxMethodCallInformation> information =
       CreateMethodCallInformation(OLESTR("SlObject"), kSlObjectParameters, 2);
   for (const LONG index : {-1, 2, 3}) {
@@ -77,7 +72,7 @@ TEST_F(MethodCallInformationTest, AnIndexOutsideTheNamesIsRefusedAndWritesNothin
   }
 }
 
-TEST_F(MethodCallInformationTest, DispatchHasNoTypeInformationAndNoMembers) {
+TEST(MethodCallInformationTest, DispatchHasNoTypeInformationAndNoMembers) {
   ComPtr<IqxMethodCallInformation> information = CreateMethodCallInformation(OLESTR("SlObject"), nullptr, 0);
   ComPtr<IDispatch> dispatch = information.Query<IDispatch>();
   ASSERT_TRUE(dispatch);

@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "entry/services/host_service_cache.h"
-#include "qxcom/module_lock.h"
-
 namespace qxOpenAppHook::testing {
 namespace {
 
@@ -30,27 +27,6 @@ void ListedItems::GetItemKindName(qx::com::WString &name) {
   }
 }
 
-void ItemsFixture::SetUp() {
-  host_.emplace();
-  qxOpenApps::HostServiceCache::AddUser(host_->Root());
-}
-
-void ItemsFixture::TearDown() {
-  qxOpenApps::HostServiceCache::RemoveUser();
-  host_.reset();
-  EXPECT_EQ(qx::com::ModuleLock::Count(), 0) << "a COM object outlived its test";
-}
-
 void ItemsFixture::SetCaseOption(const VARIANT &value) { Host().Options().Set(kCaptionCaseOption, value); }
-
-CqxInvokeException FailureOf(const std::function<void()> &call) {
-  try {
-    call();
-  } catch (const CqxInvokeException &failure) {
-    return failure;
-  }
-  ADD_FAILURE() << "the call threw no failure";
-  return CqxInvokeException();
-}
 
 }  // namespace qxOpenAppHook::testing

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/errors/guarded_member.h"
-#include "host_fixture.h"
+#include "qxtest/host_fixture.h"
 #include "syntax_stub.h"
 
 namespace qxOpenAppHook::testing {

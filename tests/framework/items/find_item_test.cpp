@@ -148,7 +148,7 @@ TEST_F(FindItemTest, IdentifiersThatNameNoItemFail) {
     SetCaseOption(Variant::Bool(c.matchCase));
     ListedItems items = Fruits();
     WString identifierText;
-    const CqxInvokeException failure = FailureOf([&] { items.FindItem(c.identifier, identifierText); });
+    const CqxInvokeException failure = FailureOf([&] { items.FindItem(c.identifier, identifierText); }).value();
     EXPECT_EQ(failure.Message(), c.message);
     EXPECT_EQ(failure.Details(), c.details);
     EXPECT_EQ(failure.Kind(), ekError);
@@ -174,7 +174,7 @@ TEST_F(FindItemTest, FailedSearchListsElevenItemsThenDots) {
     ListedItems items(texts);
     WString identifierText;
     const CqxInvokeException failure =
-        FailureOf([&] { items.FindItem(Variant::Text(OLESTR("z")), identifierText); });
+        FailureOf([&] { items.FindItem(Variant::Text(OLESTR("z")), identifierText); }).value();
     EXPECT_EQ(failure.Message(), OLESTR("The combo box item 'z' not found."));
     EXPECT_EQ(failure.Details(), details);
   }
@@ -201,12 +201,12 @@ TEST_F(FindItemTest, CheckIndexAcceptsOnlyIndexesOfItems) {
   EXPECT_EQ(items.CheckIndex(2, identifierText), 2);
   EXPECT_EQ(identifierText, OLESTR("2"));
   for (const LONG index : {3, -1}) {
-    const CqxInvokeException failure = FailureOf([&] { items.CheckIndex(index, identifierText); });
+    const CqxInvokeException failure = FailureOf([&] { items.CheckIndex(index, identifierText); }).value();
     EXPECT_EQ(failure.Details(), OLESTR("Total number of items: 3."));
   }
 
   ListedItems unnamed({OLESTR("a")}, std::nullopt);
-  EXPECT_EQ(FailureOf([&] { unnamed.CheckIndex(5, identifierText); }).Message(),
+  EXPECT_EQ(FailureOf([&] { unnamed.CheckIndex(5, identifierText); }).value().Message(),
             OLESTR("The control item 5 not found."));
 }
 

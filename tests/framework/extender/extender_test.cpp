@@ -213,7 +213,7 @@ TEST_F(ExtenderTest, AnActionThroughDispatchPreparesClicksLogsAndWaits) {
                                kControlKey,
                                {},
                                nullptr,
-                               qx::host::SyntaxStep{OLESTR("ComboBox"), {WString(OLESTR("color"))}}});
+                               qx::host::SyntaxStep{OLESTR("comboBox"), {WString(OLESTR("color"))}}});
   auto &control = Host().AddControl(node);
   Host().Options().Set(kDelayOption, Variant::Int(30));
   auto *combo = qx::com::CreateObject<TestComboBox>();
@@ -226,7 +226,7 @@ TEST_F(ExtenderTest, AnActionThroughDispatchPreparesClicksLogsAndWaits) {
   EXPECT_EQ(control.Clicks().size(), 1u);
   ASSERT_EQ(Host().Log().Entries().size(), 1u);
   EXPECT_EQ(Host().Log().Entries()[0].Text(), OLESTR("The drop-down list was opened."));
-  EXPECT_EQ(Host().Log().Entries()[0].AdditionalText(), OLESTR("Tested object:\r\nSys.ComboBox(\"color\")"));
+  EXPECT_EQ(Host().Log().Entries()[0].AdditionalText(), OLESTR("Tested object:\r\nSys.comboBox(\"color\")"));
   EXPECT_EQ(GetTickCount() - start, 30u);
 
   node.SetEnabled(false);
@@ -240,7 +240,7 @@ TEST_F(ExtenderTest, AnActionThroughDispatchPreparesClicksLogsAndWaits) {
 }
 
 TEST_F(ExtenderTest, ReadsAndWritesBuildTheSyntaxAndFinishWaitsTheDelay) {
-  Host().AddNode({"control", kControlKey, {}, nullptr, qx::host::SyntaxStep{OLESTR("Edit"), {}}});
+  Host().AddNode({"control", kControlKey, {}, nullptr, qx::host::SyntaxStep{OLESTR("textField"), {}}});
   Control().PrepareRead();
   ComPtr<IUnknown> full;
   ASSERT_EQ(Control().GetFullSyntax(full.ReleaseAndGetAddressOf()), S_OK);

@@ -18,19 +18,19 @@ constexpr GUID kDefaultSchemeOption = {
 
 class WriteLogEntryTest : public HostFixture {
  protected:
-  // A tested object whose forms render as Browser("chrome").Page(1) and
-  // Button("OK"), either of them left out on request.
+  // A tested object whose forms render as browser("chrome").page(1) and
+  // button("OK"), either of them left out on request.
   ComPtr<IqxControlSyntax> TestedObject(bool withFull, bool withOwn) {
     auto *stub = qx::com::CreateObject<SyntaxStub>();
     ComPtr<IqxControlSyntax> object(stub);
     ComPtr<IqxSyntaxObject> full, own;
     if (withFull) {
-      auto page = Host().Syntax().MakeElement({OLESTR("Page"), {LONG{1}}});
-      auto browser = Host().Syntax().MakeElement({OLESTR("Browser"), {WString(OLESTR("chrome"))}});
+      auto page = Host().Syntax().MakeElement({OLESTR("page"), {LONG{1}}});
+      auto browser = Host().Syntax().MakeElement({OLESTR("browser"), {WString(OLESTR("chrome"))}});
       EXPECT_EQ(page->SetParentStep(browser.Get()), S_OK);
       full = ComPtr<IqxSyntaxElement>(page.Get()).Query<IqxSyntaxObject>();
     }
-    if (withOwn) own = SyntaxOf(Host(), {OLESTR("Button"), {WString(OLESTR("OK"))}});
+    if (withOwn) own = SyntaxOf(Host(), {OLESTR("button"), {WString(OLESTR("OK"))}});
     stub->SetForms(full, own);
     return object;
   }
@@ -53,19 +53,19 @@ TEST_F(WriteLogEntryTest, TestedObjectParagraphFollowsTheAdditionalText) {
   } cases[] = {
       {"HTML, both forms", OLESTR("<b>3 items</b>"), true, true,
        OLESTR(
-           "<b>3 items</b><br /><br />Tested object:<br />Button(\"OK\")<br />(Browser(\"chrome\").Page(1))"),
+           "<b>3 items</b><br /><br />Tested object:<br />button(\"OK\")<br />(browser(\"chrome\").page(1))"),
        true},
       {"plain, both forms", OLESTR("3 items"), true, true,
-       OLESTR("3 items\r\n\r\nTested object:\r\nButton(\"OK\")\r\n(Browser(\"chrome\").Page(1))"), false},
+       OLESTR("3 items\r\n\r\nTested object:\r\nbutton(\"OK\")\r\n(browser(\"chrome\").page(1))"), false},
       {"empty, both forms", OLESTR(""), true, true,
-       OLESTR("Tested object:\r\nButton(\"OK\")\r\n(Browser(\"chrome\").Page(1))"), false},
+       OLESTR("Tested object:\r\nbutton(\"OK\")\r\n(browser(\"chrome\").page(1))"), false},
       {"HTML, own form only", OLESTR("<i>x</i>"), false, true,
-       OLESTR("<i>x</i><br /><br />Tested object:<br />Button(\"OK\")"), true},
+       OLESTR("<i>x</i><br /><br />Tested object:<br />button(\"OK\")"), true},
       {"plain, full form only", OLESTR("x"), true, false,
-       OLESTR("x\r\n\r\nTested object:\r\nBrowser(\"chrome\").Page(1)"), false},
+       OLESTR("x\r\n\r\nTested object:\r\nbrowser(\"chrome\").page(1)"), false},
       {"no forms", OLESTR("<p>x"), false, false, OLESTR("<p>x"), true},
       {"angle bracket not first", OLESTR(" <b>x</b>"), false, true,
-       OLESTR(" <b>x</b>\r\n\r\nTested object:\r\nButton(\"OK\")"), false},
+       OLESTR(" <b>x</b>\r\n\r\nTested object:\r\nbutton(\"OK\")"), false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,9 +110,9 @@ TEST_F(WriteLogEntryTest, SchemeComesFromTheHostOrElseFromTheOption) {
 
   const auto &entries = Host().Log().Entries();
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[0].AdditionalText(), OLESTR("Tested object:\r\nButton(\"OK\")"));
-  EXPECT_EQ(entries[1].AdditionalText(), OLESTR("Tested object:\r\nButton('OK')"));
-  EXPECT_EQ(entries[2].AdditionalText(), OLESTR("Tested object:\r\nButton(\"OK\")"));
+  EXPECT_EQ(entries[0].AdditionalText(), OLESTR("Tested object:\r\nbutton(\"OK\")"));
+  EXPECT_EQ(entries[1].AdditionalText(), OLESTR("Tested object:\r\nbutton('OK')"));
+  EXPECT_EQ(entries[2].AdditionalText(), OLESTR("Tested object:\r\nbutton(\"OK\")"));
   const auto renders = Host().Calls().CallsTo("Syntax");
   ASSERT_FALSE(renders.empty());
   EXPECT_EQ(renders.back().slot, 16);

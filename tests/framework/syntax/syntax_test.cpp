@@ -34,14 +34,14 @@ class SyntaxTest : public HostFixture {
   void SetUp() override {
     HostFixture::SetUp();
     auto &browser = Host().AddNode(
-        {"browser", kBrowserKey, {}, nullptr, SyntaxStep{OLESTR("Browser"), {WString(OLESTR("chrome"))}}});
-    auto &page = Host().AddNode({"page", kPageKey, {}, &browser, SyntaxStep{OLESTR("Page"), {LONG{1}}}});
+        {"browser", kBrowserKey, {}, nullptr, SyntaxStep{OLESTR("browser"), {WString(OLESTR("chrome"))}}});
+    auto &page = Host().AddNode({"page", kPageKey, {}, &browser, SyntaxStep{OLESTR("page"), {LONG{1}}}});
     button_ = &Host().AddNode({"button",
                                kButtonKey,
                                {},
                                &page,
-                               SyntaxStep{OLESTR("Button"), {WString(OLESTR("OK"))}},
-                               SyntaxStep{OLESTR("WebButton"), {WString(OLESTR("OK"))}}});
+                               SyntaxStep{OLESTR("button"), {WString(OLESTR("OK"))}},
+                               SyntaxStep{OLESTR("pageButton"), {WString(OLESTR("OK"))}}});
     item_ = qx::com::CreateObject<NodeItem>();
     object_ = ComPtr<IqxControlSyntax>(item_);
     item_->SetNodeKey(kButtonKey);
@@ -84,17 +84,17 @@ TEST_F(SyntaxTest, UnbuiltSyntaxIsEmptyAndANullOutArgumentIsRefused) {
 
 TEST_F(SyntaxTest, EnsureSyntaxBuildsThePathFromTheNodeUpThroughItsAncestors) {
   item_->EnsureSyntax();
-  EXPECT_EQ(Full(), OLESTR("Sys.Browser(\"chrome\").Page(1).Button(\"OK\")"));
-  EXPECT_EQ(Own(), OLESTR("WebButton(\"OK\")"));
+  EXPECT_EQ(Full(), OLESTR("Sys.browser(\"chrome\").page(1).button(\"OK\")"));
+  EXPECT_EQ(Own(), OLESTR("pageButton(\"OK\")"));
 }
 
 TEST_F(SyntaxTest, OwnSyntaxIsRebuiltEachTimeTheFullOneOnlyWhileEmpty) {
   item_->EnsureSyntax();
-  SetNodeSyntax(qx::host::kOwnSyntaxProperty, {OLESTR("WebButton"), {WString(OLESTR("Cancel"))}});
-  SetNodeSyntax(qx::host::kSyntaxElementProperty, {OLESTR("Button"), {WString(OLESTR("Cancel"))}});
+  SetNodeSyntax(qx::host::kOwnSyntaxProperty, {OLESTR("pageButton"), {WString(OLESTR("Cancel"))}});
+  SetNodeSyntax(qx::host::kSyntaxElementProperty, {OLESTR("button"), {WString(OLESTR("Cancel"))}});
   item_->EnsureSyntax();
-  EXPECT_EQ(Own(), OLESTR("WebButton(\"Cancel\")"));
-  EXPECT_EQ(Full(), OLESTR("Sys.Browser(\"chrome\").Page(1).Button(\"OK\")"));
+  EXPECT_EQ(Own(), OLESTR("pageButton(\"Cancel\")"));
+  EXPECT_EQ(Full(), OLESTR("Sys.browser(\"chrome\").page(1).button(\"OK\")"));
 
   button_->SetProperty(qx::host::kOwnSyntaxProperty, qx::com::Variant());
   item_->EnsureSyntax();
@@ -112,7 +112,7 @@ TEST_F(SyntaxTest, NothingIsBuiltWhileTheHostIsNotPlaying) {
   Host().Playback().SetPlaying(false);
   button_->SetProperty(qx::host::kOwnSyntaxProperty, qx::com::Variant());
   item_->EnsureSyntax();
-  EXPECT_EQ(Own(), OLESTR("WebButton(\"OK\")")) << "left as it was";
+  EXPECT_EQ(Own(), OLESTR("pageButton(\"OK\")")) << "left as it was";
 }
 
 TEST_F(SyntaxTest, ZeroKeyClearsBothFormsEvenWhenNotPlaying) {
@@ -128,7 +128,7 @@ TEST_F(SyntaxTest, ReentryReturnsAtOnce) {
   item_->reenter = true;
   item_->EnsureSyntax();
   EXPECT_EQ(item_->nodeLookups, 1);
-  EXPECT_EQ(Full(), OLESTR("Sys.Browser(\"chrome\").Page(1).Button(\"OK\")"));
+  EXPECT_EQ(Full(), OLESTR("Sys.browser(\"chrome\").page(1).button(\"OK\")"));
   item_->EnsureSyntax();
   EXPECT_EQ(item_->nodeLookups, 2) << "the guard is cleared on the way out";
 }

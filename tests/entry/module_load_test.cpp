@@ -30,7 +30,8 @@ TEST_F(ModuleLoadTest, HostGetsTheRegistratorAndItsReleaseFreesTheModule) {
   qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPathOf(product.Folder()));
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   ASSERT_NE(nullptr, module) << GetLastError();
-  auto getRegistrator = qxtest::ExportAs<GetPluginRegistratorFunction>(GetProcAddress(module, "GetPluginRegistrator"));
+  auto getRegistrator =
+      qxtest::ExportAs<GetPluginRegistratorFunction>(GetProcAddress(module, "GetPluginRegistrator"));
   ASSERT_NE(nullptr, getRegistrator);
   {
     qx::com::ComPtr<IrzExtensionRegistrator> registrator;

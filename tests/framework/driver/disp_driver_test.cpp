@@ -203,20 +203,21 @@ TEST_F(DispDriverTest, CallsUseTheAutomationConventions) {
 }
 
 TEST_F(DispDriverTest, FailedCallCarriesItsResultMemberAndExceptionRecord) {
-  QX_SKIP_UNDER_WINE("the system message texts are worded its own way");
+  // Wine has no system text for DISP_E_EXCEPTION.
+  const WString exceptionText = qxtest::WindowsOrWine(OLESTR("(Exception occurred.)"), OLESTR("()"));
   const DISPID click = Element().AddFailing(OLESTR("click"), E_ACCESSDENIED, OLESTR("Element is gone"));
   auto byName = BadResultOf([&] { Driver().CallMethod(OLESTR("click")); });
   ASSERT_TRUE(byName);
   EXPECT_EQ(byName->Result(), DISP_E_EXCEPTION);
   EXPECT_EQ(byName->Message(), OLESTR("An error occurred."));
-  EXPECT_TRUE(
-      byName->Details().ends_with(OLESTR(" 0x80020009 (Exception occurred.) click\nPage 0\nElement is gone")))
+  EXPECT_TRUE(byName->Details().ends_with(OLESTR(" 0x80020009 ") + exceptionText +
+                                          OLESTR(" click\nPage 0\nElement is gone")))
       << "the technical line names the member; the record adds source, code and description";
 
   auto byId = BadResultOf([&] { Driver().CallMethod(click); });
   ASSERT_TRUE(byId);
-  EXPECT_TRUE(
-      byId->Details().ends_with(OLESTR(" 0x80020009 (Exception occurred.) \nPage 0\nElement is gone")));
+  EXPECT_TRUE(byId->Details().ends_with(OLESTR(" 0x80020009 ") + exceptionText +
+                                        OLESTR(" \nPage 0\nElement is gone")));
 
   auto conversion = BadResultOf([&] {
     Element().Add(OLESTR("text"), Variant::Text(OLESTR("not a number")));

@@ -19,25 +19,26 @@ TEST(FailedCallDetails, ZeroResultSkipsTheSystemMessage) {
             kReasons + OLESTR("\n\nTechnical information:\n7 0x00000000 () "));
 }
 
+// The system texts below: Wine words them its own way, and has none for
+// DISP_E_EXCEPTION.
 TEST(FailedCallDetails, KnownResultShowsItsSystemMessageOnOneLine) {
-  QX_SKIP_UNDER_WINE("the system message texts are worded its own way");
   // The system text ends in a line break, which is dropped.
-  EXPECT_EQ(
-      ComposeFailedCallDetails(E_INVALIDARG, 2204, OLESTR("selectedIndex"), nullptr),
-      kReasons +
-          OLESTR("\n\nTechnical information:\n2204 0x80070057 (The parameter is incorrect.) selectedIndex"));
+  EXPECT_EQ(ComposeFailedCallDetails(E_INVALIDARG, 2204, OLESTR("selectedIndex"), nullptr),
+            kReasons + OLESTR("\n\nTechnical information:\n2204 0x80070057 (") +
+                qxtest::WindowsOrWine(OLESTR("The parameter is incorrect."), OLESTR("Invalid parameter.")) +
+                OLESTR(") selectedIndex"));
 }
 
 TEST(FailedCallDetails, ExceptionRecordAddsSourceCodeAndDescription) {
-  QX_SKIP_UNDER_WINE("the system message texts are worded its own way");
   qx::com::Bstr source(OLESTR("Page")), description(OLESTR("Element is gone"));
   EXCEPINFO record{};
   record.wCode = 1001;
   record.bstrSource = source.Get();
   record.bstrDescription = description.Get();
   EXPECT_EQ(ComposeFailedCallDetails(DISP_E_EXCEPTION, -3, OLESTR("click"), &record),
-            kReasons + OLESTR("\n\nTechnical information:\n-3 0x80020009 (Exception occurred.) click\nPage "
-                              "1001\nElement is gone"));
+            kReasons + OLESTR("\n\nTechnical information:\n-3 0x80020009 (") +
+                qxtest::WindowsOrWine(OLESTR("Exception occurred."), OLESTR("")) +
+                OLESTR(") click\nPage 1001\nElement is gone"));
 
   EXCEPINFO onlyCode{};
   onlyCode.scode = E_FAIL;

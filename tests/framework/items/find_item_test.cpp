@@ -148,7 +148,8 @@ TEST_F(FindItemTest, IdentifiersThatNameNoItemFail) {
     SetCaseOption(Variant::Bool(c.matchCase));
     ListedItems items = Fruits();
     WString identifierText;
-    const CqxInvokeException failure = FailureOf([&] { items.FindItem(c.identifier, identifierText); }).value();
+    const CqxInvokeException failure =
+        FailureOf([&] { items.FindItem(c.identifier, identifierText); }).value();
     EXPECT_EQ(failure.Message(), c.message);
     EXPECT_EQ(failure.Details(), c.details);
     EXPECT_EQ(failure.Kind(), ekError);

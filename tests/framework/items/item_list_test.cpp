@@ -101,10 +101,14 @@ TEST_F(ItemListTest, FindItemsAnswersNothingForOtherValues) {
                                                     {kUnreadable.data(), unreadable}};
   for (const auto &[name, value] : cases) {
     SCOPED_TRACE(name);
-    // Wine's SafeArrayGetElement reads out an element of no known type.
-    if (name == kUnreadable && qxtest::RunningUnderWine()) continue;
     ListedItems items = Colours();
-    EXPECT_FALSE(items.FindItems(value).has_value());
+    // Wine's SafeArrayGetElement reads out an element of no known type, which
+    // then names no item.
+    if (name == kUnreadable && qxtest::RunningUnderWine()) {
+      EXPECT_THROW(items.FindItems(value), CqxInvokeException);
+    } else {
+      EXPECT_FALSE(items.FindItems(value).has_value());
+    }
   }
   // Its own cell types are the array's to free.
   ASSERT_EQ(SafeArrayAccessData(unreadable.parray, reinterpret_cast<void **>(&cells)), S_OK);
@@ -136,7 +140,8 @@ TEST_F(ItemListTest, ScriptArraysAreReadThroughLengthAndIndexNames) {
 TEST_F(ItemListTest, ScriptArrayElementsThatCannotBeReadFail) {
   ComPtr<ScriptArray> longer = qx::com::MakeObject<ScriptArray>(std::vector<Variant>{Variant::Int(0)}, 2);
   ListedItems items = Colours();
-  const CqxInvokeException failure = FailureOf([&] { items.ParseItemList(Variant::Dispatch(longer.Get())); }).value();
+  const CqxInvokeException failure =
+      FailureOf([&] { items.ParseItemList(Variant::Dispatch(longer.Get())); }).value();
   EXPECT_EQ(failure.Message(), OLESTR("An error occurred."));
   EXPECT_NE(failure.Details().find(OLESTR(") 1")), WString::npos) << "the member name of the missing element";
 }

@@ -7,8 +7,9 @@
 #include "qxcom/bstr.h"
 #include "qxcom/com_ptr.h"
 #include "qxregistrator.h"
-#include "environment_guard.h"
-#include "product_folder.h"
+#include "qxtest/environment.h"
+#include "qxtest/module_export.h"
+#include "qxtest/product_folder.h"
 #include "registrator_expectations.h"
 
 namespace {
@@ -22,12 +23,6 @@ const qxtest::WString kVariable = W("Quorvix10_Product_Path");
 typedef long (*QxModuleLockCountFunction)();
 #endif
 
-// An exported function as the type it has.
-template <typename Function>
-Function ProcAddress(HMODULE module, const char *name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(module, name)));
-}
-
 class ModuleLoadTest : public ::testing::Test {
  protected:
   qxtest::EnvironmentGuard guard_{{kVariable, W("PATH")}};
@@ -36,10 +31,11 @@ class ModuleLoadTest : public ::testing::Test {
 
 TEST_F(ModuleLoadTest, HostGetsTheRegistratorAndItsReleaseFreesTheModule) {
   ProductFolder product(qxtest::FreshTemporaryRoot(), "Host");
-  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(product.Folder()));
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPathOf(product.Folder()));
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   ASSERT_NE(nullptr, module) << GetLastError();
-  auto getRegistrator = ProcAddress<GetPluginRegistratorFunction>(module, "GetPluginRegistrator");
+  auto getRegistrator =
+      qxtest::ExportAs<GetPluginRegistratorFunction>(GetProcAddress(module, "GetPluginRegistrator"));
   ASSERT_NE(nullptr, getRegistrator);
   {
     qx::com::ComPtr<IrzExtensionRegistrator> registrator;
@@ -48,7 +44,7 @@ TEST_F(ModuleLoadTest, HostGetsTheRegistratorAndItsReleaseFreesTheModule) {
     qxtest::ExpectIndexesChecked(registrator.Get());
     EXPECT_EQ(E_POINTER, getRegistrator(nullptr));
 #ifndef _WIN32
-    auto lockCount = ProcAddress<QxModuleLockCountFunction>(module, "QxModuleLockCount");
+    auto lockCount = qxtest::ExportAs<QxModuleLockCountFunction>(GetProcAddress(module, "QxModuleLockCount"));
     ASSERT_NE(nullptr, lockCount);
     EXPECT_EQ(1, lockCount());
     registrator.Reset();
@@ -77,7 +73,7 @@ qxtest::WString FileNameOf(const char *file) {
 
 TEST_P(MissingTypeLibrary, MakesTheLoadFailNamingTheFile) {
   ProductFolder product(qxtest::FreshTemporaryRoot(), "Host", GetParam());
-  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(product.Folder()));
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPathOf(product.Folder()));
   (void)SetErrorInfo(0, nullptr);
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   EXPECT_EQ(nullptr, module);
@@ -106,14 +102,14 @@ TEST_F(ModuleLoadTest, TheHostTypeLibraryComesFromTheFolderTheVariableNames) {
   const auto root = qxtest::FreshTemporaryRoot();
   ProductFolder installed(root, "Installed", "Quorvix.exe");
   ProductFolder named(root, "Named");
-  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(named.Folder()));
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPathOf(named.Folder()));
   HMODULE module = LoadLibraryW(installed.LibraryPath().c_str());
   EXPECT_NE(nullptr, module) << "the variable's folder has Quorvix.exe";
   if (module) FreeLibrary(module);
 
   ProductFolder bare(root, "Bare", "Quorvix.exe");
   ProductFolder complete(root, "Complete");
-  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPath(bare.Folder()));
+  qxtest::WriteVariable(kVariable.c_str(), qxtest::WindowsPathOf(bare.Folder()));
   module = LoadLibraryW(complete.LibraryPath().c_str());
   EXPECT_EQ(nullptr, module) << "the library's own parent is not searched";
   if (module) FreeLibrary(module);
@@ -125,9 +121,10 @@ TEST_F(ModuleLoadTest, AnUnusableProductFolderIsTheRefusalReason) {
   (void)SetErrorInfo(0, nullptr);
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   EXPECT_EQ(nullptr, module);
-  EXPECT_EQ(W("The product folder is not known: the environment variable Quorvix10_Product_Path is not set, or "
-              "its value does not fit a path of 259 characters."),
-            RefusalReason());
+  EXPECT_EQ(
+      W("The product folder is not known: the environment variable Quorvix10_Product_Path is not set, or "
+        "its value does not fit a path of 259 characters."),
+      RefusalReason());
   if (module) FreeLibrary(module);
 }
 
@@ -136,7 +133,7 @@ TEST_F(ModuleLoadTest, WithoutTheVariableTheProductFolderComesFromTheLibrarysOwn
   HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
   ASSERT_NE(nullptr, module) << GetLastError();
   EXPECT_TRUE(FreeLibrary(module));
-  qxtest::WString expected = qxtest::WindowsPath(product.Folder());
+  qxtest::WString expected = qxtest::WindowsPathOf(product.Folder());
   CharLowerBuffW(expected.data(), static_cast<DWORD>(expected.size()));
   EXPECT_EQ(expected, qxtest::ReadVariable(kVariable.c_str()));
   EXPECT_EQ(0u, qxtest::ReadVariable(W("PATH").c_str()).value_or(W("")).find(expected + W(";")));

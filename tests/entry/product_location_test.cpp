@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "environment_guard.h"
+#include "qxtest/environment.h"
 
 namespace {
 

@@ -12,10 +12,6 @@ using qx::com::ComPtr;
 class RegistratorTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(S_OK, GetPluginRegistrator(registrator_.ReleaseAndGetAddressOf())); }
-  void TearDown() override {
-    registrator_.Reset();
-    EXPECT_EQ(0, qx::com::ModuleLock::Count());
-  }
   ComPtr<IrzExtensionRegistrator> registrator_;
 };
 

@@ -49,7 +49,7 @@ TEST(CommandLineToArgv, FollowsWindowsQuotingRules) {
       {"backslash before the closing quote",
        OLESTR("prog \"c:\\dir\\\\\" x"),
        {OLESTR("prog"), OLESTR("c:\\dir\\"), OLESTR("x")}},
-      // verify under Wine: the C runtime since 2008 stays inside the quotes here
+      // (the C runtime since 2008 stays inside the quotes here)
       {"\"\" inside quotes: a quote that ends them",
        OLESTR("prog \"a\"\"b c\""),
        {OLESTR("prog"), OLESTR("a\"b"), OLESTR("c")}},
@@ -63,9 +63,7 @@ TEST(CommandLineToArgv, FollowsWindowsQuotingRules) {
       {"program name: unquoted up to a blank",
        OLESTR("c:\\a\\p.exe\"x y"),
        {OLESTR("c:\\a\\p.exe\"x"), OLESTR("y")}},
-      {"leading blank: empty program name",
-       OLESTR(" a b"),
-       {OLESTR(""), OLESTR("a"), OLESTR("b")}},  // verify under Wine
+      {"leading blank: empty program name", OLESTR(" a b"), {OLESTR(""), OLESTR("a"), OLESTR("b")}},
   };
   for (const Case &c : cases) EXPECT_EQ(Split(c.line), c.arguments) << c.what;
 }

@@ -5,15 +5,16 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
-#include "environment_value.h"
+#include "qxtest/environment.h"
 #include "qxcom/wstring.h"
 #include "qxtest/wine.h"
 
 namespace {
 
-using kernel_test::EnvironmentValue;
+using qxtest::EnvironmentValue;
 
 constexpr const WCHAR *kName = OLESTR("QX_ENV_TEST");
 
@@ -50,19 +51,18 @@ TEST_F(Environment, UnsetAndEmptyVariablesBothAnswerZeroAndTheErrorTellsThemApar
     const char *what;
     const WCHAR *value;  // null: unset
     DWORD error;
+    std::optional<DWORD> wineError = std::nullopt;
   };
   const Case cases[] = {
       {"unset", nullptr, ERROR_ENVVAR_NOT_FOUND},
-      {"empty", OLESTR(""), ERROR_SUCCESS},
+      {"empty", OLESTR(""), ERROR_SUCCESS, 12345},  // Wine leaves the error as it was
   };
   for (const Case &c : cases) {
     ASSERT_TRUE(SetEnvironmentVariableW(kName, c.value)) << c.what;
     WCHAR buffer[8] = OLESTR("#");
     SetLastError(12345);
     EXPECT_EQ(GetEnvironmentVariableW(kName, buffer, 8), 0u) << c.what;
-    // Wine leaves the error of an empty value as it was.
-    if (c.value && qxtest::RunningUnderWine()) continue;
-    EXPECT_EQ(GetLastError(), c.error) << c.what;
+    EXPECT_EQ(GetLastError(), qxtest::WindowsOrWine(c.error, c.wineError)) << c.what;
   }
 }
 
@@ -76,27 +76,32 @@ TEST_F(Environment, NamesCompareWithoutRegardToCase) {
 }
 
 TEST_F(Environment, ValuesHoldUpTo32767Characters) {
-  QX_SKIP_UNDER_WINE("it holds one character less, and takes longer values");
+  // Wine keeps one character less, and takes longer values (cut to that).
   const qx::com::WString longest(32767, OLESTR('x'));
+  const qx::com::WString wineLongest(32766, OLESTR('x'));
   ASSERT_TRUE(SetEnvironmentVariableW(kName, longest.c_str()));
   qx::com::WString buffer(32768, OLESTR('\0'));
-  EXPECT_EQ(GetEnvironmentVariableW(kName, buffer.data(), 32767), 32768u);  // one short of the terminator
-  EXPECT_EQ(GetEnvironmentVariableW(kName, buffer.data(), 32768), 32767u);
-  EXPECT_EQ(qx::com::WString(buffer.c_str()), longest);
+  EXPECT_EQ(GetEnvironmentVariableW(kName, buffer.data(), 32767),
+            qxtest::WindowsOrWine(32768u, 32766u));  // one short of the terminator
+  EXPECT_EQ(GetEnvironmentVariableW(kName, buffer.data(), 32768), qxtest::WindowsOrWine(32767u, 32766u));
+  EXPECT_EQ(qx::com::WString(buffer.c_str()), qxtest::WindowsOrWine(longest, wineLongest));
 
   SetLastError(0);
-  EXPECT_FALSE(SetEnvironmentVariableW(kName, (longest + OLESTR("x")).c_str()));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));  // verify under Wine
-  EXPECT_EQ(EnvironmentValue(kName), longest);
+  const BOOL longerTaken = SetEnvironmentVariableW(kName, (longest + OLESTR("x")).c_str());
+  EXPECT_EQ(longerTaken, qxtest::WindowsOrWine(FALSE, TRUE));
+  if (!longerTaken) {
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+  }
+  EXPECT_EQ(EnvironmentValue(kName), qxtest::WindowsOrWine(longest, wineLongest));
 }
 
 TEST_F(Environment, SetRefusesNamesThatCannotBeLookedUp) {
-  for (const WCHAR *name : {OLESTR(""), OLESTR("A=B")}) {  // verify under Wine
+  for (const WCHAR *name : {OLESTR(""), OLESTR("A=B")}) {
     SetLastError(0);
     EXPECT_FALSE(SetEnvironmentVariableW(name, OLESTR("value")));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   }
-  EXPECT_TRUE(SetEnvironmentVariableW(kName, nullptr)) << "removing what is not there";  // verify under Wine
+  EXPECT_TRUE(SetEnvironmentVariableW(kName, nullptr)) << "removing what is not there";
 }
 
 // The block starts as a copy of the POSIX environment and then goes its own

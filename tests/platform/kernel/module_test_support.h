@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "environment_value.h"
 #include "qxcom/wstring.h"
+#include "qxtest/environment.h"
+#include "qxtest/module_export.h"
 #include "qxtest/windows_path.h"
 
 namespace kernel_test {
@@ -14,16 +15,9 @@ namespace kernel_test {
 inline qx::com::WString TestModulePath() { return qxtest::WindowsPathOf(QX_TEST_MODULE); }
 inline qx::com::WString PlainModulePath() { return qxtest::WindowsPathOf(QX_PLAIN_MODULE); }
 
-// An export as the function it is (through void *, which any function
-// pointer converts to without a warning).
-template <typename Function>
-Function ExportAs(FARPROC proc) {
-  return reinterpret_cast<Function>(reinterpret_cast<void *>(proc));
-}
-
 // The test module's notifications so far ("attach;detach;"), then forgotten.
 inline qx::com::WString TakeModuleEvents() {
-  qx::com::WString events = EnvironmentValue(OLESTR("QX_TEST_MODULE_EVENTS"));
+  qx::com::WString events = qxtest::EnvironmentValue(OLESTR("QX_TEST_MODULE_EVENTS"));
   SetEnvironmentVariableW(OLESTR("QX_TEST_MODULE_EVENTS"), nullptr);
   return events;
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,10 +15,10 @@
 
 namespace {
 
-using kernel_test::ExportAs;
 using kernel_test::PlainModulePath;
 using kernel_test::TakeModuleEvents;
 using kernel_test::TestModulePath;
+using qxtest::ExportAs;
 
 class Modules : public ::testing::Test {
  protected:
@@ -207,20 +208,21 @@ TEST_F(Modules, GetModuleFileNameTruncatesToTheBuffer) {
     DWORD size;
     DWORD answer;
     qx::com::WString text;
-    DWORD error;               // 0: unchanged
-    bool wineDiffers = false;  // Wine truncates as Windows XP did: no terminator, no error
+    DWORD error;                                              // 0: unchanged
+    std::optional<qx::com::WString> wineText = std::nullopt;  // Wine truncates without a terminator
   };
+  const qx::com::WString filler(length + 2, OLESTR('#'));
   const Case cases[] = {
       {"room for the terminator", length + 1, length, path, 0},
-      {"exactly the length", length, length, path.substr(0, length - 1), ERROR_INSUFFICIENT_BUFFER, true},
-      {"one character", 1, 1, OLESTR(""), ERROR_INSUFFICIENT_BUFFER, true},
+      {"exactly the length", length, length, path.substr(0, length - 1), ERROR_INSUFFICIENT_BUFFER,
+       path + OLESTR("##")},
+      {"one character", 1, 1, OLESTR(""), ERROR_INSUFFICIENT_BUFFER, path.substr(0, 1) + filler.substr(1)},
   };
   for (const Case &c : cases) {
-    if (c.wineDiffers && qxtest::RunningUnderWine()) continue;
-    qx::com::WString buffer(length + 2, OLESTR('#'));
+    qx::com::WString buffer = filler;
     SetLastError(0);
     EXPECT_EQ(GetModuleFileNameW(module, buffer.data(), c.size), c.answer) << c.what;
-    EXPECT_EQ(qx::com::WString(buffer.c_str()), c.text) << c.what;
+    EXPECT_EQ(qx::com::WString(buffer.c_str()), qxtest::WindowsOrWine(c.text, c.wineText)) << c.what;
     EXPECT_EQ(GetLastError(), c.error) << c.what;
   }
   FreeLibrary(module);

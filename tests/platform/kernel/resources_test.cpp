@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,15 +93,15 @@ TEST_F(Resources, BitmapsKeepTheirSizeAndDepthAsStored) {
     LPCWSTR name;
     LONG width, height, rowBytes, storedHeight;
     WORD depth;
-    bool wineDiffers = false;  // Wine turns top-down rows bottom-up and loses the pixels
+    std::optional<LONG> wineStoredHeight = std::nullopt;  // Wine turns top-down rows bottom-up
+    bool wineLosesThePixels = false;                      // and leaves them all zero
   };
   const Case cases[] = {
       {"16 colours", MAKEINTRESOURCEW(7), 5, 3, 4, 3, 4},
       {"24 bits", OLESTR("Logo"), 3, 2, 12, 2, 24},
-      {"32 bits, top-down rows", MAKEINTRESOURCEW(300), 2, 2, 8, -2, 32, true},
+      {"32 bits, top-down rows", MAKEINTRESOURCEW(300), 2, 2, 8, -2, 32, 2, true},
   };
   for (const Case &c : cases) {
-    if (c.wineDiffers && qxtest::RunningUnderWine()) continue;
     const auto bitmap =
         static_cast<HBITMAP>(LoadImageW(module_, c.name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     ASSERT_NE(bitmap, nullptr) << c.what;
@@ -110,7 +111,7 @@ TEST_F(Resources, BitmapsKeepTheirSizeAndDepthAsStored) {
     EXPECT_EQ(section.dsBm.bmHeight, c.height) << c.what;
     EXPECT_EQ(section.dsBm.bmBitsPixel, c.depth) << c.what;
     EXPECT_EQ(section.dsBm.bmWidthBytes, c.rowBytes) << c.what;
-    EXPECT_EQ(section.dsBmih.biHeight, c.storedHeight) << c.what;
+    EXPECT_EQ(section.dsBmih.biHeight, qxtest::WindowsOrWine(c.storedHeight, c.wineStoredHeight)) << c.what;
     // The pixels are those of the resource, after its header and colours.
     const HRSRC resource = FindResourceW(module_, c.name, RT_BITMAP);
     const auto *data = static_cast<const BYTE *>(LockResource(LoadResource(module_, resource)));
@@ -118,8 +119,9 @@ TEST_F(Resources, BitmapsKeepTheirSizeAndDepthAsStored) {
     const auto *bits = static_cast<const BYTE *>(section.dsBm.bmBits);
     ASSERT_NE(bits, nullptr) << c.what;
     const auto imageSize = static_cast<DWORD>(c.rowBytes * c.height);
+    const std::vector<BYTE> stored(data + size - imageSize, data + size);
     EXPECT_EQ(std::vector<BYTE>(bits, bits + imageSize),
-              std::vector<BYTE>(data + size - imageSize, data + size))
+              c.wineLosesThePixels ? qxtest::WindowsOrWine(stored, std::vector<BYTE>(imageSize)) : stored)
         << c.what;
     EXPECT_TRUE(DeleteObject(bitmap)) << c.what;
   }
@@ -174,10 +176,9 @@ TEST_F(Resources, RequestedSizesStretchByTheNearestPixel) {
     return std::vector<int>({pixel[2], pixel[1], pixel[0]});
   };
   // Top row of the fixture: white, black, grey; bottom row: red, green, blue.
-  if (!qxtest::RunningUnderWine()) {  // Wine blends neighbouring pixels instead
-    EXPECT_EQ(rgb(5, 1), std::vector<int>({128, 128, 128}));
-    EXPECT_EQ(rgb(1, 3), std::vector<int>({255, 0, 0}));
-  }
+  // Wine blends neighbouring pixels instead.
+  EXPECT_EQ(rgb(5, 1), qxtest::WindowsOrWine(std::vector<int>({128, 128, 128}), {64, 64, 192}));
+  EXPECT_EQ(rgb(1, 3), qxtest::WindowsOrWine(std::vector<int>({255, 0, 0}), {128, 128, 0}));
   DeleteObject(bitmap);
 }
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "environment_value.h"
+#include "qxtest/environment.h"
 #include "qxcom/wstring.h"
 
 namespace {
 
-using kernel_test::EnvironmentValue;
+using qxtest::EnvironmentValue;
 
 HMODULE self;
 HMODULE loadedByAttach;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "qxcom/wstring.h"
@@ -14,7 +15,9 @@ struct Case {
   const char *what;
   qx::com::WString text;
   qx::com::WString lower;
-  bool wineDiffers = false;  // Wine's case tables are its own here
+  std::optional<qx::com::WString> wineLower = std::nullopt;  // where Wine's case tables are its own
+
+  qx::com::WString Lower() const { return qxtest::WindowsOrWine(lower, wineLower); }
 };
 
 const Case kCases[] = {
@@ -27,20 +30,19 @@ const Case kCases[] = {
      OLESTR("\u0101\u0107\u013A\u0142\u0153\u0161\u00FF\u017E")},
     {"Latin Extended-B", OLESTR("\u0181\u01CD\u01F4\u0220\u023A"), OLESTR("\u0253\u01CE\u01F5\u019E\u2C65")},
     {"Latin Extended Additional", OLESTR("\u1E00\u1E9E\u1EA0\u1EF8"), OLESTR("\u1E01\u00DF\u1EA1\u1EF9"),
-     true},
+     OLESTR("\u1E01\u1E9E\u1EA1\u1EF9")},
     {"fullwidth Latin", OLESTR("\uFF21\uFF3A"), OLESTR("\uFF41\uFF5A")},
-    {"dotted capital I keeps the length", OLESTR("\u0130"), OLESTR("i"), true},
+    {"dotted capital I keeps the length", OLESTR("\u0130"), OLESTR("i"), OLESTR("\u0130")},
     {"Greek and Cyrillic", OLESTR("\u0391\u03A9\u0410\u042F\u0401"),
      OLESTR("\u03B1\u03C9\u0430\u044F\u0451")},
-    {"outside the BMP: unchanged", OLESTR("\U00010400"), OLESTR("\U00010400"), true},
+    {"outside the BMP: unchanged", OLESTR("\U00010400"), OLESTR("\U00010400"), OLESTR("\U00010428")},
 };
 
 TEST(TextCase, CharLowerWMapsInPlaceAndSingleCharacters) {
   for (const Case &c : kCases) {
-    if (c.wineDiffers && qxtest::RunningUnderWine()) continue;
     qx::com::WString text = c.text;
     EXPECT_EQ(CharLowerW(text.data()), text.data()) << c.what;
-    EXPECT_EQ(text, c.lower) << c.what;
+    EXPECT_EQ(text, c.Lower()) << c.what;
   }
   // A pointer with a zero high word carries one character.
   EXPECT_EQ(reinterpret_cast<ULONG_PTR>(CharLowerW(reinterpret_cast<LPWSTR>(ULONG_PTR{OLESTR('\u00C4')}))),
@@ -49,22 +51,20 @@ TEST(TextCase, CharLowerWMapsInPlaceAndSingleCharacters) {
 
 TEST(TextCase, CharLowerBuffWMapsExactlyTheGivenLength) {
   for (const Case &c : kCases) {
-    if (c.wineDiffers && qxtest::RunningUnderWine()) continue;
     qx::com::WString text = c.text + OLESTR("ABC");
     EXPECT_EQ(CharLowerBuffW(text.data(), static_cast<DWORD>(c.text.size())), c.text.size()) << c.what;
-    EXPECT_EQ(text, c.lower + OLESTR("ABC")) << c.what;
+    EXPECT_EQ(text, c.Lower() + OLESTR("ABC")) << c.what;
   }
 }
 
 TEST(TextCase, LCMapStringWLowersIntoAnotherBuffer) {
   for (const Case &c : kCases) {
-    if (c.wineDiffers && qxtest::RunningUnderWine()) continue;
     qx::com::WString out(c.text.size() + 1, OLESTR('#'));
     EXPECT_EQ(LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_LOWERCASE, c.text.c_str(), -1, out.data(),
                            static_cast<int>(out.size())),
               static_cast<int>(out.size()))
         << c.what;
-    EXPECT_EQ(qx::com::WString(out.c_str()), c.lower) << c.what;
+    EXPECT_EQ(qx::com::WString(out.c_str()), c.Lower()) << c.what;
   }
 }
 

@@ -66,7 +66,6 @@ TEST(Bstr, NullIsTheEmptyText) {
 }
 
 TEST(Bstr, ReallocationMayReadFromTheOldText) {
-  QX_SKIP_UNDER_WINE("it frees the old text before it reads from it");
   BSTR s = SysAllocString(OLESTR("hello world"));
   ASSERT_TRUE(SysReAllocStringLen(&s, s + 6, 5));
   EXPECT_EQ(TextOf(s), OLESTR("world"));

@@ -101,11 +101,14 @@ TEST(ChangeTypeNumbers, RealsRoundHalfToEvenForIntegers) {
 }
 
 TEST(ChangeTypeNumbers, EveryRealAnIntegerHoldsConvertsAndNaNOverflows) {
-  QX_SKIP_UNDER_WINE("it refuses reals near either end of the VT_I8 range, and answers NaN with S_OK");
+  // Wine refuses reals near either end of the VT_I8 range, and turns NaN
+  // into a number.
+  const HRESULT nearTheEnds = qxtest::WindowsOrWine(S_OK, DISP_E_OVERFLOW);
   const Conversion cases[] = {
-      {R8(-9223372036854775808.0), VT_I8, S_OK, I8(kI8Min)},
-      {R8(9223372036854774784.0), VT_I8, S_OK, I8(9223372036854774784LL)},
-      {R8(std::numeric_limits<double>::quiet_NaN()), VT_I4, DISP_E_OVERFLOW},
+      {R8(-9223372036854775808.0), VT_I8, nearTheEnds, I8(kI8Min)},
+      {R8(9223372036854774784.0), VT_I8, nearTheEnds, I8(9223372036854774784LL)},
+      {R8(std::numeric_limits<double>::quiet_NaN()), VT_I4, qxtest::WindowsOrWine(DISP_E_OVERFLOW, S_OK),
+       I4(INT32_MAX)},
   };
   for (const auto &c : cases) Check(c);
 }
@@ -137,7 +140,7 @@ TEST(ChangeTypeNumbers, BooleansAreMinusOneOrZero) {
       {Bool(true), VT_I8, S_OK, I8(-1)},
       {Bool(true), VT_R8, S_OK, R8(-1)},
       {Bool(false), VT_R4, S_OK, R4(0)},
-      // The boolean's bits, not an overflow.  verify under Wine: UI2, UI4, UINT and UI8
+      // The boolean's bits, not an overflow.
       {Bool(true), VT_UI1, S_OK, UI1(255)},
       {Bool(true), VT_UI2, S_OK, UI2(65535)},
       {Bool(true), VT_UI4, S_OK, UI4(4294967295u)},
@@ -159,8 +162,8 @@ TEST(ChangeTypeNumbers, EmptyIsZeroAndNullIsNoNumber) {
       {Null(), VT_R8, DISP_E_TYPEMISMATCH},
       {Null(), VT_BOOL, DISP_E_TYPEMISMATCH},
       {I4(5), VT_EMPTY, S_OK, Empty()},
-      {I4(5), VT_ERROR, DISP_E_TYPEMISMATCH},       // verify under Wine
-      {Error(E_FAIL), VT_I4, DISP_E_TYPEMISMATCH},  // verify under Wine
+      {I4(5), VT_ERROR, DISP_E_TYPEMISMATCH},
+      {Error(E_FAIL), VT_I4, DISP_E_TYPEMISMATCH},
   };
   for (const auto &c : cases) Check(c);
 }

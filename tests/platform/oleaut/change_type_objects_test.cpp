@@ -120,8 +120,7 @@ TEST(ChangeTypeObjects, ObjectsConvertBetweenDispatchAndUnknownByQueryInterface)
     OwnedVariant refused;
     HoldObject(refused.get(), VT_UNKNOWN, &plain);
     OwnedVariant result;
-    EXPECT_EQ(VariantChangeType(result.get(), refused.get(), 0, VT_DISPATCH),
-              E_NOINTERFACE);  // verify under Wine
+    EXPECT_EQ(VariantChangeType(result.get(), refused.get(), 0, VT_DISPATCH), E_NOINTERFACE);
     EXPECT_EQ(VariantChangeType(result.get(), refused.get(), 0, VT_I4), DISP_E_TYPEMISMATCH);
 
     OwnedVariant nothing;
@@ -152,7 +151,7 @@ TEST(ChangeTypeReferences, ConvertsTheValueAReferencePointsTo) {
       {VT_BYREF | VT_I4, &number, VT_BSTR, Str(OLESTR("5"))},
       {VT_BYREF | VT_BSTR, &text, VT_R8, R8(2.5)},
       {VT_BYREF | VT_VARIANT, &inner, VT_I4, I4(7)},
-      {VT_BYREF | VT_VARIANT, &referring, VT_R8, R8(5)},  // verify under Wine
+      {VT_BYREF | VT_VARIANT, &referring, VT_R8, R8(5)},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(TypeName(c.vt) + " -> " + TypeName(c.to));
@@ -204,7 +203,7 @@ TEST(ChangeTypeArrays, ArraysConvertOnlyToTheirOwnType) {
     HRESULT hr;
   } cases[] = {
       {VT_ARRAY | VT_I4, S_OK},
-      {VT_ARRAY | VT_R8, DISP_E_TYPEMISMATCH},  // verify under Wine
+      {VT_ARRAY | VT_R8, DISP_E_TYPEMISMATCH},
       {VT_BSTR, DISP_E_TYPEMISMATCH},
       {VT_I4, DISP_E_TYPEMISMATCH},
   };

@@ -139,7 +139,7 @@ TEST(ChangeTypeText, WritesNumbersAsWindowsDoes) {
       {R4(1e10), VT_BSTR, S_OK, Str(OLESTR("1E+10"))},
       {Empty(), VT_BSTR, S_OK, Str(OLESTR(""))},
       {Null(), VT_BSTR, DISP_E_TYPEMISMATCH},
-      {Error(E_FAIL), VT_BSTR, DISP_E_TYPEMISMATCH},  // verify under Wine
+      {Error(E_FAIL), VT_BSTR, DISP_E_TYPEMISMATCH},
   };
   for (const auto &c : cases) Check(c);
 }
@@ -155,7 +155,7 @@ TEST(ChangeTypeText, WritesBooleansAsNumbersOrWords) {
   for (const auto &c : cases) Check(c);
 }
 
-TEST(ChangeTypeText, TextEndsAtItsFirstZero) {  // verify under Wine
+TEST(ChangeTypeText, TextEndsAtItsFirstZero) {
   OwnedVariant source;
   V_VT(source.get()) = VT_BSTR;
   V_BSTR(source.get()) = SysAllocStringLen(OLESTR("12\0x"), 4);

@@ -62,10 +62,8 @@ TEST(ErrorInfo, StartsBlankAndANullTextClearsAField) {
   ErrorObject error;
   GUID guid = kSource;
   EXPECT_EQ(error.info->GetGUID(&guid), S_OK);
-  // Wine leaves the GUID of a new object as its memory held it before.
-  if (!qxtest::RunningUnderWine()) {
-    EXPECT_TRUE(IsEqualGUID(guid, GUID_NULL));
-  }
+  // Wine does not write the GUID of a new object.
+  EXPECT_TRUE(IsEqualGUID(guid, qxtest::WindowsOrWine(GUID_NULL, kSource)));
   BSTR stale = SysAllocString(OLESTR("stale"));
   BSTR text = stale;
   EXPECT_EQ(error.info->GetDescription(&text), S_OK);
@@ -165,7 +163,7 @@ TEST(ThreadErrorInfo, EachThreadHasItsOwn) {
   read->Release();
 }
 
-TEST(ThreadErrorInfo, AThreadThatEndsReleasesItsObject) {  // verify under Wine
+TEST(ThreadErrorInfo, AThreadThatEndsReleasesItsObject) {
   ErrorObject error;
   const ULONG count = error.Count();
   std::thread([&] { SetErrorInfo(0, error.info); }).join();

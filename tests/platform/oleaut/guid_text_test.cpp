@@ -75,7 +75,7 @@ TEST(GuidText, RejectsMalformedTextWithTheCodesWindowsGives) {
   }
 }
 
-TEST(GuidText, NoTextIsTheNullGuid) {  // verify under Wine
+TEST(GuidText, NoTextIsTheNullGuid) {
   GUID g = kSample;
   EXPECT_EQ(CLSIDFromString(nullptr, &g), S_OK);
   EXPECT_TRUE(IsEqualGUID(g, GUID_NULL));

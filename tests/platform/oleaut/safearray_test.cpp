@@ -213,9 +213,8 @@ TEST(SafeArray, ALockedVariantArrayCannotBeCleared) {
   EXPECT_EQ(VariantClear(v.get()), DISP_E_ARRAYISLOCKED);
   // Wine empties the variant all the same, and so loses the array; a failed
   // clear that keeps it, as ours does, leaves its owner able to free it.
-  if (!qxtest::RunningUnderWine()) {
-    EXPECT_EQ(V_VT(v.get()), VT_ARRAY | VT_I4) << "still holds the array";
-  }
+  EXPECT_EQ(V_VT(v.get()), qxtest::WindowsOrWine<VARTYPE>(VT_ARRAY | VT_I4, VT_EMPTY))
+      << "still holds the array";
   EXPECT_EQ(SafeArrayUnlock(V_ARRAY(v.get())), S_OK);
 }
 
@@ -245,7 +244,7 @@ TEST(SafeArray, CopyDuplicatesShapeTypeAndEveryElement) {
   EXPECT_NE(static_cast<BSTR *>(copy.psa->pvData)[1], static_cast<BSTR *>(original.psa->pvData)[1]);
 }
 
-TEST(SafeArray, NoArrayCopiesToNoArray) {  // verify under Wine
+TEST(SafeArray, NoArrayCopiesToNoArray) {
   SAFEARRAY *copy = reinterpret_cast<SAFEARRAY *>(1);
   EXPECT_EQ(SafeArrayCopy(nullptr, &copy), S_OK);
   EXPECT_EQ(copy, nullptr);

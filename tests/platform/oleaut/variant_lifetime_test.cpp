@@ -159,7 +159,7 @@ TEST(VariantLifetime, CopyIndFollowsAReferenceToAVariant) {
   VARIANT twice;
   V_VT(&twice) = VT_BYREF | VT_VARIANT;
   V_VARIANTREF(&twice) = &reference;
-  EXPECT_EQ(VariantCopyInd(copy.get(), &twice), E_INVALIDARG);  // verify under Wine
+  EXPECT_EQ(VariantCopyInd(copy.get(), &twice), E_INVALIDARG);
 }
 
 TEST(VariantLifetime, CopyIndInPlaceReplacesTheReferenceByItsValue) {

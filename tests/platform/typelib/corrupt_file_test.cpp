@@ -2,6 +2,7 @@
 // is never read out of bounds: the reader checks every offset, count and
 // index against the file. The sweeps run under AddressSanitizer in the
 // sanitizer build, where a read past the bytes fails the test.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -29,11 +30,18 @@ class ScratchFile {
  public:
   ScratchFile()
       : path_((std::filesystem::is_directory("/dev/shm") ? std::string("/dev/shm/") : ::testing::TempDir()) +
-              "qx_corrupt_typelib_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+              "qx_corrupt_typelib_" + TestFileName() + "_" +
               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".tlb") {}
   ~ScratchFile() { std::remove(path_.c_str()); }
   ScratchFile(const ScratchFile &) = delete;
   ScratchFile &operator=(const ScratchFile &) = delete;
+
+  // The running test's name without the '/' of a parameterised one.
+  static std::string TestFileName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+  }
 
   HRESULT Load(const std::vector<BYTE> &bytes, ComPtr<ITypeLib> *library) const {
     std::ofstream(path_, std::ios::binary | std::ios::trunc)
@@ -131,11 +139,19 @@ TEST(CorruptFile, InterfaceThatDerivesFromItselfFails) {
   EXPECT_EQ(TYPE_E_CIRCULARTYPE, ScratchFile().Load(bytes, &library));
 }
 
-TEST(CorruptFile, AnyWordOverwrittenNeverReadsOutOfBounds) {
+// The sweep over every word of the file is long under the sanitizers, so it
+// runs as shards that may run in parallel: shard n overwrites the words whose
+// index leaves n when divided by the shard count.
+constexpr int kWordShards = 8;
+
+class AnyWordOverwritten : public ::testing::TestWithParam<int> {};
+
+TEST_P(AnyWordOverwritten, NeverReadsOutOfBounds) {
   const std::vector<BYTE> good = TestLibraryBytes();
   const ScratchFile scratch;
   int loaded = 0;
-  for (std::size_t offset = 0; offset + 4 <= good.size(); offset += 4) {
+  for (std::size_t offset = 4 * static_cast<std::size_t>(GetParam()); offset + 4 <= good.size();
+       offset += 4 * kWordShards) {
     for (std::uint32_t value : {0xFFFFFFFFu, 0x7FFFFFFFu, 0x00000008u, 0x80000000u}) {
       std::vector<BYTE> bytes = good;
       Put32(bytes, offset, value);
@@ -151,6 +167,8 @@ TEST(CorruptFile, AnyWordOverwrittenNeverReadsOutOfBounds) {
   }
   EXPECT_GT(loaded, 0);  // many words (help contexts, reserved fields) may hold anything
 }
+
+INSTANTIATE_TEST_SUITE_P(CorruptFile, AnyWordOverwritten, ::testing::Range(0, kWordShards));
 
 }  // namespace
 }  // namespace typelib_test

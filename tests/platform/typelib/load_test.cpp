@@ -33,9 +33,7 @@ TEST_P(LoadFrom, AnswersTheLibraryAttributesAndDocumentation) {
   EXPECT_EQ(OLESTR("QxTypelibTest"), Text(name));
   EXPECT_EQ(OLESTR("Calculator library for tests"), Text(doc));
   // Wine answers 0 for the library's help context, which the file holds.
-  if (!qxtest::RunningUnderWine()) {
-    EXPECT_EQ(7u, context);
-  }
+  EXPECT_EQ(qxtest::WindowsOrWine(7u, 0u), context);
   EXPECT_EQ(OLESTR("calculator.hlp"), Text(helpFile));
   for (BSTR text : {name, doc, helpFile}) SysFreeString(text);
 
@@ -114,14 +112,15 @@ TEST(TypeLibrary, LivesAsLongAsOneOfItsTypeInfos) {
   base->ReleaseTypeAttr(attr);
 }
 
+// Wine compares names with regard to case, and so finds neither.
 TEST(TypeLibrary, FindsNamesWithoutRegardToCase) {
-  QX_SKIP_UNDER_WINE("it compares names with regard to case");
   ComPtr<ITypeLib> library = LoadTestLibrary();
   OLECHAR buffer[] = OLESTR("icalculator");
   BOOL found = FALSE;
   ASSERT_EQ(S_OK, library->IsName(buffer, 0, &found));
-  EXPECT_TRUE(found);
-  EXPECT_EQ(qx::com::WString(OLESTR("ICalculator")), buffer);  // the stored spelling
+  EXPECT_EQ(qxtest::WindowsOrWine(TRUE, FALSE), found);
+  // The stored spelling.
+  EXPECT_EQ(qx::com::WString(qxtest::WindowsOrWine(OLESTR("ICalculator"), OLESTR("icalculator"))), buffer);
 
   OLECHAR unknown[] = OLESTR("Subtract");
   ASSERT_EQ(S_OK, library->IsName(unknown, 0, &found));
@@ -132,7 +131,8 @@ TEST(TypeLibrary, FindsNamesWithoutRegardToCase) {
   MEMBERID ids[2] = {};
   USHORT count = 2;
   ASSERT_EQ(S_OK, library->FindName(member, 0, infos, ids, &count));
-  ASSERT_EQ(1, count);
+  ASSERT_EQ(qxtest::WindowsOrWine(1, 0), count);
+  if (count == 0) return;
   EXPECT_EQ(10, ids[0]);
   EXPECT_EQ(TypeInfoOf(library.Get(), __uuidof(IScientificCalculator)).Get(), infos[0]);
   infos[0]->Release();

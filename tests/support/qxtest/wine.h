@@ -1,8 +1,13 @@
-// Whether a test runs under Wine, for the few cases where Wine's OLE
-// Automation is known to answer otherwise than Windows does; each such case
-// says why where it asks.
+// Where Wine answers otherwise than Windows, a case states both answers, as
+// Wine's own tests mark theirs todo_wine: it expects Windows' answer on
+// Windows (and on our layer, which behaves as Windows does) and Wine's answer
+// under Wine. A change in Wine then shows as a failure instead of passing
+// unseen.
 #pragma once
 #include <windows.h>
+
+#include <optional>
+#include <type_traits>
 
 namespace qxtest {
 
@@ -16,10 +21,17 @@ inline bool RunningUnderWine() {
 #endif
 }
 
-}  // namespace qxtest
+// Windows' answer, or Wine's under Wine.
+template <typename T>
+T WindowsOrWine(T windows, std::type_identity_t<T> wine) {
+  return RunningUnderWine() ? wine : windows;
+}
 
-// Skips the rest of a test under Wine, with the reason.
-#define QX_SKIP_UNDER_WINE(reason)   \
-  if (!qxtest::RunningUnderWine()) { \
-  } else                             \
-    GTEST_SKIP() << "Wine differs from Windows here: " << reason
+// For a table of cases: Windows' answer, or Wine's under Wine where the case
+// gives one.
+template <typename T>
+T WindowsOrWine(T windows, const std::optional<T> &wine) {
+  return RunningUnderWine() && wine ? *wine : windows;
+}
+
+}  // namespace qxtest

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/input/input_service.h"
-#include "host_fixture.h"
-#include "test_controls.h"
+#include "qxtest/host_fixture.h"
+#include "qxtest/test_controls.h"
 
 namespace qxOpenAppHook::testing {
 

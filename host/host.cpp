@@ -41,7 +41,7 @@ Host::Host()
       messages_(Make<MessageDisplay>(recorder_)),
       progress_(Make<ProgressIndicator>(recorder_)) {
   if (!tree_) throw std::bad_alloc();
-  tree_->Root().SetProperty(kSyntaxElementProperty, ElementValue(syntax_->MakeElement({OLESTR("Sys"), {}})));
+  tree_->Root().SetProperty(kSyntaxElementProperty, ElementValue(syntax_->MakeElement({OLESTR("host"), {}})));
   scripts_->Add(OLESTR("Log"), log_.Query<IUnknown>());
   Publish(__uuidof(IqxObjectTree), tree_);
   Publish(__uuidof(IqxSyntaxService), syntax_);

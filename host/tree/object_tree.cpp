@@ -10,7 +10,7 @@ ObjectTree::ObjectTree(std::shared_ptr<CallRecorder> recorder, qx::com::ComPtr<N
     : RecordedObject(std::move(recorder), "ObjectTree"), root_(std::move(root)) {}
 
 qx::com::ComPtr<ObjectTree> MakeObjectTree(std::shared_ptr<CallRecorder> recorder) {
-  auto root = qx::com::MakeObject<Node>(recorder, "Sys", kRootNodeKey, GUID_NULL);
+  auto root = qx::com::MakeObject<Node>(recorder, "host", kRootNodeKey, GUID_NULL);
   if (!root) return nullptr;
   return qx::com::MakeObject<ObjectTree>(std::move(recorder), std::move(root));
 }

@@ -29,7 +29,7 @@ class ObjectTree : public qx::com::ComObject<qx::com::MultiThreaded, IqxObjectTr
   qx::com::ComPtr<Node> root_;
 };
 
-// A tree with its root node "Sys"; empty when memory runs out.
+// A tree with its root node "host"; empty when memory runs out.
 qx::com::ComPtr<ObjectTree> MakeObjectTree(std::shared_ptr<CallRecorder> recorder);
 
 }  // namespace qx::host

@@ -224,7 +224,7 @@ TEST_F(ExtenderTest, AnActionThroughDispatchPreparesClicksLogsAndWaits) {
   EXPECT_EQ(control.Clicks().size(), 1u);
   ASSERT_EQ(Host().Log().Entries().size(), 1u);
   EXPECT_EQ(Host().Log().Entries()[0].Text(), OLESTR("The drop-down box was displayed."));
-  EXPECT_EQ(Host().Log().Entries()[0].AdditionalText(), OLESTR("Tested object:\r\nSys.comboBox(\"color\")"));
+  EXPECT_EQ(Host().Log().Entries()[0].AdditionalText(), OLESTR("Tested object:\r\nhost.comboBox(\"color\")"));
   EXPECT_EQ(GetTickCount() - start, 30u);
 
   node.SetEnabled(false);

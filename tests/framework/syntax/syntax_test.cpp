@@ -84,7 +84,7 @@ TEST_F(SyntaxTest, UnbuiltSyntaxIsEmptyAndANullOutArgumentIsRefused) {
 
 TEST_F(SyntaxTest, EnsureSyntaxBuildsThePathFromTheNodeUpThroughItsAncestors) {
   item_->EnsureSyntax();
-  EXPECT_EQ(Full(), OLESTR("Sys.browser(\"chrome\").page(1).button(\"OK\")"));
+  EXPECT_EQ(Full(), OLESTR("host.browser(\"chrome\").page(1).button(\"OK\")"));
   EXPECT_EQ(Own(), OLESTR("pageButton(\"OK\")"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(SyntaxTest, OwnSyntaxIsRebuiltEachTimeTheFullOneOnlyWhileEmpty) {
   SetNodeSyntax(qx::host::kSyntaxElementProperty, {OLESTR("button"), {WString(OLESTR("Cancel"))}});
   item_->EnsureSyntax();
   EXPECT_EQ(Own(), OLESTR("pageButton(\"Cancel\")"));
-  EXPECT_EQ(Full(), OLESTR("Sys.browser(\"chrome\").page(1).button(\"OK\")"));
+  EXPECT_EQ(Full(), OLESTR("host.browser(\"chrome\").page(1).button(\"OK\")"));
 
   button_->SetProperty(qx::host::kOwnSyntaxProperty, qx::com::Variant());
   item_->EnsureSyntax();
@@ -128,7 +128,7 @@ TEST_F(SyntaxTest, ReentryReturnsAtOnce) {
   item_->reenter = true;
   item_->EnsureSyntax();
   EXPECT_EQ(item_->nodeLookups, 1);
-  EXPECT_EQ(Full(), OLESTR("Sys.browser(\"chrome\").page(1).button(\"OK\")"));
+  EXPECT_EQ(Full(), OLESTR("host.browser(\"chrome\").page(1).button(\"OK\")"));
   item_->EnsureSyntax();
   EXPECT_EQ(item_->nodeLookups, 2) << "the guard is cleared on the way out";
 }

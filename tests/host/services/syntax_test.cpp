@@ -35,30 +35,30 @@ class SyntaxTest : public HostTest {
 };
 
 TEST_F(SyntaxTest, APathLinkedFromTheObjectUpRendersFromTheRootDown) {
-  auto sys = Element({OLESTR("Sys"), {}});
-  auto browser = Element({OLESTR("Browser"), {WString(OLESTR("chrome"))}});
-  auto page = Element({OLESTR("Page"), {WString(OLESTR("http://shop/it's \"new\""))}});
-  auto panel = Element({OLESTR("Panel"), {0, WString(OLESTR("a\\b"))}});
+  auto root = Element({OLESTR("host"), {}});
+  auto browser = Element({OLESTR("browser"), {WString(OLESTR("chrome"))}});
+  auto page = Element({OLESTR("page"), {WString(OLESTR("http://shop/it's \"new\""))}});
+  auto panel = Element({OLESTR("panel"), {0, WString(OLESTR("a\\b"))}});
   // As the library builds the path: each element gets the next one up as its parent step.
   EXPECT_EQ(S_OK, panel->SetParentStep(page.Get()));
   EXPECT_EQ(S_OK, page->SetParentStep(browser.Get()));
-  EXPECT_EQ(S_OK, browser->SetParentStep(sys.Get()));
+  EXPECT_EQ(S_OK, browser->SetParentStep(root.Get()));
 
   const struct {
     GUID scheme;
     const OLECHAR *text;
   } cases[] = {
       {kJavaScriptScheme,
-       OLESTR("Sys.Browser(\"chrome\").Page(\"http://shop/it's \\\"new\\\"\").Panel(0, \"a\\\\b\")")},
+       OLESTR("host.browser(\"chrome\").page(\"http://shop/it's \\\"new\\\"\").panel(0, \"a\\\\b\")")},
       {kVBScriptScheme,
-       OLESTR("Sys.Browser(\"chrome\").Page(\"http://shop/it's \"\"new\"\"\").Panel(0, \"a\\b\")")},
+       OLESTR("host.browser(\"chrome\").page(\"http://shop/it's \"\"new\"\"\").panel(0, \"a\\b\")")},
       {kDelphiScriptScheme,
-       OLESTR("Sys.Browser('chrome').Page('http://shop/it''s \"new\"').Panel(0, 'a\\b')")},
+       OLESTR("host.browser('chrome').page('http://shop/it''s \"new\"').panel(0, 'a\\b')")},
       {GUID_NULL,
-       OLESTR("Sys.Browser(\"chrome\").Page(\"http://shop/it's \\\"new\\\"\").Panel(0, \"a\\\\b\")")},
+       OLESTR("host.browser(\"chrome\").page(\"http://shop/it's \\\"new\\\"\").panel(0, \"a\\\\b\")")},
   };
   for (const auto &c : cases) EXPECT_EQ(std::make_pair(S_OK, WString(c.text)), Render(c.scheme, panel.Get()));
-  EXPECT_EQ(std::make_pair(S_OK, WString(OLESTR("Sys.Browser(\"chrome\")"))),
+  EXPECT_EQ(std::make_pair(S_OK, WString(OLESTR("host.browser(\"chrome\")"))),
             Render(kJavaScriptScheme, browser.Get()));
 }
 

@@ -56,8 +56,8 @@ class Writer {
   // HKEY_CLASSES_ROOT, creating the key.
   void Set(const Text &key, const OLECHAR *name, const Text &text) {
     HKEY handle = nullptr;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &handle, nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &handle, nullptr) != ERROR_SUCCESS) {
       ok = false;
       return;
     }
@@ -134,7 +134,8 @@ extern "C" HRESULT RegisterTypeLib(ITypeLib *ptlib, LPCOLESTR szFullPath, LPCOLE
 
   Writer writer;
   writer.Set(versionKey, nullptr, helpText.empty() ? nameText : helpText);
-  writer.Set(versionKey + OLESTR("\\") + Hex(lcid) + OLESTR("\\") + PlatformName(platform), nullptr, szFullPath);
+  writer.Set(versionKey + OLESTR("\\") + Hex(lcid) + OLESTR("\\") + PlatformName(platform), nullptr,
+             szFullPath);
   writer.Set(versionKey + OLESTR("\\FLAGS"), nullptr, Decimal(flags));
   writer.Set(versionKey + OLESTR("\\HELPDIR"), nullptr, szHelpDir ? Text(szHelpDir) : FolderOf(szFullPath));
 

@@ -80,11 +80,14 @@ bool ReadValue(std::u16string_view line, Entry *entry) {
     return true;
   }
   constexpr std::u16string_view kDword = u"dword:";
-  if (line.size() != kDword.size() + 8 || !EqualIgnoringCase(line.substr(0, kDword.size()), kDword)) return false;
+  if (line.size() != kDword.size() + 8 || !EqualIgnoringCase(line.substr(0, kDword.size()), kDword))
+    return false;
   DWORD number = 0;
   for (char16_t c : line.substr(kDword.size())) {
     const char16_t lower = LowerCaseChar(c);
-    const int digit = lower >= u'0' && lower <= u'9' ? lower - u'0' : lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : -1;
+    const int digit = lower >= u'0' && lower <= u'9'   ? lower - u'0'
+                      : lower >= u'a' && lower <= u'f' ? lower - u'a' + 10
+                                                       : -1;
     if (digit < 0) return false;
     number = number * 16 + static_cast<DWORD>(digit);
   }
@@ -134,8 +137,8 @@ bool ImportRegistryFile(const std::string &posixPath) {
   if (!in || !Parse(in, &entries)) return false;
   for (const Entry &entry : entries) {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(entry.root, entry.key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExW(entry.root, entry.key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS) {
       return false;
     }
     LSTATUS status = ERROR_SUCCESS;

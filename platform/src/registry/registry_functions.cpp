@@ -14,6 +14,18 @@ using qx::platform::registry::Store;
 
 std::u16string_view NameOf(LPCWSTR name) { return name ? std::u16string_view(name) : std::u16string_view(); }
 
+bool IsText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+
+// Windows takes a text whose size leaves out its terminator, where the
+// terminator follows right after, to include it.
+DWORD StoredSize(DWORD type, const BYTE *data, DWORD size) {
+  if (!IsText(type) || size < sizeof(WCHAR) || size % sizeof(WCHAR)) return size;
+  WCHAR last = 0, next = 0;
+  std::memcpy(&last, data + size - sizeof(WCHAR), sizeof(WCHAR));
+  std::memcpy(&next, data + size, sizeof(WCHAR));
+  return last && !next ? size + static_cast<DWORD>(sizeof(WCHAR)) : size;
+}
+
 LSTATUS OpenOrCreate(HKEY parent, LPCWSTR subKey, REGSAM access, bool create, PHKEY result,
                      LPDWORD disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
@@ -41,14 +53,15 @@ LSTATUS RegOpenKeyExW(HKEY hKey, LPCWSTR lpSubKey, DWORD, REGSAM samDesired, PHK
   return OpenOrCreate(hKey, lpSubKey, samDesired, false, phkResult, nullptr);
 }
 
-LSTATUS RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD, DWORD dwType, const BYTE *lpData, DWORD cbData) {
+LSTATUS RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD, DWORD dwType, const BYTE *lpData,
+                       DWORD cbData) {
   if (!lpData && cbData) return ERROR_NOACCESS;
   auto lock = Store::Instance().Lock();
   auto open = Store::Instance().Resolve(hKey);
   if (!open) return ERROR_INVALID_HANDLE;
   if (!(open->access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  // The data is kept as given: a text without its terminator stays so.
-  open->key->values[std::u16string(NameOf(lpValueName))] = {dwType, std::vector<BYTE>(lpData, lpData + cbData)};
+  open->key->values[std::u16string(NameOf(lpValueName))] = {
+      dwType, std::vector<BYTE>(lpData, lpData + StoredSize(dwType, lpData, cbData))};
   return ERROR_SUCCESS;
 }
 
@@ -74,7 +87,8 @@ LSTATUS RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD, LPDWORD lpType
 }
 
 LSTATUS RegCloseKey(HKEY hKey) {
-  if (hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CURRENT_USER || hKey == HKEY_CLASSES_ROOT) return ERROR_SUCCESS;
+  if (hKey == HKEY_LOCAL_MACHINE || hKey == HKEY_CURRENT_USER || hKey == HKEY_CLASSES_ROOT)
+    return ERROR_SUCCESS;
   auto lock = Store::Instance().Lock();
   return Store::Instance().Close(hKey) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }

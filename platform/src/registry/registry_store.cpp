@@ -4,15 +4,16 @@
 
 namespace qx::platform::registry {
 
-bool NameLess::operator()(std::u16string_view a, std::u16string_view b) const { return LessIgnoringCase(a, b); }
+bool NameLess::operator()(std::u16string_view a, std::u16string_view b) const {
+  return LessIgnoringCase(a, b);
+}
 
 Store &Store::Instance() {
   static Store store;
   return store;
 }
 
-Store::Store()
-    : localMachine_(std::make_shared<Key>()), currentUser_(std::make_shared<Key>()) {
+Store::Store() : localMachine_(std::make_shared<Key>()), currentUser_(std::make_shared<Key>()) {
   classesRoot_ = Walk(localMachine_, u"Software\\Classes", true, nullptr);
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 using qx::com::WString;
 
-// widl gives a library the locale 0x409 unless it names one.
 const WString kLibrary = OLESTR("TypeLib\\{5A1B0000-7E57-4C1B-9D00-0000000000A0}\\2.a");
 
 // The text of a value below HKEY_CLASSES_ROOT; none when the key or the
@@ -54,8 +53,8 @@ TEST_F(RegisterTypeLibTest, WritesTheLibraryKeysUnderItsVersionInHexadecimal) {
     WString text;
   } cases[] = {
       {kLibrary, OLESTR("Registry fixture library")},
-      {kLibrary + OLESTR("\\409\\win32"), path_},
-      {kLibrary + OLESTR("\\FLAGS"), OLESTR("4")},  // hidden
+      {kLibrary + OLESTR("\\0\\win32"), path_},
+      {kLibrary + OLESTR("\\FLAGS"), OLESTR("12")},  // hidden, and read from its file
       {kLibrary + OLESTR("\\HELPDIR"), OLESTR("Z:\\help")},
   };
   for (const auto &c : cases) EXPECT_EQ(ClassesText(c.key), c.text);
@@ -64,7 +63,7 @@ TEST_F(RegisterTypeLibTest, WritesTheLibraryKeysUnderItsVersionInHexadecimal) {
 TEST_F(RegisterTypeLibTest, WithoutAHelpFolderTheFilesFolderIsTheHelpFolder) {
   ASSERT_EQ(RegisterTypeLib(library_.Get(), path_.c_str(), nullptr), S_OK);
   const WString folder = path_.substr(0, path_.find_last_of(OLECHAR('\\')));
-  EXPECT_EQ(ClassesText(kLibrary + OLESTR("\\409\\win32")), path_);
+  EXPECT_EQ(ClassesText(kLibrary + OLESTR("\\0\\win32")), path_);
   const std::optional<WString> help = ClassesText(kLibrary + OLESTR("\\HELPDIR"));
   // An earlier test of this run may have given the help folder already.
   EXPECT_TRUE(help == folder || help == WString(OLESTR("Z:\\help")));
@@ -79,7 +78,8 @@ TEST_F(RegisterTypeLibTest, EachAutomationInterfaceGetsItsKeyWithItsMarshaller) 
     WString name;
     WString marshaller;
   } cases[] = {
-      {OLESTR("{5A1B0000-7E57-4C1B-9D00-0000000000A1}"), OLESTR("IQxRegisteredAutomation"), automationMarshaller},
+      {OLESTR("{5A1B0000-7E57-4C1B-9D00-0000000000A1}"), OLESTR("IQxRegisteredAutomation"),
+       automationMarshaller},
       {OLESTR("{5A1B0000-7E57-4C1B-9D00-0000000000A2}"), OLESTR("IQxRegisteredDual"), automationMarshaller},
       {OLESTR("{5A1B0000-7E57-4C1B-9D00-0000000000A3}"), OLESTR("DQxRegisteredEvents"), dispatchMarshaller},
   };
@@ -87,7 +87,8 @@ TEST_F(RegisterTypeLibTest, EachAutomationInterfaceGetsItsKeyWithItsMarshaller) 
     const WString key = OLESTR("Interface\\") + c.iid;
     EXPECT_EQ(ClassesText(key), c.name);
     EXPECT_EQ(ClassesText(key + OLESTR("\\ProxyStubClsid32")), c.marshaller);
-    EXPECT_EQ(ClassesText(key + OLESTR("\\TypeLib")), WString(OLESTR("{5A1B0000-7E57-4C1B-9D00-0000000000A0}")));
+    EXPECT_EQ(ClassesText(key + OLESTR("\\TypeLib")),
+              WString(OLESTR("{5A1B0000-7E57-4C1B-9D00-0000000000A0}")));
     EXPECT_EQ(ClassesText(key + OLESTR("\\TypeLib"), OLESTR("Version")), WString(OLESTR("2.a")));
   }
   EXPECT_FALSE(ClassesKeyExists(OLESTR("Interface\\{5A1B0000-7E57-4C1B-9D00-0000000000A4}")));

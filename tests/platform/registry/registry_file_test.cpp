@@ -19,7 +19,8 @@ std::string WriteFile(const std::string &name, const std::string &text) {
   return path;
 }
 
-std::optional<std::pair<DWORD, std::vector<BYTE>>> ValueOf(HKEY root, const OLECHAR *path, const OLECHAR *name) {
+std::optional<std::pair<DWORD, std::vector<BYTE>>> ValueOf(HKEY root, const OLECHAR *path,
+                                                           const OLECHAR *name) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return std::nullopt;
   std::vector<BYTE> data(256);
@@ -37,15 +38,16 @@ std::vector<BYTE> TextBytes(const WString &text) {
 }
 
 TEST(RegistryFile, TextsNumbersAndDefaultValuesLandInTheirKeys) {
-  ASSERT_TRUE(qx::platform::ImportRegistryFile(WriteFile("seed.reg",
-      "Windows Registry Editor Version 5.00\r\n"
-      "\r\n"
-      "; the product\r\n"
-      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QxSeed\\Product]\r\n"
-      "\"Product Path\"=\"C:\\\\Program Files\\\\Quorvix \\\"10\\\"\"\r\n"
-      "\"Count\"=dword:0000001A\r\n"
-      "@=\"caf\xc3\xa9\"\r\n"
-      "[HKEY_CURRENT_USER\\Software\\QxSeed\\Empty]\r\n")));
+  ASSERT_TRUE(qx::platform::ImportRegistryFile(
+      WriteFile("seed.reg",
+                "Windows Registry Editor Version 5.00\r\n"
+                "\r\n"
+                "; the product\r\n"
+                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\QxSeed\\Product]\r\n"
+                "\"Product Path\"=\"C:\\\\Program Files\\\\Quorvix \\\"10\\\"\"\r\n"
+                "\"Count\"=dword:0000001A\r\n"
+                "@=\"caf\xc3\xa9\"\r\n"
+                "[HKEY_CURRENT_USER\\Software\\QxSeed\\Empty]\r\n")));
   const OLECHAR *product = OLESTR("Software\\QxSeed\\Product");
   const DWORD count = 26;
   const auto *countBytes = reinterpret_cast<const BYTE *>(&count);
@@ -56,7 +58,8 @@ TEST(RegistryFile, TextsNumbersAndDefaultValuesLandInTheirKeys) {
   EXPECT_EQ(ValueOf(HKEY_LOCAL_MACHINE, product, nullptr),
             std::make_pair(DWORD{REG_SZ}, TextBytes(OLESTR("caf\u00e9"))));
   HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, OLESTR("Software\\QxSeed\\Empty"), 0, KEY_READ, &key), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, OLESTR("Software\\QxSeed\\Empty"), 0, KEY_READ, &key),
+            ERROR_SUCCESS);
   RegCloseKey(key);
 }
 
@@ -73,11 +76,12 @@ TEST(RegistryFile, AFileItCannotReadChangesNothing) {
   };
   int index = 0;
   for (const auto &c : cases) {
-    EXPECT_FALSE(qx::platform::ImportRegistryFile(WriteFile("bad" + std::to_string(++index) + ".reg", c.text)))
+    EXPECT_FALSE(
+        qx::platform::ImportRegistryFile(WriteFile("bad" + std::to_string(++index) + ".reg", c.text)))
         << c.what;
   }
-  for (const OLECHAR *path : {OLESTR("Software\\QxBad1"), OLESTR("Software\\QxBad3"), OLESTR("Software\\QxBad4"),
-                              OLESTR("Software\\QxBad5")}) {
+  for (const OLECHAR *path : {OLESTR("Software\\QxBad1"), OLESTR("Software\\QxBad3"),
+                              OLESTR("Software\\QxBad4"), OLESTR("Software\\QxBad5")}) {
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
   }

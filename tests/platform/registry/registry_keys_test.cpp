@@ -85,7 +85,8 @@ TEST(RegistryKeys, AKeyOpenedForReadingTakesNoValues) {
             ERROR_ACCESS_DENIED);
   RegCloseKey(key);
   DWORD size = 0;
-  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Number"), nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Number"), nullptr, nullptr, nullptr, &size),
+            ERROR_FILE_NOT_FOUND);
 }
 
 }  // namespace

@@ -53,7 +53,10 @@ TEST(RegistryValues, AShortBufferAnswersMoreDataWithTheSize) {
   const struct {
     DWORD room;
     LSTATUS status;
-  } cases[] = {{0, ERROR_MORE_DATA}, {10, ERROR_MORE_DATA}, {11, ERROR_MORE_DATA}, {12, ERROR_SUCCESS},
+  } cases[] = {{0, ERROR_MORE_DATA},
+               {10, ERROR_MORE_DATA},
+               {11, ERROR_MORE_DATA},
+               {12, ERROR_SUCCESS},
                {40, ERROR_SUCCESS}};
   for (const auto &c : cases) {
     std::vector<BYTE> buffer(40, 0xCC);
@@ -68,15 +71,25 @@ TEST(RegistryValues, AShortBufferAnswersMoreDataWithTheSize) {
   }
 }
 
-TEST(RegistryValues, ATextStoredWithoutItsTerminatorReadsBackAsStored) {
+TEST(RegistryValues, ATextCountedWithoutItsTerminatorGetsItWhenOneFollows) {
   RegistryTestKey test;
-  const OLECHAR text[] = OLESTR("hello");
-  ASSERT_EQ(SetBytes(test.Get(), OLESTR("Bare"), REG_SZ, text, 10), ERROR_SUCCESS);
-  std::vector<BYTE> buffer(10, 0xCC);
-  DWORD size = 10;
-  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Bare"), nullptr, nullptr, buffer.data(), &size), ERROR_SUCCESS);
-  EXPECT_EQ(size, DWORD{10});
-  EXPECT_EQ(std::memcmp(buffer.data(), text, 10), 0);
+  // A size that forgot the terminator, with one right after the text, is
+  // taken to mean it; without one the text stays as counted.
+  const OLECHAR terminated[] = OLESTR("hello");
+  const OLECHAR continued[] = OLESTR("helloX");
+  const struct {
+    const OLECHAR *text;
+    DWORD stored;
+  } cases[] = {{terminated, 12}, {continued, 10}};
+  for (const auto &c : cases) {
+    ASSERT_EQ(SetBytes(test.Get(), OLESTR("Counted"), REG_SZ, c.text, 10), ERROR_SUCCESS);
+    std::vector<BYTE> buffer(16, 0xCC);
+    DWORD size = static_cast<DWORD>(buffer.size());
+    EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Counted"), nullptr, nullptr, buffer.data(), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(size, c.stored);
+    EXPECT_EQ(std::memcmp(buffer.data(), c.text, c.stored), 0);
+  }
 }
 
 TEST(RegistryValues, TheDefaultValueHasTheEmptyOrTheNullName) {
@@ -100,13 +113,15 @@ TEST(RegistryValues, MissingValuesAndBadArgumentsAreRefused) {
   const DWORD number = 7;
   ASSERT_EQ(SetBytes(test.Get(), OLESTR("Number"), REG_DWORD, &number, sizeof number), ERROR_SUCCESS);
   DWORD size = 4, read = 0;
-  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Other"), nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Other"), nullptr, nullptr, nullptr, &size),
+            ERROR_FILE_NOT_FOUND);
   // A buffer without its size.
   EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Number"), nullptr, nullptr, reinterpret_cast<BYTE *>(&read),
                              nullptr),
             ERROR_INVALID_PARAMETER);
   // Neither buffer nor size: only whether the value exists.
-  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Number"), nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Number"), nullptr, nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ IUnknown *Host::Root() const noexcept { return static_cast<IqxHostServices *>(ro
 
 void Host::RemoveService(const GUID &service) { root_->RemoveService(service); }
 
+void Host::AddService(const GUID &service, ComPtr<IUnknown> object) { root_->AddService(service, std::move(object)); }
+
 Node &Host::AddNode(const NodeSetup &setup) {
   Node &node = tree_->AddNode(setup.name, setup.key, setup.type, setup.parent);
   if (setup.step) node.SetProperty(kSyntaxElementProperty, ElementValue(syntax_->MakeElement(*setup.step)));

@@ -50,8 +50,12 @@ class Host {
   // The root answers no more for that service GUID; the host keeps the
   // service, so its accessors below still work.
   void RemoveService(const GUID &service);
+  // A service of one of the host's parts (processes, recorder) on the root.
+  void AddService(const GUID &service, qx::com::ComPtr<IUnknown> object);
 
   CallRecorder &Calls() noexcept { return *recorder_; }
+  // For the host's parts that record into the same record.
+  const std::shared_ptr<CallRecorder> &SharedCalls() const noexcept { return recorder_; }
 
   Node &AddNode(const NodeSetup &setup);
   // A control object under a node extension, with its mouse actions.

@@ -40,14 +40,16 @@ HRESULT SwitchWebControlsAnalyzer(IUnknown *host, REFGUID pluginKey, bool on) {
     if (gKeys.empty()) {
       ComPtr<CqxWebControlsAnalyzer> analyzer = qx::com::MakeObject<CqxWebControlsAnalyzer>();
       if (!analyzer) return E_OUTOFMEMORY;
-      QX_RETURN_IF_FAILED(registration->RegisterComponent(static_cast<IqxScriptEventAnalyzer *>(analyzer.Get())));
+      QX_RETURN_IF_FAILED(
+          registration->RegisterComponent(static_cast<IqxScriptEventAnalyzer *>(analyzer.Get())));
       gShared = std::move(analyzer);
     }
     gKeys.push_back(pluginKey);
     return S_OK;
   }
   if (gKeys.size() == 1) {
-    QX_RETURN_IF_FAILED(registration->UnregisterComponent(static_cast<IqxScriptEventAnalyzer *>(gShared.Get())));
+    QX_RETURN_IF_FAILED(
+        registration->UnregisterComponent(static_cast<IqxScriptEventAnalyzer *>(gShared.Get())));
     gShared.Reset();
   }
   gKeys.erase(found);

@@ -35,7 +35,8 @@ void HandleCheckBox(IqxEventCursor *context, IqxRecordedEvent *current, IqxRecor
 void HandleEdit(IqxEventCursor *context, IqxRecordedEvent *current) {
   if (Carries(current, kEditOrder)) return;
   (void)current->SetProperty(kEditOrder, Variant::Text(OLESTR("GENERIC@EDITORDERED")));
-  if (std::optional<Variant> value = PropertyOf(current, kKind4Source)) (void)current->SetProperty(kKind4Copy, *value);
+  if (std::optional<Variant> value = PropertyOf(current, kKind4Source))
+    (void)current->SetProperty(kKind4Copy, *value);
   if (TypeOf(current) == kKind4EventType) AddItem(context, kKind4Item, TargetOf(current), {current});
 }
 
@@ -59,7 +60,8 @@ void HandleKind6(IqxEventCursor *context, IqxRecordedEvent *current, IqxRecorded
       AddItem(context, kKind6Item, TargetOf(previous), {current, previous});
   } else if (type == kKind6EventType && Carries(current, kKind6Marker)) {
     if (IsKind6LeftClick(previous)) AddItem(context, kKind6Item, TargetOf(current), {current, previous});
-  } else if (type == kKind6Item && previous && IsLeftClick(previous) && TargetOf(previous) == TargetOf(current)) {
+  } else if (type == kKind6Item && previous && IsLeftClick(previous) &&
+             TargetOf(previous) == TargetOf(current)) {
     CopyText(current, kSourceText, previous, kCopiedText);
     AddItem(context, kKind6Item, TargetOf(current), {previous, current});
   }

@@ -69,17 +69,21 @@ std::optional<LONG> ControlKindOf(IqxRecordedEvent *event) {
 bool FlagOf(IqxRecordedEvent *event, REFGUID id) {
   std::optional<Variant> value = PropertyOf(event, id);
   Variant flag;
-  return value && SUCCEEDED(VariantChangeType(flag.Out(), &*value, 0, VT_BOOL)) && flag.boolVal != VARIANT_FALSE;
+  return value && SUCCEEDED(VariantChangeType(flag.Out(), &*value, 0, VT_BOOL)) &&
+         flag.boolVal != VARIANT_FALSE;
 }
 
 LONG MouseButtonOf(IqxRecordedEvent *event) {
   if (auto block = BlockOf<16>(event, kMouseEvent)) return FirstValue(block->data());
   if (auto block = BlockOf<24>(event, kBlock24)) return FirstValue(block->data());
-  if (auto block = BlockOf<40>(event, kBlock40)) return ButtonOfMessage(static_cast<DWORD>(FirstValue(block->data() + 8)));
+  if (auto block = BlockOf<40>(event, kBlock40))
+    return ButtonOfMessage(static_cast<DWORD>(FirstValue(block->data() + 8)));
   return -1;
 }
 
-bool IsLeftClick(IqxRecordedEvent *event) { return TypeOf(event) == kMouseEvent && MouseButtonOf(event) == 0; }
+bool IsLeftClick(IqxRecordedEvent *event) {
+  return TypeOf(event) == kMouseEvent && MouseButtonOf(event) == 0;
+}
 
 void CopyText(IqxRecordedEvent *from, REFGUID source, IqxRecordedEvent *to, REFGUID target) {
   std::optional<Variant> value = PropertyOf(from, source);

@@ -16,7 +16,6 @@ using qx::com::ComPtr;
 using qx::com::Variant;
 using namespace recording;
 
-
 template <typename Cursor>
 bool Advance(Cursor *cursor) {
   VARIANT_BOOL moved = VARIANT_FALSE;

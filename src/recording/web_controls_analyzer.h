@@ -14,7 +14,8 @@ class CqxWebControlsAnalyzer
   HRESULT STDMETHODCALLTYPE Reserved3() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Reserved4() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE AnalyzeEvents(IqxEventCursor *events) override;
-  HRESULT STDMETHODCALLTYPE GenerateStatements(IqxStatementFactory *factory, IqxRecordedItems *items) override;
+  HRESULT STDMETHODCALLTYPE GenerateStatements(IqxStatementFactory *factory,
+                                               IqxRecordedItems *items) override;
 };
 
 }  // namespace qxOpenApps

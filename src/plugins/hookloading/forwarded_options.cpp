@@ -32,7 +32,8 @@ constexpr ForwardedOption kWebTestingOptions[] = {
 
 std::optional<Variant> Converted(const VARIANT &value, VARTYPE type) {
   Variant converted;
-  if (value.vt == VT_EMPTY || FAILED(VariantChangeType(converted.Out(), &value, 0, type))) return std::nullopt;
+  if (value.vt == VT_EMPTY || FAILED(VariantChangeType(converted.Out(), &value, 0, type)))
+    return std::nullopt;
   return converted;
 }
 
@@ -56,7 +57,8 @@ std::optional<Variant> ConvertOption(OptionConversion conversion, const VARIANT 
     case OptionConversion::IsName: {
       std::optional<Variant> text = Converted(value, VT_BSTR);
       if (!text) return std::nullopt;
-      const qx::com::WStringView read(text->bstrVal ? text->bstrVal : OLESTR(""), SysStringLen(text->bstrVal));
+      const qx::com::WStringView read(text->bstrVal ? text->bstrVal : OLESTR(""),
+                                      SysStringLen(text->bstrVal));
       if (conversion == OptionConversion::RecognitionMode) return Variant::Int(RecognitionMode(read));
       return Variant::Bool(EqualIgnoringCase(read, OLESTR("Name")));
     }

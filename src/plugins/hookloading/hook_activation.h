@@ -12,8 +12,8 @@
 namespace qxOpenApps {
 
 struct HookLibrary {
-  GUID loaderId;          // under which the loader is asked to load it
-  const OLECHAR *file;    // "qxCrHook.dll"
+  GUID loaderId;        // under which the loader is asked to load it
+  const OLECHAR *file;  // "qxCrHook.dll"
 };
 
 void ActivateHook(IUnknown *root, IUnknown *process, std::span<const ForwardedOption> options,

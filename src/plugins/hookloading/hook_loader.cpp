@@ -30,8 +30,8 @@ HRESULT CallMethod(IDispatch *loader, DISPID member, std::array<Variant, N> &arg
   for (size_t i = 0; i < N; ++i) reversed[i] = arguments[N - 1 - i];
   DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(N), 0};
   Variant result;
-  return loader->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result.Out(), nullptr,
-                        nullptr);
+  return loader->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result.Out(),
+                        nullptr, nullptr);
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ ComPtr<IDispatch> FindHookLoader(IUnknown *process) {
   }
   ComPtr<IUnknown> loader;
   VARIANT_BOOL found = VARIANT_FALSE;
-  if (FAILED(container->GetExtension(kHookLoaderExtension, loader.ReleaseAndGetAddressOf(), &found)) || !found ||
-      !loader) {
+  if (FAILED(container->GetExtension(kHookLoaderExtension, loader.ReleaseAndGetAddressOf(), &found)) ||
+      !found || !loader) {
     return nullptr;
   }
   return loader.Query<IDispatch>();

@@ -56,7 +56,8 @@ std::optional<WString> PatternListOf(const VARIANT &table) {
   std::vector<WString> lines;
   for (LONG row = 0, rows = OptionTableRowCount(table); row < rows; ++row) {
     if (CellFlag(table, row, 2) || !CellFlag(table, row, 3)) continue;
-    WString line = EqualIgnoringCase(CellText(table, row, 5), OLESTR("RegExp")) ? OLESTR("regexp:") : OLESTR("normal:");
+    WString line =
+        EqualIgnoringCase(CellText(table, row, 5), OLESTR("RegExp")) ? OLESTR("regexp:") : OLESTR("normal:");
     line += CellText(table, row, 6) + OLESTR('\t') + CellText(table, row, 7);
     lines.push_back(std::move(line));
   }

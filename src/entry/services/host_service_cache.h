@@ -11,6 +11,7 @@
 #include "host_messages.h"
 #include "host_options.h"
 #include "host_playback.h"
+#include "host_processes.h"
 #include "host_syntax.h"
 #include "host_tree.h"
 #include "qxcom/com_ptr.h"
@@ -67,6 +68,7 @@ class HostServiceCache {
   }
   qx::com::ComPtr<IqxMessages> Messages() { return Held<IqxMessages>(HostService::Messages); }
   qx::com::ComPtr<IqxProgress> Progress() { return Held<IqxProgress>(HostService::Progress); }
+  qx::com::ComPtr<IqxProcesses> Processes() { return Held<IqxProcesses>(HostService::Processes); }
   qx::com::ComPtr<IqxOptions> Options() { return Held<IqxOptions>(HostService::Options); }
   qx::com::ComPtr<IqxStateQuery> StateQuery() { return Held<IqxStateQuery>(HostService::StateQuery); }
   qx::com::ComPtr<IqxNotificationSwitch> NotificationSwitch() {

@@ -37,6 +37,8 @@ TEST_F(ChromePluginTest, ReleasedServicesAreFetchedAgainOnTheirNextUse) {
   HostServiceCache *cache = HostServiceCache::Current();
   ASSERT_TRUE(cache->Options());
   ASSERT_TRUE(cache->ObjectTree());
+  // The module-information service is held as its declared interface.
+  EXPECT_EQ(static_cast<IqxProcesses *>(processes_), cache->Processes().Get());
   host().Calls().Clear();
   ASSERT_TRUE(cache->Options());
   EXPECT_TRUE(host().Calls().CallsTo("Root").empty());

@@ -37,8 +37,16 @@ TEST_F(LoadedChromePlugin, IsCreatedInitialisedAndActivatesTheHookInAChromeProce
     ASSERT_TRUE(entry.plugin);
     EXPECT_EQ(kChromeKey, entry.key);
     EXPECT_EQ(S_OK, entry.initialized);
-    // Its initialisation switched the analyzer on.
+    // Its initialisation switched the analyzer on: a recorded link click
+    // becomes a statement.
     EXPECT_EQ(1u, recorder_->ComponentCount());
+    const GUID mouse = ParseGuid("{B707146F-408D-43B2-B335-09DA5F546AF2}").value();
+    const GUID link = ParseGuid("{7A000000-0000-0000-0000-000000000001}").value();
+    EventSetup click{mouse, link, {}, {{mouse, std::vector<BYTE>(16, 0)}}, false};
+    click.properties[ParseGuid("{4E48F36E-A8B0-4965-9B33-7FE299512619}").value()] = qx::com::Variant::Int(7);
+    const RecordingResult recorded = recorder_->Run({click}, {{link, {"Home", MakeTargetObject()}}});
+    ASSERT_EQ(1u, recorded.statements.size());
+    EXPECT_EQ("Clicks the 'Home' link.", recorded.statements[0].description);
 
     EXPECT_THAT(library.Activate(ProcessesService::AsProcess(chrome), Activation::Attach), ElementsAre(1));
     EXPECT_THAT(library.Activate(ProcessesService::AsProcess(chrome), Activation::Reattach), ElementsAre(1));

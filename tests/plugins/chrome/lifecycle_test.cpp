@@ -92,15 +92,18 @@ qx::com::WString RegisteredHookPath() {
 TEST_F(ChromePluginTest, InitializeRegistersTheHookTypeLibraryBesideTheModuleWhenThereIsOne) {
   // The module is this program: its folder is where the plug-in looks.
   const std::filesystem::path beside = std::filesystem::path(QX_PROGRAM_DIR) / "qxCrHook.dll";
+  const qx::com::WString besidePath = qxtest::WindowsPathOf(beside.string());
   std::filesystem::remove(beside);
+  // (Under Wine the registry outlives the program: the library loaded from
+  // the product folder by other tests may have registered its neighbour.)
   Initialize();
-  EXPECT_EQ(qx::com::WString(), RegisteredHookPath());
+  EXPECT_NE(besidePath, RegisteredHookPath());
   EXPECT_EQ(S_OK, plugin_->Finalize());
   initialized_ = false;
 
   std::filesystem::copy_file(std::filesystem::path(QX_PRODUCT_DIR) / "Extensions" / "qxCrHook.dll", beside);
   Initialize();
-  EXPECT_EQ(qxtest::WindowsPathOf(beside.string()), RegisteredHookPath());
+  EXPECT_EQ(besidePath, RegisteredHookPath());
   std::filesystem::remove(beside);
 }
 

@@ -68,7 +68,9 @@ IUnknown *Host::Root() const noexcept { return static_cast<IqxHostServices *>(ro
 
 void Host::RemoveService(const GUID &service) { root_->RemoveService(service); }
 
-void Host::AddService(const GUID &service, ComPtr<IUnknown> object) { root_->AddService(service, std::move(object)); }
+void Host::AddService(const GUID &service, ComPtr<IUnknown> object) {
+  root_->AddService(service, std::move(object));
+}
 
 Node &Host::AddNode(const NodeSetup &setup) {
   Node &node = tree_->AddNode(setup.name, setup.key, setup.type, setup.parent);

@@ -22,8 +22,10 @@ DWORD StoredSize(DWORD type, const BYTE *data, DWORD size) {
   if (!IsText(type) || size < sizeof(WCHAR) || size % sizeof(WCHAR)) return size;
   WCHAR last = 0, next = 0;
   std::memcpy(&last, data + size - sizeof(WCHAR), sizeof(WCHAR));
+  if (!last) return size;
+  // Like Windows, this looks at the character after the counted data.
   std::memcpy(&next, data + size, sizeof(WCHAR));
-  return last && !next ? size + static_cast<DWORD>(sizeof(WCHAR)) : size;
+  return next ? size : size + static_cast<DWORD>(sizeof(WCHAR));
 }
 
 LSTATUS OpenOrCreate(HKEY parent, LPCWSTR subKey, REGSAM access, bool create, PHKEY result,

@@ -22,11 +22,12 @@ bool Advance(Cursor *cursor) {
   return SUCCEEDED(cursor->MoveNext(&moved)) && moved;
 }
 
-// The recorded check box state is 0 when the click checked the box.
+// The recorded check box state is 0 when the click checked the box; an item
+// without the state reads as 0.
 bool ChecksTheBox(IqxRecordedItems *items) {
   Variant state, number;
   if (items->GetItemProperty(kCheckBoxState, state.Out()) != S_OK) state.Clear();
-  return FAILED(VariantChangeType(number.Out(), &state, 0, VT_I4)) || number.lVal == 0;
+  return SUCCEEDED(VariantChangeType(number.Out(), &state, 0, VT_I4)) && number.lVal == 0;
 }
 
 HRESULT MakeStatement(IqxStatementFactory *factory, IqxRecordedItems *items, const OLECHAR *method,

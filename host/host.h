@@ -53,7 +53,8 @@ class Host {
 
   CallRecorder &Calls() noexcept { return *recorder_; }
   const std::shared_ptr<CallRecorder> &Recorder() const noexcept { return recorder_; }
-  // A further service on the root object, such as the input service.
+  // A further service on the root object, of one of the host's parts
+  // (input, processes, recorder).
   void AddService(const GUID &id, qx::com::ComPtr<IUnknown> service);
 
   Node &AddNode(const NodeSetup &setup);

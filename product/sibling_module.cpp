@@ -1,5 +1,6 @@
-// A sibling plug-in library of the host installation. Of it this library
-// needs only its type library resource; as a module it loads and does nothing.
+// A module of the host installation of which this library needs only the
+// type library resource (a sibling plug-in library, the stand-in of a hook
+// library); as a module it loads and does nothing.
 #include <windows.h>
 
 QX_DLLENTRY BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }

@@ -5,12 +5,12 @@
 #include "host/com/error_info.h"
 #include "host/loader/product_folder.h"
 #include "host/text/bstr_text.h"
+#include "qxactivator.h"
 #include "qxcom/bstr.h"
 #include "qxcom/result.h"
 
 namespace qx::host {
 namespace {
-
 
 using ModuleLockCountFunction = long (*)();
 
@@ -73,6 +73,25 @@ HRESULT PluginLibrary::ListPlugins() {
     plugins_.push_back(std::move(entry));
   }
   return S_OK;
+}
+
+std::vector<LONG> PluginLibrary::Activate(IUnknown *process, Activation activation) {
+  std::vector<LONG> activated;
+  for (const auto &entry : plugins_) {
+    if (!entry.plugin || FAILED(entry.initialized)) continue;
+    auto activator = entry.plugin.Query<IqxOpenApplicationActivator>();
+    VARIANT_BOOL recognised = VARIANT_FALSE;
+    if (!activator || FAILED(activator->IsOpenApplication(process, &recognised)) || !recognised) continue;
+    if (activation == Activation::Attach) {
+      (void)activator->Activate(process);
+    } else if (auto second = entry.plugin.Query<IqxOpenApplicationActivator2>()) {
+      (void)second->ActivateEx(process);
+    } else {
+      continue;
+    }
+    activated.push_back(entry.index);
+  }
+  return activated;
 }
 
 UnloadReport PluginLibrary::Unload() {

@@ -15,6 +15,11 @@
 
 namespace qx::host {
 
+// How the host activates a plug-in's support in a process it recognises:
+// Activate when the host attaches to the process, ActivateEx when it attaches
+// again to a process whose support is already loaded once.
+enum class Activation { Attach, Reattach };
+
 inline constexpr const OLECHAR *kPluginLibraryFile = OLESTR("qxOpenAppsWeb.pls");
 
 struct PluginEntry {
@@ -54,6 +59,11 @@ class PluginLibrary {
   const qx::com::WString &LibraryPath() const noexcept { return path_; }
   const qx::com::WString &RegistratorName() const noexcept { return registratorName_; }
   const std::vector<PluginEntry> &Plugins() const noexcept { return plugins_; }
+
+  // Asks every initialised plug-in that is an activator whether the process
+  // is its application and activates those that say so; answers their
+  // indices in the registrator.
+  std::vector<LONG> Activate(IUnknown *process, Activation activation);
 
   // Finalizes every initialised plug-in, releases the plug-ins and the
   // registrator, lets the host drop the library's objects it holds, and

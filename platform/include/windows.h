@@ -17,6 +17,7 @@
 #include "qxwin/message.h"
 #include "qxwin/oleauto.h"
 #include "qxwin/typelib.h"
+#include "qxwin/registry.h"
 // Our loader finds DllMain among the module's exports.
 #define QX_DLLENTRY QX_DLLEXPORT
 #endif

@@ -1,5 +1,6 @@
 #include "module/plugin_factories.h"
 
+#include "plugins/chrome/cr_open_app_plugin.h"
 #include "qxcom/result.h"
 
 namespace qxOpenApps {
@@ -18,7 +19,7 @@ HRESULT ClassNotAvailable(IrzBasePlugin **out) {
 const PluginFactories &ModulePluginFactories() {
   static constexpr PluginFactories factories = {
       .silverlight = ClassNotAvailable,
-      .chrome = ClassNotAvailable,
+      .chrome = CqxCrOpenAppPlugin::Create,
       .opera = ClassNotAvailable,
       .safari = ClassNotAvailable,
   };

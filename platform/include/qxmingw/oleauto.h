@@ -17,3 +17,6 @@ inline HRESULT VariantChangeTypeEx(VARIANTARG *destination, const VARIANTARG *so
                                    USHORT flags, VARTYPE type) {
   return VariantChangeTypeEx(destination, const_cast<VARIANTARG *>(source), locale, flags, type);
 }
+inline HRESULT RegisterTypeLib(ITypeLib *library, const OLECHAR *fullPath, const OLECHAR *helpFolder) {
+  return RegisterTypeLib(library, const_cast<OLECHAR *>(fullPath), const_cast<OLECHAR *>(helpFolder));
+}

@@ -284,6 +284,9 @@ extern "C" const IID IID_ITypeLib;
 extern "C" {
 HRESULT LoadTypeLib(LPCOLESTR szFile, ITypeLib **pptlib);
 HRESULT LoadTypeLibEx(LPCOLESTR szFile, REGKIND regkind, ITypeLib **pptlib);
+// Writes the keys of the library and of its automation interfaces under
+// HKEY_CLASSES_ROOT (see platform/src/registry/register_type_lib.cpp).
+HRESULT RegisterTypeLib(ITypeLib *ptlib, LPCOLESTR szFullPath, LPCOLESTR szHelpDir);
 
 HRESULT DispGetIDsOfNames(ITypeInfo *ptinfo, LPOLESTR *rgszNames, UINT cNames, DISPID *rgdispid);
 HRESULT DispInvoke(void *_this, ITypeInfo *ptinfo, DISPID dispidMember, WORD wFlags, DISPPARAMS *pparams,

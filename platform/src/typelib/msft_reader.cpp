@@ -38,7 +38,8 @@ class MsftReader {
     const std::int32_t version = file_.Header(h::kVersion);
     attr.wMajorVerNum = static_cast<WORD>(version & 0xFFFF);
     attr.wMinorVerNum = static_cast<WORD>((version >> 16) & 0xFFFF);
-    attr.wLibFlags = static_cast<WORD>(file_.Header(h::kFlags));
+    // A library read from a file says so, as the system's loader does.
+    attr.wLibFlags = static_cast<WORD>(file_.Header(h::kFlags) | LIBFLAG_FHASDISKIMAGE);
     model_.name = file_.Name(file_.Header(h::kName));
     model_.docString = file_.OptionalString(file_.Header(h::kDocString));
     model_.helpFile = file_.OptionalString(file_.Header(h::kHelpFile));

@@ -27,7 +27,7 @@ const ServiceEntry kEntries[] = {
     {__uuidof(IqxScriptObjects), __uuidof(IqxScriptObjects)},
     {__uuidof(IqxMessages), __uuidof(IqxMessages)},
     {__uuidof(IqxProgress), __uuidof(IqxProgress)},
-    {qx::contract::kProcessService, qx::contract::kProcessService},
+    {__uuidof(IqxProcesses), __uuidof(IqxProcesses)},
     {__uuidof(IqxOptions), __uuidof(IqxOptions)},
     {qx::contract::kPictureService, qx::contract::kPictureService},
     {__uuidof(IqxStateQuery), __uuidof(IqxStateQuery)},

@@ -13,6 +13,8 @@
 #include "host_messages.h"
 #include "host_options.h"
 #include "host_playback.h"
+#include "host_processes.h"
+#include "host_processes.h"
 #include "host_syntax.h"
 #include "host_tree.h"
 #include "qxcom/com_ptr.h"
@@ -51,6 +53,8 @@ template <>
 inline constexpr HostServiceSlot kSlotOf<IqxPlayback> = HostServiceSlot::Playback;
 template <>
 inline constexpr HostServiceSlot kSlotOf<IqxInputService> = HostServiceSlot::Input;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxProcesses> = HostServiceSlot::Processes;
 template <>
 inline constexpr HostServiceSlot kSlotOf<IqxScriptObjects> = HostServiceSlot::ScriptObjects;
 template <>

@@ -10,6 +10,8 @@
 #include "host_messages.h"
 #include "host_options.h"
 #include "host_playback.h"
+#include "host_processes.h"
+#include "host_recorder.h"
 #include "host_root.h"
 #include "host_syntax.h"
 #include "host_tree.h"
@@ -40,6 +42,12 @@ struct SlotCase {
 
 const SlotCase kSlots[] = {
     QX_SLOT(IqxHostServices, GetService, 11),
+    QX_SLOT(IqxProcesses, GetModuleList, 11),
+    QX_SLOT(IqxModuleList, GetCount, 3),
+    QX_SLOT(IqxModuleList, GetModule, 4),
+    QX_SLOT(IqxProcess, GetExtensions, 7),
+    QX_SLOT(IqxExtensionContainer, GetExtension, 3),
+    QX_SLOT(IqxScriptEventAnalyzer, AnalyzeEvents, 5),
     QX_SLOT(IqxObjectTree, GetRoot, 18),
     QX_SLOT(IqxObjectTree, GetNodeByKey, 20),
     QX_SLOT(IqxNode, GetKey, 3),

@@ -1,0 +1,29 @@
+// The identity values of the Chrome plug-in.
+#pragma once
+#include <windows.h>
+
+namespace qxOpenApps::chrome {
+
+// {28DCA61D-BA37-4E2B-ADB4-A643925CAFAF}
+inline constexpr GUID kPluginKey = {
+    0x28DCA61D, 0xBA37, 0x4E2B, {0xAD, 0xB4, 0xA6, 0x43, 0x92, 0x5C, 0xAF, 0xAF}};
+// {25D42377-9DA1-4AFA-BAA2-E56CA174E77F}
+inline constexpr GUID kOpenAppType = {
+    0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
+// {31B0A848-ACBE-4675-94E4-D6DE052D1C09}
+inline constexpr GUID kActivateLoader = {
+    0x31B0A848, 0xACBE, 0x4675, {0x94, 0xE4, 0xD6, 0xDE, 0x05, 0x2D, 0x1C, 0x09}};
+// {C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}
+inline constexpr GUID kActivateExLoader = {
+    0xC9657614, 0x62FE, 0x4DDD, {0xAD, 0x5F, 0x6A, 0xB1, 0x7B, 0xD0, 0xFB, 0x96}};
+
+inline constexpr const OLECHAR *kNativeObjectProperty = OLESTR("NativeChromeObject");
+inline constexpr const OLECHAR *kBrowserModule = OLESTR("chrome.exe");
+inline constexpr const OLECHAR *kHookFile = OLESTR("qxCrHook.dll");
+inline constexpr WORD kTypeIconBitmap = 401;
+
+// Notification codes of the host that switch the recording analyzer.
+inline constexpr LONG kRecordingOn = 3;
+inline constexpr LONG kRecordingOff = 5;
+
+}  // namespace qxOpenApps::chrome

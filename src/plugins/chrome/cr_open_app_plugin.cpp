@@ -1,0 +1,162 @@
+#include "plugins/chrome/cr_open_app_plugin.h"
+
+#include <windows.h>
+
+#include "entry/open_apps_module.h"
+#include "entry/services/host_service_cache.h"
+#include "plugins/chrome/chrome_identity.h"
+#include "plugins/hookloading/hook_activation.h"
+#include "plugins/hookloading/hook_type_library.h"
+#include "plugins/hookloading/process_recognition.h"
+#include "qxcom/result.h"
+#include "recording/analyzer_registration.h"
+
+namespace qxOpenApps {
+
+using namespace chrome;
+
+HRESULT CqxCrOpenAppPlugin::Create(IrzBasePlugin **out) {
+  QX_RETURN_E_POINTER_IF_NULL(out);
+  *out = nullptr;
+  qx::com::ComPtr<CqxCrOpenAppPlugin> plugin = qx::com::MakeObject<CqxCrOpenAppPlugin>();
+  if (!plugin) return E_OUTOFMEMORY;
+  *out = static_cast<IrzBasePlugin *>(plugin.Detach());
+  return S_OK;
+}
+
+CqxCrOpenAppPlugin::CqxCrOpenAppPlugin()
+    : errorKinds_({
+          {{0x2E3D2518, 0xA623, 0x4853, {0x97, 0x80, 0x00, 0xC8, 0x38, 0x79, 0xC4, 0x8A}},
+           OLESTR("Show the 'Quorvix Chrome Extension Is Not Installed or Is Disabled' message"),
+           OLESTR(
+               "Specifies whether Quorvix will display a notification when you try to access a web page in "
+               "Chrome when the Quorvix Extension is not enabled.")},
+          // The two blanks after "try to" are the host's text.
+          {{0x23FFEED6, 0x422D, 0x4434, {0x95, 0x8E, 0x79, 0xDD, 0x72, 0x6D, 0x9D, 0x50}},
+           OLESTR("Show notifications on Chrome command-line switches"),
+           OLESTR(
+               "Specifies whether Quorvix will display a notification when you try to  access a web page in "
+               "Chrome that was launched with or without significant command-line switches.")},
+      }) {}
+
+void CqxCrOpenAppPlugin::GetKey(GUID *key) {
+  if (key) *key = kPluginKey;
+}
+
+HRESULT CqxCrOpenAppPlugin::Initialize(IUnknown *host) {
+  RegisterHookTypeLibrary(kHookFile);
+  host_ = host;
+  HostServiceCache::AddUser(host);
+  initialized_ = true;
+  (void)SwitchWebControlsAnalyzer(host, kPluginKey, true);
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::ReleaseServices() {
+  if (HostServiceCache *cache = HostServiceCache::Current()) cache->Clear();
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::Finalize() {
+  (void)SwitchWebControlsAnalyzer(host_.Get(), kPluginKey, false);
+  host_.Reset();
+  // Only a user leaves the cache: a finalisation without initialisation
+  // must not take another plug-in's place.
+  if (std::exchange(initialized_, false)) HostServiceCache::RemoveUser();
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::Notify(LONG code) {
+  if (code != kRecordingOn && code != kRecordingOff) return S_OK;
+  const HRESULT hr = SwitchWebControlsAnalyzer(host_.Get(), kPluginKey, code == kRecordingOn);
+  return FAILED(hr) ? hr : S_OK;
+}
+
+LONG CqxCrOpenAppPlugin::GetNodeBuilderCount() { return 2; }
+
+HRESULT CqxCrOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
+  QX_RETURN_E_POINTER_IF_NULL(builder);
+  // The controls builder (0) and the page dialogs builder (1) come with the
+  // web controls; the out-argument is left as it is.
+  return index == 0 || index == 1 ? E_NOTIMPL : E_INVALIDARG;
+}
+
+LONG CqxCrOpenAppPlugin::ReservedQuery() { return 0; }
+
+HRESULT CqxCrOpenAppPlugin::ReservedNotify(LONG, LONG) { return S_OK; }
+
+LONG CqxCrOpenAppPlugin::GetTypeDescriptionCount() { return 1; }
+
+VARIANT_BOOL CqxCrOpenAppPlugin::GetTypeDescription(LONG, IqxOpenApplicationTypeDescription **description) {
+  if (!description) return VARIANT_FALSE;
+  *description = this;
+  AddRef();
+  return VARIANT_TRUE;
+}
+
+HRESULT CqxCrOpenAppPlugin::GetTypeId(GUID *type) {
+  QX_RETURN_E_POINTER_IF_NULL(type);
+  *type = kOpenAppType;
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::GetNativeObjectPropertyName(BSTR *name) {
+  QX_RETURN_E_POINTER_IF_NULL(name);
+  *name = SysAllocString(kNativeObjectProperty);
+  return *name ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CqxCrOpenAppPlugin::GetTypeFlags(LONG *flags) {
+  QX_RETURN_E_POINTER_IF_NULL(flags);
+  *flags = 0;
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::GetTypeSetting(LONG *setting) {
+  QX_RETURN_E_POINTER_IF_NULL(setting);
+  *setting = typeSetting_;
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::SetTypeSetting(LONG setting) {
+  typeSetting_ = setting;
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::GetTypeIcon(HBITMAP *icon) {
+  QX_RETURN_E_POINTER_IF_NULL(icon);
+  *icon = LoadBitmapW(CqxOpenAppsModule::Instance().ModuleInstance(), MAKEINTRESOURCEW(kTypeIconBitmap));
+  return *icon ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+}
+
+HRESULT CqxCrOpenAppPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) {
+  return ProcessHoldsModule(host_.Get(), process, kBrowserModule, result);
+}
+
+HRESULT CqxCrOpenAppPlugin::Activate(IUnknown *process) {
+  ActivateHook(host_.Get(), process, WebTestingOptions(), {kActivateLoader, kHookFile});
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::ActivateEx(IUnknown *process) {
+  ActivateHook(host_.Get(), process, {}, {kActivateExLoader, kHookFile});
+  return S_OK;
+}
+
+HRESULT CqxCrOpenAppPlugin::IsOpenApplicationByModules(IUnknown *, IUnknown *modules, VARIANT_BOOL *result) {
+  return ModuleListHolds(modules, kBrowserModule, result);
+}
+
+HRESULT CqxCrOpenAppPlugin::GetErrorKindCount(LONG *count) { return errorKinds_.Count(count); }
+
+HRESULT CqxCrOpenAppPlugin::GetErrorKindId(LONG index, GUID *kind) { return errorKinds_.Id(index, kind); }
+
+HRESULT CqxCrOpenAppPlugin::GetErrorKindCaption(LONG index, BSTR *caption) {
+  return errorKinds_.Caption(index, caption);
+}
+
+HRESULT CqxCrOpenAppPlugin::GetErrorKindDescription(LONG index, BSTR *description) {
+  return errorKinds_.Description(index, description);
+}
+
+}  // namespace qxOpenApps

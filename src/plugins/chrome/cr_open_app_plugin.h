@@ -1,0 +1,78 @@
+// The "Chrome Support" plug-in: recognises Chrome processes by "chrome.exe",
+// activates its hook library in them through the host's hook loader,
+// describes the Chrome open-application type and its recognition
+// notifications, hands out the Chrome node builders, switches the web
+// controls recording analyzer, and shares the host service cache with the
+// Safari plug-in.
+#pragma once
+#include "plugins/chrome/recognition_error_kinds.h"
+#include "qxactivator.h"
+#include "qxcom/object.h"
+#include "qxnodebuilder.h"
+#include "qxopenapptype.h"
+#include "qxrecognitionerror.h"
+#include "qxregistrator.h"
+
+namespace qxOpenApps {
+
+class CqxCrOpenAppPlugin
+    : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
+                                IqxSysNodeBuilderFactory, IqxOpenApplicationTypeDescriptionProvider,
+                                IqxOpenApplicationTypeDescription,
+                                qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
+                                IqxRecognitionErrorDescriptor> {
+ public:
+  // The registrator's factory.
+  static HRESULT Create(IrzBasePlugin **out);
+
+  CqxCrOpenAppPlugin();
+
+  // IrzKeyItem, in every interface that extends it.
+  void STDMETHODCALLTYPE GetKey(GUID *key) override;
+
+  // IrzBasePlugin
+  HRESULT STDMETHODCALLTYPE Initialize(IUnknown *host) override;
+  HRESULT STDMETHODCALLTYPE ReleaseServices() override;
+  HRESULT STDMETHODCALLTYPE Finalize() override;
+  HRESULT STDMETHODCALLTYPE Notify(LONG code) override;
+
+  // IqxSysNodeBuilderFactory
+  LONG STDMETHODCALLTYPE GetNodeBuilderCount() override;
+  HRESULT STDMETHODCALLTYPE GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) override;
+  LONG STDMETHODCALLTYPE ReservedQuery() override;
+  HRESULT STDMETHODCALLTYPE ReservedNotify(LONG first, LONG second) override;
+
+  // IqxOpenApplicationTypeDescriptionProvider
+  LONG STDMETHODCALLTYPE GetTypeDescriptionCount() override;
+  VARIANT_BOOL STDMETHODCALLTYPE GetTypeDescription(LONG index,
+                                                    IqxOpenApplicationTypeDescription **description) override;
+
+  // IqxOpenApplicationTypeDescription
+  HRESULT STDMETHODCALLTYPE GetTypeId(GUID *type) override;
+  HRESULT STDMETHODCALLTYPE GetNativeObjectPropertyName(BSTR *name) override;
+  HRESULT STDMETHODCALLTYPE GetTypeFlags(LONG *flags) override;
+  HRESULT STDMETHODCALLTYPE GetTypeSetting(LONG *setting) override;
+  HRESULT STDMETHODCALLTYPE SetTypeSetting(LONG setting) override;
+  HRESULT STDMETHODCALLTYPE GetTypeIcon(HBITMAP *icon) override;
+
+  // IqxOpenApplicationActivator2
+  HRESULT STDMETHODCALLTYPE IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) override;
+  HRESULT STDMETHODCALLTYPE Activate(IUnknown *process) override;
+  HRESULT STDMETHODCALLTYPE ActivateEx(IUnknown *process) override;
+  HRESULT STDMETHODCALLTYPE IsOpenApplicationByModules(IUnknown *process, IUnknown *modules,
+                                                       VARIANT_BOOL *result) override;
+
+  // IqxRecognitionErrorDescriptor
+  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override;
+  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override;
+  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override;
+  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override;
+
+ private:
+  qx::com::ComPtr<IUnknown> host_;
+  LONG typeSetting_ = 0;
+  bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
+  const RecognitionErrorKinds errorKinds_;
+};
+
+}  // namespace qxOpenApps

@@ -1,0 +1,15 @@
+#include "plugins/hookloading/hook_activation.h"
+
+#include "plugins/hookloading/hook_loader.h"
+
+namespace qxOpenApps {
+
+void ActivateHook(IUnknown *root, IUnknown *process, std::span<const ForwardedOption> options,
+                  const HookLibrary &hook) {
+  qx::com::ComPtr<IDispatch> loader = FindHookLoader(process);
+  if (!loader) return;
+  ForwardOptions(root, loader.Get(), options);
+  (void)LoadHookModule(loader.Get(), hook.loaderId, hook.file);
+}
+
+}  // namespace qxOpenApps

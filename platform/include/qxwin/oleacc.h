@@ -7,8 +7,6 @@
 #include "qxwin/oleauto.h"
 #include "qxwin/user.h"
 
-extern "C" const IID IID_IAccessible;
-
 // Object identifiers of WM_GETOBJECT and AccessibleObjectFromWindow.
 #define OBJID_WINDOW ((LONG)0x00000000)
 #define OBJID_SYSMENU ((LONG)0xFFFFFFFF)

@@ -26,6 +26,8 @@ typedef struct tagVS_FIXEDFILEINFO {
 #define VFT_APP 0x00000001L
 #define VFT_DLL 0x00000002L
 
+#define ERROR_INVALID_DATA 13L
+
 extern "C" {
 DWORD GetFileVersionInfoSizeW(LPCWSTR lptstrFilename, LPDWORD lpdwHandle);
 BOOL GetFileVersionInfoW(LPCWSTR lptstrFilename, DWORD dwHandle, DWORD dwLen, LPVOID lpData);

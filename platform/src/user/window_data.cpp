@@ -42,6 +42,8 @@ LONG_PTR Access(HWND hWnd, int index, size_t width, const LONG_PTR *newValue) {
     DWORD &style = index == GWL_STYLE ? window->style : window->exStyle;
     const LONG old = static_cast<LONG>(style);
     if (newValue) style = static_cast<DWORD>(*newValue);
+    // A top-level window always clips its siblings.
+    if (index == GWL_STYLE && qx::platform::user::IsTopLevel(window)) style |= WS_CLIPSIBLINGS;
     return old;
   }
   if (index >= 0) {

@@ -73,13 +73,17 @@ std::optional<Image> ReadHeaders(const Bytes &file) {
 }
 
 // The file offset of an image address with length bytes after it, all
-// inside one section's bytes in the file.
-std::optional<std::size_t> FileOffset(const Bytes &file, const Image &image, std::uint32_t rva, std::uint32_t length) {
+// inside one section's bytes in the file; *available, when asked for, is how
+// many bytes of the section follow the address.
+std::optional<std::size_t> FileOffset(const Bytes &file, const Image &image, std::uint32_t rva, std::uint32_t length,
+                                      std::size_t *available = nullptr) {
   for (const Section &s : image.sections) {
     const std::uint64_t extent = std::min(s.virtualSize ? s.virtualSize : s.rawSize, s.rawSize);
     if (rva < s.virtualAddress || std::uint64_t(rva) - s.virtualAddress + length > extent) continue;
     const std::size_t at = std::size_t(s.rawOffset) + (rva - s.virtualAddress);
-    if (file.Has(at, length)) return at;
+    if (!file.Has(at, length)) continue;
+    if (available) *available = std::min<std::size_t>(extent - (rva - s.virtualAddress), file.Size() - at);
+    return at;
   }
   return std::nullopt;
 }
@@ -110,9 +114,12 @@ PeLookup FindPeResource(const std::uint8_t *data, std::size_t size, WORD type, W
   const auto image = ReadHeaders(file);
   if (!image) return PeLookup::kNotAnImage;
   if (!image->resourceRva || !image->resourceSize) return PeLookup::kNoResources;
-  const auto tableOffset = FileOffset(file, *image, image->resourceRva, image->resourceSize);
+  // The table reaches to the end of its section, whatever size the header
+  // gives it, as the system reads it.
+  std::size_t tableSize = 0;
+  const auto tableOffset = FileOffset(file, *image, image->resourceRva, 0, &tableSize);
   if (!tableOffset) return PeLookup::kNoResources;
-  const Bytes table(file.At(*tableOffset), image->resourceSize);
+  const Bytes table(file.At(*tableOffset), tableSize);
 
   // Type, name, then language: each level leads to a subdirectory but the
   // last, which leads to the data entry.
@@ -138,7 +145,6 @@ PeLookup FindPeResource(const std::uint8_t *data, std::size_t size, WORD type, W
 DWORD ErrorOf(PeLookup lookup) {
   switch (lookup) {
     case PeLookup::kNotAnImage:
-      return ERROR_BAD_EXE_FORMAT;
     case PeLookup::kNoResources:
       return ERROR_RESOURCE_DATA_NOT_FOUND;
     case PeLookup::kTypeNotFound:

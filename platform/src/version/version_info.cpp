@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -24,7 +25,9 @@ bool ReadVersionResource(LPCWSTR fileName, std::vector<std::uint8_t> *resource) 
   const std::string path = qx::platform::ToPosixPath(fileName);
   std::ifstream in(path, std::ios::binary);
   if (path.empty() || !in) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
+    std::error_code error;
+    const bool folderExists = !path.empty() && std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error);
+    SetLastError(folderExists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
     return false;
   }
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include "qxcom/wstring.h"
+#include "qxtest/wine.h"
 #include "test_windows.h"
 #include "tree_node.h"
 
@@ -50,6 +51,24 @@ void ExpectRect(const RECT &actual, const RECT &expected, const char *what) {
   EXPECT_EQ(actual.top, expected.top) << what;
   EXPECT_EQ(actual.right, expected.right) << what;
   EXPECT_EQ(actual.bottom, expected.bottom) << what;
+}
+
+// The default window object: its role, its name and the window rectangle.
+void ExpectWindowObject(IAccessible *object, const WCHAR *name, const RECT &rect) {
+  if (qxtest::RunningUnderWine()) {
+    // Wine's window object answers none of these.
+    VARIANT role;
+    VariantInit(&role);
+    EXPECT_EQ(object->get_accRole(Self(), &role), E_NOTIMPL);
+    LONG left, top, width, height;
+    EXPECT_EQ(object->accLocation(&left, &top, &width, &height, Self()), E_NOTIMPL);
+    return;
+  }
+  EXPECT_EQ(RoleOf(object), ROLE_SYSTEM_WINDOW);
+  if (name) {
+    EXPECT_EQ(NameOf(object), name);
+  }
+  ExpectRect(LocationOf(object), rect, "window object");
 }
 
 class Accessibility : public ::testing::Test {
@@ -101,9 +120,7 @@ TEST_F(Accessibility, AWindowThatDoesNotAnswerGetsTheDefaultObjects) {
 
   IAccessible *frame = nullptr;
   ASSERT_EQ(AccessibleObjectFromWindow(window, OBJID_WINDOW, IID_IAccessible, reinterpret_cast<void **>(&frame)), S_OK);
-  EXPECT_EQ(RoleOf(frame), ROLE_SYSTEM_WINDOW);
-  EXPECT_EQ(NameOf(frame), OLESTR("Frame"));
-  ExpectRect(LocationOf(frame), {40, 30, 240, 180}, "window object");
+  ExpectWindowObject(frame, OLESTR("Frame"), {40, 30, 240, 180});
   frame->Release();
 
   IAccessible *client = nullptr;
@@ -124,10 +141,9 @@ TEST_F(Accessibility, AWindowThatDoesNotAnswerGetsTheDefaultObjects) {
     ASSERT_EQ(children[i].vt, VT_DISPATCH) << i;
     IAccessible *child = nullptr;
     ASSERT_EQ(children[i].pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void **>(&child)), S_OK);
-    EXPECT_EQ(RoleOf(child), ROLE_SYSTEM_WINDOW) << i;
     RECT expected;
     GetWindowRect(windowsInOrder[i], &expected);
-    ExpectRect(LocationOf(child), expected, "child window object");
+    ExpectWindowObject(child, nullptr, expected);
     child->Release();
     VariantClear(&children[i]);
   }

@@ -70,8 +70,11 @@ TEST(Windows, CreationAndDestructionSendTheirMessagesInWindowsOrder) {
   TestWindows windows;
   int parameter = 0;
   CREATESTRUCTW seen{};
+  WString seenName;  // the text lives only as long as the message
   windows.SetAnswer([&](HWND, UINT message, WPARAM, LPARAM lParam, bool *) -> LRESULT {
-    if (message == WM_CREATE) seen = *reinterpret_cast<const CREATESTRUCTW *>(lParam);
+    if (message != WM_CREATE) return 0;
+    seen = *reinterpret_cast<const CREATESTRUCTW *>(lParam);
+    seenName = seen.lpszName;
     return 0;
   });
   const HWND parent = windows.Create(WS_POPUP, 5, 6, 70, 80, nullptr, OLESTR("Parent"), 0, &parameter);
@@ -80,7 +83,7 @@ TEST(Windows, CreationAndDestructionSendTheirMessagesInWindowsOrder) {
   EXPECT_EQ(seen.y, 6);
   EXPECT_EQ(seen.cx, 70);
   EXPECT_EQ(seen.cy, 80);
-  EXPECT_EQ(WString(seen.lpszName), OLESTR("Parent"));
+  EXPECT_EQ(seenName, OLESTR("Parent"));
   const HWND child = windows.Create(WS_CHILD, 1, 1, 5, 5, parent);
 
   auto creation = windows.MessagesOf({WM_NCCREATE, WM_CREATE});
@@ -136,7 +139,9 @@ TEST(Windows, ClassesAreRegisteredOnceAndKeptWhileTheyHaveWindows) {
   EXPECT_EQ(CreateWindowExW(0, OLESTR("QxNoSuchClass"), OLESTR(""), WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                             GetModuleHandleW(nullptr), nullptr),
             nullptr);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
+  // Wine answers that the class does not exist.
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(qxtest::RunningUnderWine() ? ERROR_CLASS_DOES_NOT_EXIST
+                                                                          : ERROR_CANNOT_FIND_WND_CLASS));
 }
 
 TEST(Windows, StylesAndTheApplicationValueAreKept) {
@@ -151,7 +156,8 @@ TEST(Windows, StylesAndTheApplicationValueAreKept) {
             static_cast<DWORD>(WS_CAPTION | WS_CLIPSIBLINGS)) << "an overlapped window always has a caption";
 
   EXPECT_EQ(SetWindowLongW(popup, GWL_STYLE, WS_POPUP | WS_BORDER), static_cast<LONG>(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS));
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(popup, GWL_STYLE)), static_cast<DWORD>(WS_POPUP | WS_BORDER));
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(popup, GWL_STYLE)),
+            static_cast<DWORD>(WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS)) << "kept on every top-level window";
   EXPECT_FALSE(IsWindowVisible(popup));
 
   int object = 0;
@@ -280,11 +286,12 @@ TEST(Windows, ADestroyedWindowsHandleFailsEveryCall) {
   struct Case {
     const char *call;
     std::function<bool()> fails;
+    DWORD wineError = ERROR_INVALID_WINDOW_HANDLE;  // what Wine answers instead
   };
   const Case cases[] = {
       {"GetWindowRect", [&] { return !GetWindowRect(window, &rect); }},
       {"GetClientRect", [&] { return !GetClientRect(window, &rect); }},
-      {"GetClassNameW", [&] { return GetClassNameW(window, text, 8) == 0; }},
+      {"GetClassNameW", [&] { return GetClassNameW(window, text, 8) == 0; }, ERROR_INVALID_PARAMETER},
       {"GetWindowTextW", [&] { return GetWindowTextW(window, text, 8) == 0; }},
       {"SetWindowTextW", [&] { return !SetWindowTextW(window, OLESTR("x")); }},
       {"GetWindowLongW", [&] { return GetWindowLongW(window, GWL_STYLE) == 0; }},
@@ -296,12 +303,13 @@ TEST(Windows, ADestroyedWindowsHandleFailsEveryCall) {
       {"GetParent", [&] { return GetParent(window) == nullptr; }},
       {"GetWindow", [&] { return GetWindow(window, GW_OWNER) == nullptr; }},
       {"GetWindowThreadProcessId", [&] { return GetWindowThreadProcessId(window, nullptr) == 0; }},
-      {"DestroyWindow", [&] { return !DestroyWindow(window); }},
+      {"DestroyWindow", [&] { return !DestroyWindow(window); }, ERROR_ACCESS_DENIED},
   };
   for (const Case &c : cases) {
     SetLastError(0);
     EXPECT_TRUE(c.fails()) << c.call;
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE)) << c.call;
+    const DWORD error = qxtest::RunningUnderWine() ? c.wineError : static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE);
+    EXPECT_EQ(GetLastError(), error) << c.call;
   }
   const HWND next = windows.Create(WS_POPUP, 0, 0, 10, 10);
   EXPECT_NE(next, window) << "a handle is not reused at once";

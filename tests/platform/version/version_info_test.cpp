@@ -83,22 +83,26 @@ TEST(VersionInfo, FilesWithoutAVersionResourceAnswerTheSystemsError) {
     const char *what;
     WString path;
     DWORD error;
+    DWORD wineError = 0;  // where Wine answers otherwise than Windows
   };
   const Case cases[] = {
-      {"resources, but no version", FilePath("plain.exe"), ERROR_RESOURCE_TYPE_NOT_FOUND},
+      // Wine does not tell a missing type from a missing resource table.
+      {"resources, but no version", FilePath("plain.exe"), ERROR_RESOURCE_TYPE_NOT_FOUND, ERROR_RESOURCE_DATA_NOT_FOUND},
       {"no resources at all", FilePath("bare.exe"), ERROR_RESOURCE_DATA_NOT_FOUND},
-      {"no such file", FilePath("missing/opera.exe"), ERROR_FILE_NOT_FOUND},
-      {"not an executable", version_test::WriteFile("text.exe", {'h', 'e', 'l', 'l', 'o'}), ERROR_BAD_EXE_FORMAT},
+      {"no such file", FilePath("missing.exe"), ERROR_FILE_NOT_FOUND},
+      {"no such folder", FilePath("missing/opera.exe"), ERROR_PATH_NOT_FOUND},
+      {"not an executable", version_test::WriteFile("text.exe", {'h', 'e', 'l', 'l', 'o'}), ERROR_RESOURCE_DATA_NOT_FOUND},
   };
   for (const Case &c : cases) {
+    const DWORD error = c.wineError && qxtest::RunningUnderWine() ? c.wineError : c.error;
     SetLastError(0);
     DWORD handle = 1;
     EXPECT_EQ(GetFileVersionInfoSizeW(c.path.c_str(), &handle), 0u) << c.what;
-    EXPECT_EQ(GetLastError(), c.error) << c.what;
+    EXPECT_EQ(GetLastError(), error) << c.what;
     std::vector<BYTE> buffer(64);
     SetLastError(0);
     EXPECT_FALSE(GetFileVersionInfoW(c.path.c_str(), 0, 64, buffer.data())) << c.what;
-    EXPECT_EQ(GetLastError(), c.error) << c.what;
+    EXPECT_EQ(GetLastError(), error) << c.what;
   }
 }
 

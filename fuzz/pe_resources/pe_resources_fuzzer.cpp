@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr const char16_t *kPaths[] = {
-    u"\\", u"\\StringFileInfo\\040904b0\\FileVersion", u"\\StringFileInfo\\040904B0\\ProductName",
-    u"\\VarFileInfo\\Translation", u"\\\\StringFileInfo\\"};
+constexpr const char16_t *kPaths[] = {u"\\", u"\\StringFileInfo\\040904b0\\FileVersion",
+                                      u"\\StringFileInfo\\040904B0\\ProductName",
+                                      u"\\VarFileInfo\\Translation", u"\\\\StringFileInfo\\"};
 
 void QueryAll(const std::uint8_t *bytes, std::size_t size) {
   for (const char16_t *path : kPaths) {

@@ -42,6 +42,6 @@ LRESULT LresultFromObject(REFIID riid, WPARAM wParam, LPUNKNOWN punk);
 HRESULT ObjectFromLresult(LRESULT lResult, REFIID riid, WPARAM wParam, void **ppvObject);
 HRESULT AccessibleObjectFromWindow(HWND hwnd, DWORD dwId, REFIID riid, void **ppvObject);
 HRESULT CreateStdAccessibleObject(HWND hwnd, LONG idObject, REFIID riid, void **ppvObject);
-HRESULT AccessibleChildren(IAccessible *paccContainer, LONG iChildStart, LONG cChildren, VARIANT *rgvarChildren,
-                           LONG *pcObtained);
+HRESULT AccessibleChildren(IAccessible *paccContainer, LONG iChildStart, LONG cChildren,
+                           VARIANT *rgvarChildren, LONG *pcObtained);
 }

@@ -7,7 +7,8 @@
 
 extern "C" HRESULT AccessibleChildren(IAccessible *paccContainer, LONG iChildStart, LONG cChildren,
                                       VARIANT *rgvarChildren, LONG *pcObtained) {
-  if (!paccContainer || !rgvarChildren || !pcObtained || iChildStart < 0 || cChildren < 0) return E_INVALIDARG;
+  if (!paccContainer || !rgvarChildren || !pcObtained || iChildStart < 0 || cChildren < 0)
+    return E_INVALIDARG;
   *pcObtained = 0;
   LONG total = 0;
   const HRESULT hr = paccContainer->get_accChildCount(&total);

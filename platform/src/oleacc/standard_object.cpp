@@ -14,8 +14,9 @@ namespace {
 // The window object's children, by child id 1..7.
 constexpr LONG kFrameParts[] = {OBJID_SYSMENU, OBJID_TITLEBAR, OBJID_MENU,    OBJID_CLIENT,
                                 OBJID_VSCROLL, OBJID_HSCROLL,  OBJID_SIZEGRIP};
-constexpr LONG kFramePartRoles[] = {ROLE_SYSTEM_MENUBAR,   ROLE_SYSTEM_TITLEBAR,  ROLE_SYSTEM_MENUBAR, ROLE_SYSTEM_CLIENT,
-                                    ROLE_SYSTEM_SCROLLBAR, ROLE_SYSTEM_SCROLLBAR, ROLE_SYSTEM_GRIP};
+constexpr LONG kFramePartRoles[] = {ROLE_SYSTEM_MENUBAR, ROLE_SYSTEM_TITLEBAR,  ROLE_SYSTEM_MENUBAR,
+                                    ROLE_SYSTEM_CLIENT,  ROLE_SYSTEM_SCROLLBAR, ROLE_SYSTEM_SCROLLBAR,
+                                    ROLE_SYSTEM_GRIP};
 constexpr LONG kFramePartCount = static_cast<LONG>(std::size(kFrameParts));
 
 std::vector<HWND> ChildWindows(HWND window) {
@@ -87,7 +88,8 @@ class StandardObject final : public IAccessible {
     if (child <= 0) return E_INVALIDARG;
     if (!client_) {
       if (kFrameParts[child - 1] != OBJID_CLIENT) return S_FALSE;
-      return CreateStdAccessibleObject(window_, OBJID_CLIENT, IID_IDispatch, reinterpret_cast<void **>(ppdispChild));
+      return CreateStdAccessibleObject(window_, OBJID_CLIENT, IID_IDispatch,
+                                       reinterpret_cast<void **>(ppdispChild));
     }
     return AccessibleObjectFromWindow(ChildWindows(window_)[static_cast<size_t>(child - 1)], OBJID_WINDOW,
                                       IID_IDispatch, reinterpret_cast<void **>(ppdispChild));
@@ -127,7 +129,9 @@ class StandardObject final : public IAccessible {
     pvarState->lVal = IsWindowVisible(window_) ? STATE_SYSTEM_NORMAL : STATE_SYSTEM_INVISIBLE;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT varChild, BSTR *pszHelp) override { return NoText(varChild, pszHelp); }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT varChild, BSTR *pszHelp) override {
+    return NoText(varChild, pszHelp);
+  }
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *pszHelpFile, VARIANT, LONG *pidTopic) override {
     if (pszHelpFile) *pszHelpFile = nullptr;
     if (pidTopic) *pidTopic = 0;
@@ -161,7 +165,9 @@ class StandardObject final : public IAccessible {
     *pcyHeight = rect.bottom - rect.top;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE accNavigate(LONG, VARIANT, VARIANT *pvarEndUpAt) override { return Nothing(pvarEndUpAt); }
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG, VARIANT, VARIANT *pvarEndUpAt) override {
+    return Nothing(pvarEndUpAt);
+  }
   HRESULT STDMETHODCALLTYPE accHitTest(LONG, LONG, VARIANT *pvarChild) override { return Nothing(pvarChild); }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }

@@ -21,15 +21,17 @@ extern "C" BOOL OffsetRect(LPRECT lprc, int dx, int dy) {
   return TRUE;
 }
 
-extern "C" BOOL IsRectEmpty(const RECT *lprc) { return !lprc || lprc->right <= lprc->left || lprc->bottom <= lprc->top; }
+extern "C" BOOL IsRectEmpty(const RECT *lprc) {
+  return !lprc || lprc->right <= lprc->left || lprc->bottom <= lprc->top;
+}
 
 extern "C" BOOL PtInRect(const RECT *lprc, POINT pt) {
   return lprc && pt.x >= lprc->left && pt.x < lprc->right && pt.y >= lprc->top && pt.y < lprc->bottom;
 }
 
 extern "C" BOOL EqualRect(const RECT *lprc1, const RECT *lprc2) {
-  return lprc1 && lprc2 && lprc1->left == lprc2->left && lprc1->top == lprc2->top && lprc1->right == lprc2->right &&
-         lprc1->bottom == lprc2->bottom;
+  return lprc1 && lprc2 && lprc1->left == lprc2->left && lprc1->top == lprc2->top &&
+         lprc1->right == lprc2->right && lprc1->bottom == lprc2->bottom;
 }
 
 extern "C" BOOL IntersectRect(LPRECT lprcDst, const RECT *lprcSrc1, const RECT *lprcSrc2) {

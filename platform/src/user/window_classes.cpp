@@ -10,8 +10,9 @@ using qx::platform::user::Desktop;
 using qx::platform::user::WindowClass;
 
 extern "C" ATOM RegisterClassExW(const WNDCLASSEXW *lpwcx) {
-  if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXW) || !lpwcx->lpszClassName || IS_INTRESOURCE(lpwcx->lpszClassName) ||
-      !*lpwcx->lpszClassName || lpwcx->cbWndExtra < 0 || lpwcx->cbClsExtra < 0) {
+  if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXW) || !lpwcx->lpszClassName ||
+      IS_INTRESOURCE(lpwcx->lpszClassName) || !*lpwcx->lpszClassName || lpwcx->cbWndExtra < 0 ||
+      lpwcx->cbClsExtra < 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }

@@ -128,10 +128,13 @@ extern "C" int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
     return 0;
   }
   if (!lpString || nMaxCount <= 0) return 0;
-  return static_cast<int>(SendMessageW(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
+  return static_cast<int>(
+      SendMessageW(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
 }
 
-extern "C" int GetWindowTextLengthW(HWND hWnd) { return static_cast<int>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0)); }
+extern "C" int GetWindowTextLengthW(HWND hWnd) {
+  return static_cast<int>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
+}
 
 extern "C" BOOL SetWindowTextW(HWND hWnd, LPCWSTR lpString) {
   if (!IsWindow(hWnd)) {

@@ -21,7 +21,8 @@ void CompleteStyles(DWORD *style, DWORD *exStyle) {
     *style |= WS_CLIPSIBLINGS;
     if (!(*style & WS_POPUP)) *style |= WS_CAPTION;
   }
-  if ((*exStyle & WS_EX_DLGMODALFRAME) || (*style & (WS_DLGFRAME | WS_THICKFRAME))) *exStyle |= WS_EX_WINDOWEDGE;
+  if ((*exStyle & WS_EX_DLGMODALFRAME) || (*style & (WS_DLGFRAME | WS_THICKFRAME)))
+    *exStyle |= WS_EX_WINDOWEDGE;
 }
 
 std::vector<HWND> Handles(const std::vector<Window *> &windows) {
@@ -85,9 +86,9 @@ extern "C" BOOL DestroyWindow(HWND hWnd) {
   return TRUE;
 }
 
-extern "C" HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, int X,
-                                int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
-                                LPVOID lpParam) {
+extern "C" HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle,
+                                int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
+                                HINSTANCE hInstance, LPVOID lpParam) {
   Desktop &desktop = Desktop::Instance();
   const bool visible = dwStyle & WS_VISIBLE;
   CREATESTRUCTW create{};
@@ -136,8 +137,18 @@ extern "C" HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lp
     Window *added = desktop.Add(std::move(window));
     // A new top-level window goes on top; a new child below its siblings.
     qx::platform::user::PlaceWindow(added, (dwStyle & WS_CHILD) ? HWND_BOTTOM : HWND_TOP, false);
-    create = {lpParam, hInstance, hMenu, hWndParent, nHeight, nWidth, Y, X, static_cast<LONG>(added->style | (dwStyle & WS_VISIBLE)),
-              lpWindowName, lpClassName, added->exStyle};
+    create = {lpParam,
+              hInstance,
+              hMenu,
+              hWndParent,
+              nHeight,
+              nWidth,
+              Y,
+              X,
+              static_cast<LONG>(added->style | (dwStyle & WS_VISIBLE)),
+              lpWindowName,
+              lpClassName,
+              added->exStyle};
   }
   if (!SendMessageW(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
     DestroyWindow(handle);
@@ -164,7 +175,8 @@ extern "C" HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lp
     return nullptr;
   }
   const POINT origin{client.left, client.top};
-  SendMessageW(handle, WM_SIZE, SIZE_RESTORED, MAKELONG(client.right - client.left, client.bottom - client.top));
+  SendMessageW(handle, WM_SIZE, SIZE_RESTORED,
+               MAKELONG(client.right - client.left, client.bottom - client.top));
   SendMessageW(handle, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
   if (visible) ShowWindow(handle, SW_SHOW);
   return handle;

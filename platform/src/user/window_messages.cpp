@@ -62,7 +62,8 @@ extern "C" LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lPa
     case WM_NCCALCSIZE: {
       // wParam FALSE: lParam is the window rectangle, which becomes the client's.
       // wParam TRUE: the first of the three rectangles is.
-      RECT *rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam)->rgrc[0] : reinterpret_cast<RECT *>(lParam);
+      RECT *rect =
+          wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam)->rgrc[0] : reinterpret_cast<RECT *>(lParam);
       DWORD style, exStyle;
       {
         std::lock_guard lock(Desktop::Instance().Mutex());

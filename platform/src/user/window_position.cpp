@@ -14,7 +14,8 @@ using qx::platform::user::Window;
 namespace {
 
 bool ValidInsertAfter(HWND after, const Window *window) {
-  if (after == HWND_TOP || after == HWND_BOTTOM || after == HWND_TOPMOST || after == HWND_NOTOPMOST) return true;
+  if (after == HWND_TOP || after == HWND_BOTTOM || after == HWND_TOPMOST || after == HWND_NOTOPMOST)
+    return true;
   const Window *sibling = Desktop::Instance().Lookup(after);
   return sibling && sibling->parent == window->parent;
 }
@@ -28,12 +29,14 @@ extern "C" BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int 
     std::lock_guard lock(desktop.Mutex());
     Window *window = desktop.Lookup(hWnd);
     if (!window) return FALSE;
-    if (window == desktop.Root() || (!(uFlags & SWP_NOZORDER) && !ValidInsertAfter(hWndInsertAfter, window))) {
+    if (window == desktop.Root() ||
+        (!(uFlags & SWP_NOZORDER) && !ValidInsertAfter(hWndInsertAfter, window))) {
       if (window == desktop.Root()) SetLastError(ERROR_ACCESS_DENIED);
       return FALSE;
     }
   }
-  if (!(uFlags & SWP_NOSENDCHANGING)) SendMessageW(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+  if (!(uFlags & SWP_NOSENDCHANGING))
+    SendMessageW(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
   bool resized = false;
   {
     std::lock_guard lock(desktop.Mutex());
@@ -106,7 +109,8 @@ extern "C" BOOL ShowWindow(HWND hWnd, int nCmdShow) {
       break;
     default:
       // Minimised and maximised windows are not kept here.
-      SetLastError(nCmdShow > SW_SHOWDEFAULT || nCmdShow < 0 ? ERROR_INVALID_PARAMETER : ERROR_CALL_NOT_IMPLEMENTED);
+      SetLastError(nCmdShow > SW_SHOWDEFAULT || nCmdShow < 0 ? ERROR_INVALID_PARAMETER
+                                                             : ERROR_CALL_NOT_IMPLEMENTED);
       return FALSE;
   }
   if (!wasVisible) SendMessageW(hWnd, WM_SHOWWINDOW, TRUE, 0);

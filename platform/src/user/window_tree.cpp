@@ -64,7 +64,8 @@ const Window *Hit(const Window *parent, POINT point) {
 
 bool ClassMatches(const Window *window, LPCWSTR nameOrAtom) {
   if (!nameOrAtom) return true;
-  if (IS_INTRESOURCE(nameOrAtom)) return window->windowClass->atom == LOWORD(reinterpret_cast<ULONG_PTR>(nameOrAtom));
+  if (IS_INTRESOURCE(nameOrAtom))
+    return window->windowClass->atom == LOWORD(reinterpret_cast<ULONG_PTR>(nameOrAtom));
   return qx::platform::EqualIgnoringCase(window->windowClass->name, nameOrAtom);
 }
 
@@ -156,7 +157,8 @@ extern "C" HWND FindWindowExW(HWND hWndParent, HWND hWndChildAfter, LPCWSTR lpsz
   if (after) it = std::find(parent->children.begin(), parent->children.end(), after) + 1;
   for (; it != parent->children.end(); ++it) {
     // Window texts compare without regard to case, as class names do.
-    if (ClassMatches(*it, lpszClass) && (!lpszWindow || qx::platform::EqualIgnoringCase((*it)->text, lpszWindow)))
+    if (ClassMatches(*it, lpszClass) &&
+        (!lpszWindow || qx::platform::EqualIgnoringCase((*it)->text, lpszWindow)))
       return (*it)->handle;
   }
   SetLastError(ERROR_FILE_NOT_FOUND);

@@ -18,17 +18,18 @@ bool Owns(const Window *owner, const Window *window) {
 size_t InsertionIndex(const Window *window, HWND after) {
   const auto &siblings = window->parent->children;
   const bool banded = IsTopLevel(window);
-  const size_t firstOrdinary = banded ? std::find_if(siblings.begin(), siblings.end(),
-                                                     [](const Window *w) { return !Topmost(w); }) -
-                                            siblings.begin()
-                                      : 0;
+  const size_t firstOrdinary =
+      banded ? std::find_if(siblings.begin(), siblings.end(), [](const Window *w) { return !Topmost(w); }) -
+                   siblings.begin()
+             : 0;
   size_t index;
   if (after == HWND_BOTTOM) {
     index = siblings.size();
   } else if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
     index = Topmost(window) ? 0 : firstOrdinary;
   } else {
-    const auto found = std::find_if(siblings.begin(), siblings.end(), [&](const Window *w) { return w->handle == after; });
+    const auto found =
+        std::find_if(siblings.begin(), siblings.end(), [&](const Window *w) { return w->handle == after; });
     index = found == siblings.end() ? 0 : static_cast<size_t>(found - siblings.begin()) + 1;
   }
   if (!banded) return index;

@@ -54,7 +54,8 @@ std::optional<Image> ReadHeaders(const Bytes &file) {
   // The data directories follow the fields whose width differs between the two.
   const std::size_t directories = optional + (*magic == 0x10B ? 96 : 112);
   const auto directoryCount = file.U32(directories - 4);
-  if (!directoryCount || directories + 8u * std::min<std::uint32_t>(*directoryCount, 16) > optional + *optionalSize)
+  if (!directoryCount ||
+      directories + 8u * std::min<std::uint32_t>(*directoryCount, 16) > optional + *optionalSize)
     return std::nullopt;
   Image image;
   if (*directoryCount > 2) {
@@ -75,8 +76,8 @@ std::optional<Image> ReadHeaders(const Bytes &file) {
 // The file offset of an image address with length bytes after it, all
 // inside one section's bytes in the file; *available, when asked for, is how
 // many bytes of the section follow the address.
-std::optional<std::size_t> FileOffset(const Bytes &file, const Image &image, std::uint32_t rva, std::uint32_t length,
-                                      std::size_t *available = nullptr) {
+std::optional<std::size_t> FileOffset(const Bytes &file, const Image &image, std::uint32_t rva,
+                                      std::uint32_t length, std::size_t *available = nullptr) {
   for (const Section &s : image.sections) {
     const std::uint64_t extent = std::min(s.virtualSize ? s.virtualSize : s.rawSize, s.rawSize);
     if (rva < s.virtualAddress || std::uint64_t(rva) - s.virtualAddress + length > extent) continue;

@@ -12,8 +12,8 @@ namespace qx::platform::version {
 
 enum class PeLookup {
   kFound,
-  kNotAnImage,      // no PE headers, or headers that do not hold together
-  kNoResources,     // an image without a resource table (or with a damaged one)
+  kNotAnImage,   // no PE headers, or headers that do not hold together
+  kNoResources,  // an image without a resource table (or with a damaged one)
   kTypeNotFound,
   kNameNotFound,
 };

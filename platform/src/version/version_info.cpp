@@ -26,12 +26,15 @@ bool ReadVersionResource(LPCWSTR fileName, std::vector<std::uint8_t> *resource) 
   std::ifstream in(path, std::ios::binary);
   if (path.empty() || !in) {
     std::error_code error;
-    const bool folderExists = !path.empty() && std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error);
+    const bool folderExists =
+        !path.empty() && std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error);
     SetLastError(folderExists ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
     return false;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const PeLookup lookup = qx::platform::version::FindPeResource(bytes.data(), bytes.size(), 16, VS_VERSION_INFO, resource);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  const PeLookup lookup =
+      qx::platform::version::FindPeResource(bytes.data(), bytes.size(), 16, VS_VERSION_INFO, resource);
   if (lookup != PeLookup::kFound) {
     SetLastError(qx::platform::version::ErrorOf(lookup));
     return false;

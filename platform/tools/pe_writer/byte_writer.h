@@ -19,7 +19,9 @@ class ByteWriter {
     for (char16_t c : text) U16(static_cast<std::uint16_t>(c));
     U16(0);
   }
-  void Append(const std::vector<std::uint8_t> &data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+  void Append(const std::vector<std::uint8_t> &data) {
+    bytes_.insert(bytes_.end(), data.begin(), data.end());
+  }
   void Align(size_t alignment) {
     while (bytes_.size() % alignment) bytes_.push_back(0);
   }
@@ -34,7 +36,8 @@ class ByteWriter {
     for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
   }
   void PatchUnsigned(size_t at, std::uint64_t v, int width) {
-    for (int i = 0; i < width; ++i) bytes_[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < width; ++i)
+      bytes_[at + static_cast<size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
   }
   std::vector<std::uint8_t> bytes_;
 };

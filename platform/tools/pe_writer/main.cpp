@@ -69,7 +69,8 @@ int main(int argc, char **argv) {
       const std::string pair = argv[++i];
       const size_t equals = pair.find('=');
       std::u16string name, value;
-      if (equals == std::string::npos || !Ascii(pair.substr(0, equals), &name) || !Ascii(pair.substr(equals + 1), &value))
+      if (equals == std::string::npos || !Ascii(pair.substr(0, equals), &name) ||
+          !Ascii(pair.substr(equals + 1), &value))
         return Usage("a string is NAME=VALUE, in ASCII");
       version.strings.emplace_back(name, value);
     } else if (option == "--rcdata" && hasValue) {
@@ -79,8 +80,10 @@ int main(int argc, char **argv) {
       return Usage(("unknown option " + option).c_str());
     }
   }
-  if (!productGiven) std::copy(std::begin(version.fileVersion), std::end(version.fileVersion), version.productVersion);
-  if (withVersion) image.resources.push_back({16, 1, version.language, qx::pe_writer::BuildVersionResource(version)});
+  if (!productGiven)
+    std::copy(std::begin(version.fileVersion), std::end(version.fileVersion), version.productVersion);
+  if (withVersion)
+    image.resources.push_back({16, 1, version.language, qx::pe_writer::BuildVersionResource(version)});
   const std::vector<std::uint8_t> bytes = qx::pe_writer::BuildImage(image);
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -101,8 +101,8 @@ std::vector<std::uint8_t> BuildImage(const ImageDescription &image) {
   out.U32(0);
   out.U32(0);
   out.U32(0);
-  out.U16(wide ? 240 : 224);                // optional header size
-  out.U16(wide ? 0x0022 : 0x0102);          // executable; large addresses or 32-bit machine
+  out.U16(wide ? 240 : 224);        // optional header size
+  out.U16(wide ? 0x0022 : 0x0102);  // executable; large addresses or 32-bit machine
   // Optional header.
   out.U16(wide ? 0x020B : 0x010B);
   out.U8(1);
@@ -127,9 +127,9 @@ std::vector<std::uint8_t> BuildImage(const ImageDescription &image) {
   out.U16(wide ? 2 : 1);
   out.U32(0);
   out.U32(kSectionRva + AlignUp(sectionSize, kSectionAlignment));  // image size
-  out.U32(kFileAlignment);                                          // headers size
-  out.U32(0);                                                       // checksum
-  out.U16(2);                                                       // graphical subsystem
+  out.U32(kFileAlignment);                                         // headers size
+  out.U32(0);                                                      // checksum
+  out.U16(2);                                                      // graphical subsystem
   out.U16(0);
   for (std::uint64_t v : {0x100000ull, 0x1000ull, 0x100000ull, 0x1000ull}) {
     if (wide)

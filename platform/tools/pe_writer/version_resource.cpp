@@ -11,8 +11,9 @@ namespace qx::pe_writer {
 
 namespace {
 
-void Block(ByteWriter &out, const std::u16string &key, std::uint16_t type, const std::vector<std::uint8_t> &value,
-           std::uint16_t valueLength, const std::function<void()> &children = {}) {
+void Block(ByteWriter &out, const std::u16string &key, std::uint16_t type,
+           const std::vector<std::uint8_t> &value, std::uint16_t valueLength,
+           const std::function<void()> &children = {}) {
   out.Align(4);
   const size_t start = out.Size();
   out.U16(0);
@@ -48,17 +49,19 @@ std::u16string Hex(std::uint32_t value, int digits) {
 
 std::vector<std::uint8_t> BuildVersionResource(const VersionDescription &version) {
   auto strings = version.strings;
-  for (const auto &[name, value] : {std::pair{std::u16string(u"FileVersion"), VersionText(version.fileVersion)},
-                                    std::pair{std::u16string(u"ProductVersion"), VersionText(version.productVersion)}}) {
-    if (std::none_of(strings.begin(), strings.end(), [&](const auto &s) { return s.first == name; }))
-      strings.emplace_back(name, value);
+  for (const auto &numbers :
+       {std::pair{std::u16string(u"FileVersion"), VersionText(version.fileVersion)},
+        std::pair{std::u16string(u"ProductVersion"), VersionText(version.productVersion)}}) {
+    if (std::none_of(strings.begin(), strings.end(), [&](const auto &s) { return s.first == numbers.first; }))
+      strings.push_back(numbers);
   }
   ByteWriter fixed;
   const auto &f = version.fileVersion;
   const auto &p = version.productVersion;
-  for (std::uint32_t v : {0xFEEF04BDu, 0x00010000u, std::uint32_t(f[0]) << 16 | f[1], std::uint32_t(f[2]) << 16 | f[3],
-                          std::uint32_t(p[0]) << 16 | p[1], std::uint32_t(p[2]) << 16 | p[3], 0x3Fu, 0u, 0x00040004u,
-                          version.fileType, 0u, 0u, 0u})
+  for (std::uint32_t v :
+       {0xFEEF04BDu, 0x00010000u, std::uint32_t(f[0]) << 16 | f[1], std::uint32_t(f[2]) << 16 | f[3],
+        std::uint32_t(p[0]) << 16 | p[1], std::uint32_t(p[2]) << 16 | p[3], 0x3Fu, 0u, 0x00040004u,
+        version.fileType, 0u, 0u, 0u})
     fixed.U32(v);
   ByteWriter translation;
   translation.U16(version.language);
@@ -72,8 +75,9 @@ std::vector<std::uint8_t> BuildVersionResource(const VersionDescription &version
           Block(out, name, 1, TextValue(value), static_cast<std::uint16_t>(value.size() + 1));
       });
     });
-    Block(out, u"VarFileInfo", 1, {}, 0,
-          [&] { Block(out, u"Translation", 0, translation.Bytes(), static_cast<std::uint16_t>(translation.Size())); });
+    Block(out, u"VarFileInfo", 1, {}, 0, [&] {
+      Block(out, u"Translation", 0, translation.Bytes(), static_cast<std::uint16_t>(translation.Size()));
+    });
   });
   return out.Bytes();
 }

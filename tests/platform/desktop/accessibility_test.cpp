@@ -96,8 +96,9 @@ TEST_F(Accessibility, AWindowThatAnswersGivesItsOwnObject) {
   });
   const HWND window = windows.Create(WS_POPUP, 10, 20, 100, 200, nullptr, OLESTR("Opera"));
   IAccessible *object = nullptr;
-  ASSERT_EQ(AccessibleObjectFromWindow(window, OBJID_WINDOW, IID_IAccessible, reinterpret_cast<void **>(&object)),
-            S_OK);
+  ASSERT_EQ(
+      AccessibleObjectFromWindow(window, OBJID_WINDOW, IID_IAccessible, reinterpret_cast<void **>(&object)),
+      S_OK);
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(RoleOf(object), ROLE_SYSTEM_LIST);
   EXPECT_EQ(NameOf(object), OLESTR("Options"));
@@ -114,17 +115,22 @@ TEST_F(Accessibility, AWindowThatAnswersGivesItsOwnObject) {
 
 TEST_F(Accessibility, AWindowThatDoesNotAnswerGetsTheDefaultObjects) {
   TestWindows windows;
-  const HWND window = windows.Create(WS_POPUP | WS_BORDER | WS_VISIBLE, 40, 30, 200, 150, nullptr, OLESTR("Frame"));
+  const HWND window =
+      windows.Create(WS_POPUP | WS_BORDER | WS_VISIBLE, 40, 30, 200, 150, nullptr, OLESTR("Frame"));
   const HWND first = windows.Create(WS_CHILD | WS_VISIBLE, 5, 5, 50, 20, window, OLESTR("First"));
   const HWND second = windows.Create(WS_CHILD | WS_VISIBLE, 5, 40, 60, 30, window, OLESTR("Second"));
 
   IAccessible *frame = nullptr;
-  ASSERT_EQ(AccessibleObjectFromWindow(window, OBJID_WINDOW, IID_IAccessible, reinterpret_cast<void **>(&frame)), S_OK);
+  ASSERT_EQ(
+      AccessibleObjectFromWindow(window, OBJID_WINDOW, IID_IAccessible, reinterpret_cast<void **>(&frame)),
+      S_OK);
   ExpectWindowObject(frame, OLESTR("Frame"), {40, 30, 240, 180});
   frame->Release();
 
   IAccessible *client = nullptr;
-  ASSERT_EQ(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void **>(&client)), S_OK);
+  ASSERT_EQ(
+      AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void **>(&client)),
+      S_OK);
   EXPECT_EQ(RoleOf(client), ROLE_SYSTEM_CLIENT);
   const int border = GetSystemMetrics(SM_CXBORDER);
   ExpectRect(LocationOf(client), {40 + border, 30 + border, 240 - border, 180 - border}, "client object");

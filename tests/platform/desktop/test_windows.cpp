@@ -43,8 +43,8 @@ TestWindows::~TestWindows() {
 
 HWND TestWindows::Create(DWORD style, int x, int y, int width, int height, HWND parent, const WCHAR *text,
                          DWORD exStyle, void *createParams) {
-  const HWND window = CreateWindowExW(exStyle, className_.c_str(), text, style, x, y, width, height, parent, nullptr,
-                                      GetModuleHandleW(nullptr), createParams);
+  const HWND window = CreateWindowExW(exStyle, className_.c_str(), text, style, x, y, width, height, parent,
+                                      nullptr, GetModuleHandleW(nullptr), createParams);
   EXPECT_NE(window, nullptr) << GetLastError();
   windows_.push_back(window);
   return window;

@@ -35,7 +35,8 @@ HRESULT TreeNode::get_accChildCount(LONG *count) {
 
 HRESULT TreeNode::get_accChild(VARIANT child, IDispatch **out) {
   *out = nullptr;
-  if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<LONG>(children_.size())) return E_INVALIDARG;
+  if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<LONG>(children_.size()))
+    return E_INVALIDARG;
   TreeNode *node = children_[static_cast<size_t>(child.lVal - 1)];
   if (!node) return S_FALSE;
   node->AddRef();

@@ -110,8 +110,8 @@ TEST(Windows, ACreationThatItsProcedureRefusesGivesNoWindow) {
     *handled = message == WM_CREATE;
     return -1;
   });
-  const HWND refused = CreateWindowExW(0, windows.ClassName(), OLESTR(""), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr);
+  const HWND refused = CreateWindowExW(0, windows.ClassName(), OLESTR(""), WS_POPUP, 0, 0, 10, 10, nullptr,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
   EXPECT_EQ(refused, nullptr);
   const auto sent = windows.MessagesOf({WM_CREATE, WM_NCDESTROY});
   ASSERT_EQ(sent.size(), 2u);
@@ -146,18 +146,22 @@ TEST(Windows, ClassesAreRegisteredOnceAndKeptWhileTheyHaveWindows) {
 
 TEST(Windows, StylesAndTheApplicationValueAreKept) {
   TestWindows windows;
-  const HWND popup = windows.Create(WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, OLESTR(""), WS_EX_TOOLWINDOW);
+  const HWND popup =
+      windows.Create(WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, OLESTR(""), WS_EX_TOOLWINDOW);
   // The system adds WS_CLIPSIBLINGS to every top-level window.
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(popup, GWL_STYLE)),
             static_cast<DWORD>(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS));
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(popup, GWL_EXSTYLE)), static_cast<DWORD>(WS_EX_TOOLWINDOW));
   const HWND overlapped = windows.Create(WS_OVERLAPPED, 0, 0, 100, 100);
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(overlapped, GWL_STYLE)),
-            static_cast<DWORD>(WS_CAPTION | WS_CLIPSIBLINGS)) << "an overlapped window always has a caption";
+            static_cast<DWORD>(WS_CAPTION | WS_CLIPSIBLINGS))
+      << "an overlapped window always has a caption";
 
-  EXPECT_EQ(SetWindowLongW(popup, GWL_STYLE, WS_POPUP | WS_BORDER), static_cast<LONG>(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS));
+  EXPECT_EQ(SetWindowLongW(popup, GWL_STYLE, WS_POPUP | WS_BORDER),
+            static_cast<LONG>(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS));
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(popup, GWL_STYLE)),
-            static_cast<DWORD>(WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS)) << "kept on every top-level window";
+            static_cast<DWORD>(WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS))
+      << "kept on every top-level window";
   EXPECT_FALSE(IsWindowVisible(popup));
 
   int object = 0;
@@ -178,7 +182,8 @@ TEST(Windows, AnOwnedPopupStaysAboveItsOwner) {
   const HWND owner = windows.Create(WS_POPUP, 0, 0, 50, 50);
   const HWND popup = windows.Create(WS_POPUP, 5, 5, 20, 20, owner);
   const HWND other = windows.Create(WS_POPUP, 0, 0, 50, 50);
-  EXPECT_EQ(EnumeratedAmong({owner, popup, other}), (std::vector<HWND>{other, popup, owner})) << "newest first";
+  EXPECT_EQ(EnumeratedAmong({owner, popup, other}), (std::vector<HWND>{other, popup, owner}))
+      << "newest first";
   EXPECT_EQ(GetWindow(popup, GW_OWNER), owner);
   EXPECT_EQ(GetParent(popup), owner) << "a pop-up's parent is its owner";
   EXPECT_EQ(GetAncestor(popup, GA_PARENT), GetDesktopWindow());
@@ -214,7 +219,8 @@ TEST(Windows, ChildWindowsFollowTheOrderOfTheirCreation) {
   EXPECT_EQ(GetAncestor(inner, GA_ROOT), parent);
   EXPECT_EQ(FindWindowExW(parent, first, windows.ClassName(), nullptr), second);
 
-  EXPECT_EQ(desktop_test::EnumeratedChildren(parent), (std::vector<HWND>{first, inner, second})) << "each child followed by its own";
+  EXPECT_EQ(desktop_test::EnumeratedChildren(parent), (std::vector<HWND>{first, inner, second}))
+      << "each child followed by its own";
 }
 
 TEST(Windows, AHiddenWindowIsNotVisibleAndPointsPassThroughIt) {
@@ -308,7 +314,8 @@ TEST(Windows, ADestroyedWindowsHandleFailsEveryCall) {
   for (const Case &c : cases) {
     SetLastError(0);
     EXPECT_TRUE(c.fails()) << c.call;
-    const DWORD error = qxtest::RunningUnderWine() ? c.wineError : static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE);
+    const DWORD error =
+        qxtest::RunningUnderWine() ? c.wineError : static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE);
     EXPECT_EQ(GetLastError(), error) << c.call;
   }
   const HWND next = windows.Create(WS_POPUP, 0, 0, 10, 10);

@@ -64,7 +64,8 @@ TEST(DamagedFiles, ACutFileIsAnErrorUntilTheVersionIsWhole) {
     const std::vector<std::uint8_t> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
     WORD major = 0;
     SetLastError(0);
-    const bool read = ReadsMajorVersion(version_test::WriteFile("cut" + std::to_string(cut) + ".exe", bytes), &major);
+    const bool read =
+        ReadsMajorVersion(version_test::WriteFile("cut" + std::to_string(cut) + ".exe", bytes), &major);
     // Wine reads the missing end of a cut section as zeros, and so finds a
     // version (of zeros, or the real one) in some cut files.
     if (qxtest::RunningUnderWine() && cut > 0x200) continue;
@@ -99,7 +100,8 @@ TEST(DamagedFiles, OffsetsOutsideTheFileAreErrors) {
     Write32(bytes, c.at, c.value);
     WORD major = 0;
     SetLastError(0);
-    const qx::com::WString path = version_test::WriteFile("damaged" + std::to_string(&c - cases) + ".exe", bytes);
+    const qx::com::WString path =
+        version_test::WriteFile("damaged" + std::to_string(&c - cases) + ".exe", bytes);
     EXPECT_EQ(ReadsMajorVersion(path, &major), c.reads) << c.what;
     if (c.reads) {
       EXPECT_EQ(major, 12) << c.what;

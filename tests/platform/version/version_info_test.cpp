@@ -47,7 +47,8 @@ TEST(VersionInfo, TheMajorVersionOfOperaIsTheHighWordOfTheFileVersion) {
     ASSERT_FALSE(info.empty()) << c.file << ": " << GetLastError();
     VS_FIXEDFILEINFO *fixed = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(info.data(), OLESTR("\\"), reinterpret_cast<void **>(&fixed), &length)) << c.file;
+    ASSERT_TRUE(VerQueryValueW(info.data(), OLESTR("\\"), reinterpret_cast<void **>(&fixed), &length))
+        << c.file;
     EXPECT_EQ(length, sizeof(VS_FIXEDFILEINFO)) << c.file;
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu) << c.file;
     EXPECT_EQ(HIWORD(fixed->dwFileVersionMS), c.major) << c.file;
@@ -61,7 +62,8 @@ TEST(VersionInfo, StringsAndTranslationAreFoundByPath) {
   const std::vector<BYTE> info = VersionInfo(FilePath("opera12/opera.exe"));
   ASSERT_FALSE(info.empty());
   UINT length = 0;
-  EXPECT_EQ(StringValue(info, OLESTR("\\StringFileInfo\\040904b0\\FileVersion"), &length), OLESTR("12.17.1863.0"));
+  EXPECT_EQ(StringValue(info, OLESTR("\\StringFileInfo\\040904b0\\FileVersion"), &length),
+            OLESTR("12.17.1863.0"));
   EXPECT_EQ(length, 13u) << "characters, with the terminator";
   EXPECT_EQ(StringValue(info, OLESTR("\\StringFileInfo\\040904b0\\ProductVersion")), OLESTR("12.17.0.0"));
   EXPECT_EQ(StringValue(info, OLESTR("\\StringFileInfo\\040904B0\\companyname")), OLESTR("Opera Software"))
@@ -71,8 +73,8 @@ TEST(VersionInfo, StringsAndTranslationAreFoundByPath) {
   EXPECT_EQ(StringValue(info, OLESTR("\\StringFileInfo\\04070000\\FileVersion")), OLESTR("<none>"));
 
   DWORD *translation = nullptr;
-  ASSERT_TRUE(VerQueryValueW(info.data(), OLESTR("\\VarFileInfo\\Translation"), reinterpret_cast<void **>(&translation),
-                             &length));
+  ASSERT_TRUE(VerQueryValueW(info.data(), OLESTR("\\VarFileInfo\\Translation"),
+                             reinterpret_cast<void **>(&translation), &length));
   EXPECT_EQ(length, 4u);
   EXPECT_EQ(LOWORD(*translation), 0x0409) << "language";
   EXPECT_EQ(HIWORD(*translation), 0x04B0) << "code page";
@@ -87,11 +89,13 @@ TEST(VersionInfo, FilesWithoutAVersionResourceAnswerTheSystemsError) {
   };
   const Case cases[] = {
       // Wine does not tell a missing type from a missing resource table.
-      {"resources, but no version", FilePath("plain.exe"), ERROR_RESOURCE_TYPE_NOT_FOUND, ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"resources, but no version", FilePath("plain.exe"), ERROR_RESOURCE_TYPE_NOT_FOUND,
+       ERROR_RESOURCE_DATA_NOT_FOUND},
       {"no resources at all", FilePath("bare.exe"), ERROR_RESOURCE_DATA_NOT_FOUND},
       {"no such file", FilePath("missing.exe"), ERROR_FILE_NOT_FOUND},
       {"no such folder", FilePath("missing/opera.exe"), ERROR_PATH_NOT_FOUND},
-      {"not an executable", version_test::WriteFile("text.exe", {'h', 'e', 'l', 'l', 'o'}), ERROR_RESOURCE_DATA_NOT_FOUND},
+      {"not an executable", version_test::WriteFile("text.exe", {'h', 'e', 'l', 'l', 'o'}),
+       ERROR_RESOURCE_DATA_NOT_FOUND},
   };
   for (const Case &c : cases) {
     const DWORD error = c.wineError && qxtest::RunningUnderWine() ? c.wineError : c.error;

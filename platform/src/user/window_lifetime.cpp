@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "user/desktop_state.h"
 #include "user/z_order.h"

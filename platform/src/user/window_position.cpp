@@ -17,6 +17,7 @@ bool ValidInsertAfter(HWND after, const Window *window) {
   if (after == HWND_TOP || after == HWND_BOTTOM || after == HWND_TOPMOST || after == HWND_NOTOPMOST)
     return true;
   const Window *sibling = Desktop::Instance().Lookup(after);
+  if (sibling && sibling->parent != window->parent) SetLastError(ERROR_INVALID_PARAMETER);
   return sibling && sibling->parent == window->parent;
 }
 

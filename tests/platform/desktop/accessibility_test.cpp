@@ -53,7 +53,8 @@ void ExpectRect(const RECT &actual, const RECT &expected, const char *what) {
   EXPECT_EQ(actual.bottom, expected.bottom) << what;
 }
 
-// The default window object: its role, its name and the window rectangle.
+// The default window object: its role, its name, the window rectangle and
+// the frame's parts.
 void ExpectWindowObject(IAccessible *object, const WCHAR *name, const RECT &rect) {
   if (qxtest::RunningUnderWine()) {
     // Wine's window object answers none of these.
@@ -62,6 +63,7 @@ void ExpectWindowObject(IAccessible *object, const WCHAR *name, const RECT &rect
     EXPECT_EQ(object->get_accRole(Self(), &role), E_NOTIMPL);
     LONG left, top, width, height;
     EXPECT_EQ(object->accLocation(&left, &top, &width, &height, Self()), E_NOTIMPL);
+    EXPECT_EQ(object->get_accChildCount(&left), E_NOTIMPL);
     return;
   }
   EXPECT_EQ(RoleOf(object), ROLE_SYSTEM_WINDOW);
@@ -69,6 +71,21 @@ void ExpectWindowObject(IAccessible *object, const WCHAR *name, const RECT &rect
     EXPECT_EQ(NameOf(object), name);
   }
   ExpectRect(LocationOf(object), rect, "window object");
+  // System menu, title bar, menu bar, client, two scroll bars and the size
+  // grip; the client is an object of its own.
+  LONG parts = 0;
+  EXPECT_EQ(object->get_accChildCount(&parts), S_OK);
+  EXPECT_EQ(parts, 7);
+  VARIANT part[7];
+  LONG partsObtained = 0;
+  ASSERT_EQ(AccessibleChildren(object, 0, 7, part, &partsObtained), S_OK);
+  ASSERT_EQ(partsObtained, 7);
+  ASSERT_EQ(part[3].vt, VT_DISPATCH);
+  IAccessible *partObject = nullptr;
+  ASSERT_EQ(part[3].pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void **>(&partObject)), S_OK);
+  EXPECT_EQ(RoleOf(partObject), ROLE_SYSTEM_CLIENT);
+  partObject->Release();
+  for (VARIANT &v : part) VariantClear(&v);
 }
 
 class Accessibility : public ::testing::Test {

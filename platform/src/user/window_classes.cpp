@@ -10,7 +10,7 @@ using qx::platform::user::Desktop;
 using qx::platform::user::WindowClass;
 
 extern "C" ATOM RegisterClassExW(const WNDCLASSEXW *lpwcx) {
-  if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXW) || !lpwcx->lpszClassName ||
+  if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXW) || !lpwcx->lpfnWndProc || !lpwcx->lpszClassName ||
       IS_INTRESOURCE(lpwcx->lpszClassName) || !*lpwcx->lpszClassName || lpwcx->cbWndExtra < 0 ||
       lpwcx->cbClsExtra < 0) {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -23,7 +23,7 @@ extern "C" LRESULT SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lPara
     if (!window) return 0;
     procedure = window->procedure;
   }
-  return procedure(hWnd, Msg, wParam, lParam);
+  return procedure ? procedure(hWnd, Msg, wParam, lParam) : 0;
 }
 
 namespace {

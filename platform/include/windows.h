@@ -15,6 +15,8 @@
 #include "qxwin/kernel.h"
 #include "qxwin/resources.h"
 #include "qxwin/message.h"
+#include "qxwin/user.h"
+#include "qxwin/version.h"
 #include "qxwin/oleauto.h"
 #include "qxwin/typelib.h"
 #include "qxwin/registry.h"

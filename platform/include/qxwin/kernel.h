@@ -63,6 +63,13 @@ int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int cchSrc, LP
 #define LOCALE_SYSTEM_DEFAULT 0x800
 #define LOCALE_INVARIANT 0x7F
 
+// ---- process and thread ----------------------------------------------------
+
+extern "C" {
+DWORD GetCurrentProcessId();
+DWORD GetCurrentThreadId();
+}
+
 // ---- time ------------------------------------------------------------------
 
 extern "C" {

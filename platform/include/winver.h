@@ -1,0 +1,9 @@
+// Forwards to the SDK on Windows, to our declarations elsewhere.
+#ifdef _WIN32
+// No guard of ours: the SDK headers include each other ahead of their own
+// guards and count on coming back in.
+#include_next <winver.h>
+#else
+#pragma once
+#include "qxwin/version.h"
+#endif

@@ -145,7 +145,8 @@ TEST(ChangeTypeText, ParsesBooleansByNameOrNumber) {
 }
 
 TEST(ChangeTypeText, ReadsHexadecimalAndOctalForEveryNumberType) {
-  for (VARTYPE vt : {VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4, VT_UI4, VT_I8, VT_UI8, VT_INT, VT_UINT, VT_R4, VT_R8}) {
+  for (VARTYPE vt :
+       {VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4, VT_UI4, VT_I8, VT_UI8, VT_INT, VT_UINT, VT_R4, VT_R8}) {
     Check({Str(OLESTR("&H10")), vt, S_OK, Typed(vt, 16)});
     Check({Str(OLESTR("&o17")), vt, S_OK, Typed(vt, 15)});
   }

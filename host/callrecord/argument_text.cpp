@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "host/text/guid_text.h"
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::host {
 namespace {
@@ -29,7 +29,7 @@ std::string ArgumentText(HWND window) {
 }
 
 std::string ArgumentText(const OLECHAR *text) {
-  return "\"" + (text ? ToUtf8(qx::com::WStringView(text)) : "") + "\"";
+  return "\"" + (text ? qx::com::ToUtf8(qx::com::WStringView(text)) : "") + "\"";
 }
 
 std::string ArgumentText(const VARIANT &value) {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::host {
 namespace {
@@ -29,7 +29,7 @@ qx::com::WString WindowsPathOf(const std::filesystem::path &path) {
   for (const auto &component : std::filesystem::absolute(path).lexically_normal().relative_path()) {
     if (component.empty()) continue;
     windows += OLESTR("\\");
-    windows += FromUtf8(component.string());
+    windows += qx::com::FromUtf8(component.string());
   }
   return windows;
 }

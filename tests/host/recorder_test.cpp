@@ -1,7 +1,7 @@
 // The record of calls: every call in order, its arguments as text.
 #include <gmock/gmock.h>
 
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 #include "host_test.h"
 #include "qxcom/bstr.h"
 
@@ -48,14 +48,14 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsNoCharacter) {
                     {OLESTR("caf\u00e9 \u20ac"), "caf\xc3\xa9 \xe2\x82\xac"},
                     {OLESTR("\U0001F600"), "\xf0\x9f\x98\x80"}};
   for (const auto &c : roundTrips) {
-    EXPECT_EQ(c.narrow, ToUtf8(c.wide));
-    EXPECT_EQ(c.wide, FromUtf8(c.narrow));
+    EXPECT_EQ(c.narrow, qx::com::ToUtf8(c.wide));
+    EXPECT_EQ(c.wide, qx::com::FromUtf8(c.narrow));
   }
   const OLECHAR lone[] = {0xD800, 'x', 0};
-  EXPECT_EQ("\xef\xbf\xbdx", ToUtf8(lone));
-  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFDa\uFFFD")), FromUtf8("\xc0"
-                                                                "a\xe2\x82"));
-  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFD")), FromUtf8("\xed\xa0\x80").substr(0, 1))
+  EXPECT_EQ("\xef\xbf\xbdx", qx::com::ToUtf8(lone));
+  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFDa\uFFFD")), qx::com::FromUtf8("\xc0"
+                                                                         "a\xe2\x82"));
+  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFD")), qx::com::FromUtf8("\xed\xa0\x80").substr(0, 1))
       << "an encoded surrogate";
 }
 

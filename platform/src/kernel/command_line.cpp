@@ -11,7 +11,7 @@
 
 #include "kernel/loaded_objects.h"
 #include "kernel/paths.h"
-#include "kernel/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::u16string ProcessCommandLine() {
   std::vector<std::u16string> arguments;
   for (std::size_t start = 0; start < bytes.size();) {
     const std::size_t end = std::min(bytes.find('\0', start), bytes.size());
-    arguments.push_back(qx::platform::Utf8ToUtf16(bytes.substr(start, end - start)));
+    arguments.push_back(qx::com::FromUtf8(bytes.substr(start, end - start)));
     start = end + 1;
   }
   // The program is named by its Windows path, as Windows starts programs.

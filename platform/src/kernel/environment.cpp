@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "kernel/text_case.h"
-#include "kernel/utf8.h"
+#include "qxcom/utf8.h"
 
 extern char **environ;
 
@@ -32,8 +32,8 @@ class EnvironmentBlock {
       const std::string_view text(*entry);
       const std::size_t equals = text.find('=', 1);
       if (equals == std::string_view::npos) continue;
-      variables_.emplace(qx::platform::Utf8ToUtf16(text.substr(0, equals)),
-                         qx::platform::Utf8ToUtf16(text.substr(equals + 1)));
+      variables_.emplace(qx::com::FromUtf8(text.substr(0, equals)),
+                         qx::com::FromUtf8(text.substr(equals + 1)));
     }
   }
 

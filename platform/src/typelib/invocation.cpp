@@ -1,8 +1,8 @@
 #include "typelib/invocation.h"
 
 #include <memory>
-#include <new>
 
+#include "com/api_boundary.h"
 #include "qxcom/com_ptr.h"
 #include "qxcom/result.h"
 #include "typelib/argument_binding.h"
@@ -231,11 +231,8 @@ HRESULT InvokeMember(const LibraryModel &library, const MemberScope &scope, void
     return E_INVALIDARG;
   const FuncModel *func = scope.Function(memid, flags);
   if (!func) return DISP_E_MEMBERNOTFOUND;
-  try {
-    return Call(library, *func, instance, *params, result, exception, argError);
-  } catch (const std::bad_alloc &) {
-    return E_OUTOFMEMORY;
-  }
+  return HResultBoundary(
+      [&] { return Call(library, *func, instance, *params, result, exception, argError); });
 }
 
 }  // namespace qx::platform::typelib

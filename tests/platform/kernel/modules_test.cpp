@@ -166,6 +166,7 @@ TEST_F(Modules, LoadFailuresSayWhy) {
     EXPECT_EQ(LoadLibraryW(c.name.c_str()), nullptr) << c.what;
     EXPECT_EQ(GetLastError(), c.error) << c.what;
   }
+  std::filesystem::remove(cut);
 }
 
 // The path as a Windows user might type it: another case, either separator.

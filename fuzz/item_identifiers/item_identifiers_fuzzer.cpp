@@ -57,11 +57,14 @@ std::optional<LONG> Find(Items &items, const VARIANT &identifier) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::u16string input = qx_fuzz::Utf16Input(data, size);
   if (input.empty()) return 0;
-  qx::com::Variant withCase = qx::com::Variant::Bool(input[0] & 1);
-  TheHost().Options().Set(kCaptionCaseOption, withCase);
+  TheHost().Options().Set(kCaptionCaseOption, qx::com::Variant::Bool(input[0] & 1));
+  // A few dozen items at most: each recorded identifier is looked up among
+  // all of them, and short runs find more.
+  constexpr std::size_t kMaxItems = 32;
   std::vector<qx::com::WString> pieces(1);
   for (std::size_t i = 1; i < input.size(); ++i) {
     if (input[i] == u'\n') {
+      if (pieces.size() > kMaxItems) break;
       pieces.emplace_back();
     } else {
       pieces.back() += input[i];
@@ -85,5 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qx::com::Variant recorded = items.GetItemIdentifier(index);
     if (Find(items, recorded) != index) std::abort();
   }
+  // The host keeps a record of every call; forgotten, so that the runs do
+  // not pile it up.
+  TheHost().Calls().Clear();
   return 0;
 }

@@ -2,11 +2,11 @@
 // Input: one byte choosing the target type, then the text as UTF-16 (zeros
 // included: a BSTR may hold them). The conversion answers a value, a type
 // mismatch or an overflow; an integer it answers writes as text that reads
-// back as the same integer.
+// back as the same integer (the same text again).
 #include <oleauto.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 #include "utf16_input.h"
 
@@ -23,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (size == 0) return 0;
   const VARTYPE vt = kTargets[data[0] % (sizeof kTargets / sizeof kTargets[0])];
   const std::u16string text = qx_fuzz::Utf16Input(data + 1, size - 1);
-  // Zeroed whole, so that integers narrower than the union compare by it.
-  VARIANT source, number, written, reread;
-  for (VARIANT *v : {&source, &number, &written, &reread}) std::memset(v, 0, sizeof *v);
+  VARIANT source, number, written, reread, rewritten;
+  for (VARIANT *v : {&source, &number, &written, &reread, &rewritten}) VariantInit(v);
   source.vt = VT_BSTR;
   source.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
   const HRESULT hr = VariantChangeType(&number, &source, 0, vt);
@@ -33,13 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (hr == S_OK) {
     if (number.vt != vt) std::abort();
     if (VariantChangeType(&written, &number, 0, VT_BSTR) != S_OK) std::abort();
-    if (IsInteger(vt) &&
-        (VariantChangeType(&reread, &written, 0, vt) != S_OK || reread.ullVal != number.ullVal))
+    if (IsInteger(vt) && (VariantChangeType(&reread, &written, 0, vt) != S_OK ||
+                          VariantChangeType(&rewritten, &reread, 0, VT_BSTR) != S_OK ||
+                          std::u16string(written.bstrVal) != std::u16string(rewritten.bstrVal)))
       std::abort();
   }
   VariantClear(&source);
   VariantClear(&number);
   VariantClear(&written);
   VariantClear(&reread);
+  VariantClear(&rewritten);
   return 0;
 }

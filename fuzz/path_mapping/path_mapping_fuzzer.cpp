@@ -30,7 +30,7 @@ void MapDriveC() {
     std::ofstream(root / "\xc3\x84rger.TXT") << "a";
     std::ofstream(root / "alpha.txt") << "lower";
     std::atexit([] { std::filesystem::remove_all(folder); });
-    MapDrive(u'C', root.string());
+    qx::platform::MapDrive(u'C', root.string());
     return root;
   }();
 }

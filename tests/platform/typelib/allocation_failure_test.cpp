@@ -15,7 +15,8 @@ thread_local bool allocationRefused = false;
 
 }  // namespace
 
-// This program's allocations, the platform layer's among them, come here.
+// This program's allocations, the platform layer's among them, come here,
+// in every form but the over-aligned ones.
 void *operator new(std::size_t size) {
   if (allocationsLeft == 0) {
     allocationRefused = true;
@@ -25,8 +26,26 @@ void *operator new(std::size_t size) {
   if (void *block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc();
 }
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  }
+}
+void *operator new[](std::size_t size) { return operator new(size); }
+void *operator new[](std::size_t size, const std::nothrow_t &tag) noexcept { return operator new(size, tag); }
+// The blocks came from malloc above; the compiler, seeing operator new's
+// block reach free, takes it for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void *block) noexcept { std::free(block); }
 void operator delete(void *block, std::size_t) noexcept { std::free(block); }
+void operator delete(void *block, const std::nothrow_t &) noexcept { std::free(block); }
+void operator delete[](void *block) noexcept { std::free(block); }
+void operator delete[](void *block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void *block, const std::nothrow_t &) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
 
 namespace typelib_test {
 namespace {

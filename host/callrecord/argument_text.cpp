@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "host/text/guid_text.h"
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::host {
 namespace {
@@ -32,7 +32,7 @@ std::string ArgumentText(const OLECHAR *text) {
   // Appended in place: GCC 12 finds a false overlap (-Wrestrict) in a chain
   // of operator+ over a literal at -O3.
   std::string quoted(1, '"');
-  if (text) quoted += ToUtf8(qx::com::WStringView(text));
+  if (text) quoted += qx::com::ToUtf8(qx::com::WStringView(text));
   quoted += '"';
   return quoted;
 }

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::host {
 namespace {
@@ -45,7 +45,7 @@ qx::com::WString WindowsPathOf(const std::filesystem::path &path) {
   for (const auto &component : absolute.lexically_normal().relative_path()) {
     if (component.empty()) continue;
     windows += OLESTR("\\");
-    windows += FromUtf8(component.string());
+    windows += qx::com::FromUtf8(component.string());
   }
   return windows;
 }

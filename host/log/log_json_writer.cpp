@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::host {
 namespace {
@@ -26,8 +26,8 @@ const char *KindName(LogEntryKind kind) {
 std::string JsonLine(const LogEntry &entry) {
   const nlohmann::ordered_json line = {
       {"kind", KindName(entry.kind)},
-      {"text", ToUtf8(entry.Text())},
-      {"additionalText", ToUtf8(entry.AdditionalText())},
+      {"text", qx::com::ToUtf8(entry.Text())},
+      {"additionalText", qx::com::ToUtf8(entry.AdditionalText())},
       {"format", entry.IsHtml() ? "html" : "plain"},
       {"priority", entry.priority},
       {"folder", entry.folder},

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::host {
 namespace {
@@ -38,7 +38,7 @@ qx::com::Variant ValueOf(const json &value, const std::string &key) {
   if (value.is_number_integer()) return WholeValue(value.get<std::int64_t>(), key);
   if (value.is_number()) return qx::com::Variant::Double(value.get<double>());
   if (value.is_string()) {
-    qx::com::Variant text = qx::com::Variant::Text(FromUtf8(value.get<std::string>()).c_str());
+    qx::com::Variant text = qx::com::Variant::Text(qx::com::FromUtf8(value.get<std::string>()).c_str());
     if (text.vt != VT_BSTR) throw std::bad_alloc();
     return text;
   }

@@ -12,11 +12,11 @@
 #include "host/loader/plugin_library.h"
 #include "host/loader/product_folder.h"
 #include "host/text/guid_text.h"
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace {
 
-using qx::host::ToUtf8;
+using qx::com::ToUtf8;
 
 int Run(const std::optional<std::filesystem::path> &folder) {
   qx::host::Host host;

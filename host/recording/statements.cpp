@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/callrecord/argument_text.h"
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 #include "qxcom/result.h"
 
 namespace qx::host {
@@ -11,7 +11,7 @@ namespace {
 
 // A parameter as the script writes it: texts without their quotes.
 std::string ParameterText(const VARIANT &value) {
-  if (value.vt == VT_BSTR) return ToUtf8(value.bstrVal ? value.bstrVal : OLESTR(""));
+  if (value.vt == VT_BSTR) return qx::com::ToUtf8(value.bstrVal ? value.bstrVal : OLESTR(""));
   return ArgumentText(value);
 }
 
@@ -43,7 +43,7 @@ HRESULT Statement::SetObject(IUnknown *object) {
 }
 
 GeneratedStatement Statement::Generated(const GUID &itemType, const TargetObjects &targets) const {
-  GeneratedStatement generated{itemType, {}, ToUtf8(method_), ToUtf8(description_), parameters_};
+  GeneratedStatement generated{itemType, {}, qx::com::ToUtf8(method_), qx::com::ToUtf8(description_), parameters_};
   // Objects compare by identity.
   const auto identity = object_.Query<IUnknown>();
   for (const auto &[id, target] : targets)

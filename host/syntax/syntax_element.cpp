@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::host {
 SyntaxElement::SyntaxElement(std::shared_ptr<CallRecorder> recorder, SyntaxStep step)
-    : RecordedObject(std::move(recorder), "SyntaxElement", ToUtf8(step.name)), step_(std::move(step)) {}
+    : RecordedObject(std::move(recorder), "SyntaxElement", qx::com::ToUtf8(step.name)),
+      step_(std::move(step)) {}
 
 std::vector<const SyntaxElement *> SyntaxElement::Path() const {
   std::vector<const SyntaxElement *> path;

@@ -184,6 +184,7 @@ struct tagVARIANT {
 #define V_I1(X) V_UNION(X, cVal)
 #define V_UI1(X) V_UNION(X, bVal)
 #define V_I2(X) V_UNION(X, iVal)
+#define V_NONE(X) V_I2(X)  // the SDK's name for the field of a typeless value
 #define V_UI2(X) V_UNION(X, uiVal)
 #define V_I4(X) V_UNION(X, lVal)
 #define V_UI4(X) V_UNION(X, ulVal)

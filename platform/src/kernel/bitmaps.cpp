@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "com/api_boundary.h"
 #include "kernel/bitmap_object.h"
 #include "kernel/paths.h"
 
@@ -47,32 +48,36 @@ std::optional<qx::platform::BitmapObject> BitmapOfFile(LPCWSTR path) {
 // and are refused rather than ignored; a module of 0 would mean the system's
 // own bitmaps, of which there are none.
 extern "C" HANDLE LoadImageW(HINSTANCE hInst, LPCWSTR name, UINT type, int cx, int cy, UINT fuLoad) {
-  const UINT recolouring = LR_MONOCHROME | LR_LOADTRANSPARENT | LR_LOADMAP3DCOLORS;
-  if (type != IMAGE_BITMAP || (fuLoad & recolouring) || !name || cx < 0 || cy < 0) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  if (cx > qx::platform::kMaxBitmapSide || cy > qx::platform::kMaxBitmapSide) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return nullptr;
-  }
-  if (!hInst && !(fuLoad & LR_LOADFROMFILE)) {
-    SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
-    return nullptr;
-  }
-  auto bitmap = (fuLoad & LR_LOADFROMFILE) ? BitmapOfFile(name) : BitmapOfResource(hInst, name);
-  if (!bitmap) return nullptr;
-  // A size of 0 keeps the bitmap's own.
-  if ((cx && cx != bitmap->Width()) || (cy && cy != bitmap->Height())) {
-    *bitmap = qx::platform::Resized(*bitmap, cx ? cx : bitmap->Width(), cy ? cy : bitmap->Height());
-  }
-  bitmap->dibSection = (fuLoad & LR_CREATEDIBSECTION) != 0;
-  return qx::platform::AddBitmap(bitmap->dibSection ? std::move(*bitmap)
-                                                    : qx::platform::ToDeviceBitmap(*bitmap));
+  return qx::platform::Win32Boundary<HANDLE>(nullptr, [&]() -> HANDLE {
+    const UINT recolouring = LR_MONOCHROME | LR_LOADTRANSPARENT | LR_LOADMAP3DCOLORS;
+    if (type != IMAGE_BITMAP || (fuLoad & recolouring) || !name || cx < 0 || cy < 0) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    if (cx > qx::platform::kMaxBitmapSide || cy > qx::platform::kMaxBitmapSide) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+    if (!hInst && !(fuLoad & LR_LOADFROMFILE)) {
+      SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+      return nullptr;
+    }
+    auto bitmap = (fuLoad & LR_LOADFROMFILE) ? BitmapOfFile(name) : BitmapOfResource(hInst, name);
+    if (!bitmap) return nullptr;
+    // A size of 0 keeps the bitmap's own.
+    if ((cx && cx != bitmap->Width()) || (cy && cy != bitmap->Height())) {
+      *bitmap = qx::platform::Resized(*bitmap, cx ? cx : bitmap->Width(), cy ? cy : bitmap->Height());
+    }
+    bitmap->dibSection = (fuLoad & LR_CREATEDIBSECTION) != 0;
+    return qx::platform::AddBitmap(bitmap->dibSection ? std::move(*bitmap)
+                                                      : qx::platform::ToDeviceBitmap(*bitmap));
+  });
 }
 
 extern "C" HBITMAP LoadBitmapW(HINSTANCE hInstance, LPCWSTR lpBitmapName) {
-  return static_cast<HBITMAP>(LoadImageW(hInstance, lpBitmapName, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+  return qx::platform::Win32Boundary<HBITMAP>(nullptr, [&]() -> HBITMAP {
+    return static_cast<HBITMAP>(LoadImageW(hInstance, lpBitmapName, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+  });
 }
 
 extern "C" BOOL DeleteObject(HGDIOBJ ho) { return qx::platform::DeleteBitmap(ho) ? TRUE : FALSE; }

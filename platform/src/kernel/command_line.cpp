@@ -9,9 +9,10 @@
 #include <iterator>
 #include <mutex>
 
+#include "com/api_boundary.h"
 #include "kernel/loaded_objects.h"
 #include "kernel/paths.h"
-#include "kernel/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::u16string ProcessCommandLine() {
   std::vector<std::u16string> arguments;
   for (std::size_t start = 0; start < bytes.size();) {
     const std::size_t end = std::min(bytes.find('\0', start), bytes.size());
-    arguments.push_back(qx::platform::Utf8ToUtf16(bytes.substr(start, end - start)));
+    arguments.push_back(qx::com::FromUtf8(bytes.substr(start, end - start)));
     start = end + 1;
   }
   // The program is named by its Windows path, as Windows starts programs.
@@ -47,9 +48,11 @@ CommandLine &TheCommandLine() {
 // The text stays where it is until the next SetCommandLine, as callers keep
 // the pointer.
 extern "C" LPWSTR GetCommandLineW() {
-  CommandLine &commandLine = TheCommandLine();
-  std::lock_guard lock(commandLine.mutex);
-  return commandLine.text.data();
+  return qx::platform::Win32Boundary<LPWSTR>(nullptr, [&]() -> LPWSTR {
+    CommandLine &commandLine = TheCommandLine();
+    std::lock_guard lock(commandLine.mutex);
+    return commandLine.text.data();
+  });
 }
 
 void qx::platform::SetCommandLine(const char16_t *commandLine) {
@@ -61,31 +64,33 @@ void qx::platform::SetCommandLine(const char16_t *commandLine) {
 // One block holds the pointers, a null after them, and the texts, so that a
 // single LocalFree releases it.
 extern "C" LPWSTR *CommandLineToArgvW(LPCWSTR lpCmdLine, int *pNumArgs) {
-  if (!lpCmdLine || !pNumArgs) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  std::vector<std::u16string> arguments;
-  if (*lpCmdLine) {
-    arguments = qx::platform::SplitCommandLine(lpCmdLine);
-  } else {
-    // An empty line stands for the program alone.
-    char16_t program[32768];
-    GetModuleFileNameW(nullptr, program, 32768);
-    arguments.emplace_back(program);
-  }
-  std::size_t characters = 0;
-  for (const std::u16string &argument : arguments) characters += argument.size() + 1;
-  const std::size_t pointers = (arguments.size() + 1) * sizeof(LPWSTR);
-  auto *block = static_cast<LPWSTR *>(LocalAlloc(LMEM_FIXED, pointers + characters * sizeof(WCHAR)));
-  if (!block) return nullptr;
-  auto *text = reinterpret_cast<WCHAR *>(reinterpret_cast<BYTE *>(block) + pointers);
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    block[i] = text;
-    text = std::copy(arguments[i].begin(), arguments[i].end(), text);
-    *text++ = u'\0';
-  }
-  block[arguments.size()] = nullptr;
-  *pNumArgs = static_cast<int>(arguments.size());
-  return block;
+  return qx::platform::Win32Boundary<LPWSTR *>(nullptr, [&]() -> LPWSTR * {
+    if (!lpCmdLine || !pNumArgs) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    std::vector<std::u16string> arguments;
+    if (*lpCmdLine) {
+      arguments = qx::platform::SplitCommandLine(lpCmdLine);
+    } else {
+      // An empty line stands for the program alone.
+      char16_t program[32768];
+      GetModuleFileNameW(nullptr, program, 32768);
+      arguments.emplace_back(program);
+    }
+    std::size_t characters = 0;
+    for (const std::u16string &argument : arguments) characters += argument.size() + 1;
+    const std::size_t pointers = (arguments.size() + 1) * sizeof(LPWSTR);
+    auto *block = static_cast<LPWSTR *>(LocalAlloc(LMEM_FIXED, pointers + characters * sizeof(WCHAR)));
+    if (!block) return nullptr;
+    auto *text = reinterpret_cast<WCHAR *>(reinterpret_cast<BYTE *>(block) + pointers);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+      block[i] = text;
+      text = std::copy(arguments[i].begin(), arguments[i].end(), text);
+      *text++ = u'\0';
+    }
+    block[arguments.size()] = nullptr;
+    *pNumArgs = static_cast<int>(arguments.size());
+    return block;
+  });
 }

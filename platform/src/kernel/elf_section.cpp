@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fstream>
+
+#include "kernel/regular_file.h"
 
 namespace qx::platform {
 namespace {
@@ -13,32 +14,10 @@ namespace {
 // Headers are read as the host's own structures.
 static_assert(std::endian::native == std::endian::little);
 
-// Every offset and count comes from the file, so each is checked against
-// the file's size before it is used.
-class ElfFile {
- public:
-  explicit ElfFile(const std::string &path) : in_(path, std::ios::binary) {
-    if (in_) {
-      in_.seekg(0, std::ios::end);
-      size_ = static_cast<std::uint64_t>(in_.tellg());
-    }
-  }
-
-  bool Read(std::uint64_t offset, void *data, std::uint64_t count) {
-    if (!in_ || offset > size_ || count > size_ - offset) return false;
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(static_cast<char *>(data), static_cast<std::streamsize>(count));
-    return static_cast<bool>(in_);
-  }
-  std::uint64_t Size() const { return size_; }
-
- private:
-  std::ifstream in_;
-  std::uint64_t size_ = 0;
-};
-
+// Every offset and count comes from the file; RegularFile::Read checks
+// each against the file's size.
 template <typename Header, typename SectionHeader>
-std::optional<ElfSection> Find(ElfFile &file, std::string_view name) {
+std::optional<ElfSection> Find(const RegularFile &file, std::string_view name) {
   Header header;
   if (!file.Read(0, &header, sizeof header) || header.e_shentsize != sizeof(SectionHeader))
     return std::nullopt;
@@ -55,7 +34,7 @@ std::optional<ElfSection> Find(ElfFile &file, std::string_view name) {
     if (count == 0) count = first.sh_size;
     if (namesIndex == SHN_XINDEX) namesIndex = first.sh_link;
   }
-  if (header.e_shoff == 0 || namesIndex >= count || count > file.Size() / sizeof(SectionHeader))
+  if (header.e_shoff == 0 || namesIndex >= count || count > file.size() / sizeof(SectionHeader))
     return std::nullopt;
   SectionHeader names;
   if (!section(namesIndex, &names)) return std::nullopt;
@@ -73,8 +52,8 @@ std::optional<ElfSection> Find(ElfFile &file, std::string_view name) {
         std::memcmp(candidate.data(), wanted.data(), wanted.size()) != 0) {
       continue;
     }
-    if (current.sh_type == SHT_NOBITS || current.sh_offset > file.Size() ||
-        current.sh_size > file.Size() - current.sh_offset) {
+    if (current.sh_type == SHT_NOBITS || current.sh_offset > file.size() ||
+        current.sh_size > file.size() - current.sh_offset) {
       return std::nullopt;
     }
     return ElfSection{current.sh_offset, current.sh_size, current.sh_addr};
@@ -84,14 +63,8 @@ std::optional<ElfSection> Find(ElfFile &file, std::string_view name) {
 
 }  // namespace
 
-bool IsElfFile(const std::string &posixPath) {
-  ElfFile file(posixPath);
-  unsigned char magic[SELFMAG];
-  return file.Read(0, magic, sizeof magic) && std::memcmp(magic, ELFMAG, SELFMAG) == 0;
-}
-
 std::optional<ElfSection> FindElfSection(const std::string &posixPath, std::string_view name) {
-  ElfFile file(posixPath);
+  const RegularFile file(posixPath);
   unsigned char ident[EI_NIDENT];
   if (!file.Read(0, ident, sizeof ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0 ||
       ident[EI_DATA] != ELFDATA2LSB) {
@@ -105,7 +78,7 @@ std::optional<ElfSection> FindElfSection(const std::string &posixPath, std::stri
 std::optional<std::vector<std::uint8_t>> ReadElfSection(const std::string &posixPath, std::string_view name) {
   const std::optional<ElfSection> section = FindElfSection(posixPath, name);
   if (!section) return std::nullopt;
-  ElfFile file(posixPath);
+  const RegularFile file(posixPath);
   std::vector<std::uint8_t> bytes(section->size);
   if (!file.Read(section->fileOffset, bytes.data(), bytes.size())) return std::nullopt;
   return bytes;

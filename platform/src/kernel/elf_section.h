@@ -15,8 +15,6 @@ struct ElfSection {
   std::uint64_t address;  // where it lies when loaded, before relocation by the load bias
 };
 
-// Whether the file starts as an ELF file does.
-bool IsElfFile(const std::string &posixPath);
 // Empty when the file is not a little-endian ELF file, is damaged, or has no
 // section of that name with contents.
 std::optional<ElfSection> FindElfSection(const std::string &posixPath, std::string_view name);

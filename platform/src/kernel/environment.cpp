@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "com/api_boundary.h"
 #include "kernel/text_case.h"
-#include "kernel/utf8.h"
+#include "qxcom/utf8.h"
 
 extern char **environ;
 
@@ -32,8 +33,8 @@ class EnvironmentBlock {
       const std::string_view text(*entry);
       const std::size_t equals = text.find('=', 1);
       if (equals == std::string_view::npos) continue;
-      variables_.emplace(qx::platform::Utf8ToUtf16(text.substr(0, equals)),
-                         qx::platform::Utf8ToUtf16(text.substr(equals + 1)));
+      variables_.emplace(qx::com::FromUtf8(text.substr(0, equals)),
+                         qx::com::FromUtf8(text.substr(equals + 1)));
     }
   }
 
@@ -72,34 +73,38 @@ bool ValidName(std::u16string_view name) {
 }  // namespace
 
 extern "C" DWORD GetEnvironmentVariableW(LPCWSTR lpName, LPWSTR lpBuffer, DWORD nSize) {
-  std::u16string value;
-  if (!lpName || !ValidName(lpName) || !Environment().Get(lpName, &value)) {
-    SetLastError(ERROR_ENVVAR_NOT_FOUND);
-    return 0;
-  }
-  const auto length = static_cast<DWORD>(value.size());
-  if (!lpBuffer || nSize <= length) return length + 1;  // the size needed, terminator included
-  value.copy(lpBuffer, length);
-  lpBuffer[length] = u'\0';
-  // An empty value answers 0 like a failure; the error tells them apart.
-  if (length == 0) SetLastError(ERROR_SUCCESS);
-  return length;
+  return qx::platform::Win32Boundary<DWORD>(0, [&]() -> DWORD {
+    std::u16string value;
+    if (!lpName || !ValidName(lpName) || !Environment().Get(lpName, &value)) {
+      SetLastError(ERROR_ENVVAR_NOT_FOUND);
+      return 0;
+    }
+    const auto length = static_cast<DWORD>(value.size());
+    if (!lpBuffer || nSize <= length) return length + 1;  // the size needed, terminator included
+    value.copy(lpBuffer, length);
+    lpBuffer[length] = u'\0';
+    // An empty value answers 0 like a failure; the error tells them apart.
+    if (length == 0) SetLastError(ERROR_SUCCESS);
+    return length;
+  });
 }
 
 extern "C" BOOL SetEnvironmentVariableW(LPCWSTR lpName, LPCWSTR lpValue) {
-  if (!lpName || !ValidName(lpName)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  if (!lpValue) {
-    Environment().Remove(lpName);  // removing what is not there succeeds too
+  return qx::platform::Win32Boundary<BOOL>(FALSE, [&]() -> BOOL {
+    if (!lpName || !ValidName(lpName)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    if (!lpValue) {
+      Environment().Remove(lpName);  // removing what is not there succeeds too
+      return TRUE;
+    }
+    const std::u16string value(lpValue);
+    if (value.size() > kMaxValueLength) {
+      SetLastError(ERROR_FILENAME_EXCED_RANGE);
+      return FALSE;
+    }
+    Environment().Set(lpName, value);
     return TRUE;
-  }
-  const std::u16string value(lpValue);
-  if (value.size() > kMaxValueLength) {
-    SetLastError(ERROR_FILENAME_EXCED_RANGE);
-    return FALSE;
-  }
-  Environment().Set(lpName, value);
-  return TRUE;
+  });
 }

@@ -7,7 +7,7 @@
 
 #include "kernel/paths.h"
 #include "kernel/text_case.h"
-#include "kernel/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::platform {
 namespace {
@@ -32,7 +32,7 @@ std::u16string WithDefaultExtension(std::u16string_view name) {
 }
 
 std::u16string FileNameOf(const std::string &posixPath) {
-  return Utf8ToUtf16(posixPath.substr(posixPath.find_last_of('/') + 1));
+  return qx::com::FromUtf8(posixPath.substr(posixPath.find_last_of('/') + 1));
 }
 
 bool IsRegularFile(const std::string &path) {

@@ -14,8 +14,9 @@
 #include <map>
 #include <mutex>
 
-#include "kernel/elf_section.h"
+#include "com/api_boundary.h"
 #include "kernel/loaded_objects.h"
+#include "kernel/module_image_check.h"
 #include "kernel/module_search.h"
 #include "kernel/paths.h"
 
@@ -62,43 +63,49 @@ EntryPoint EntryPointOf(const LoadedModule &loaded, HMODULE module) {
 }  // namespace
 
 extern "C" HMODULE LoadLibraryW(LPCWSTR lpLibFileName) {
-  if (!lpLibFileName || !*lpLibFileName) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  std::lock_guard lock(LoaderLock());
-  const auto file = qx::platform::FindModuleFile(lpLibFileName);
-  if (!file) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
-  }
-  void *library = dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
-  const HMODULE module = library ? HandleOf(library) : nullptr;
-  if (!module) {
-    // A file that is a module but cannot be mapped lacks what it depends on.
-    if (library) dlclose(library);
-    SetLastError(qx::platform::IsElfFile(*file) ? ERROR_MOD_NOT_FOUND : ERROR_BAD_EXE_FORMAT);
-    return nullptr;
-  }
-  auto &modules = Modules();
-  if (const auto known = modules.find(module); known != modules.end()) {
-    ++known->second.loads;
-    dlclose(library);  // the table counts the loads; the dynamic linker keeps one
+  return qx::platform::Win32Boundary<HMODULE>(nullptr, [&]() -> HMODULE {
+    if (!lpLibFileName || !*lpLibFileName) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    std::lock_guard lock(LoaderLock());
+    const auto file = qx::platform::FindModuleFile(lpLibFileName);
+    if (!file) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
+    if (const DWORD refused = qx::platform::CheckModuleImage(*file); refused != ERROR_SUCCESS) {
+      SetLastError(refused);
+      return nullptr;
+    }
+    void *library = dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
+    const HMODULE module = library ? HandleOf(library) : nullptr;
+    if (!module) {
+      // A sound module that cannot be mapped lacks what it depends on.
+      if (library) dlclose(library);
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
+    auto &modules = Modules();
+    if (const auto known = modules.find(module); known != modules.end()) {
+      ++known->second.loads;
+      dlclose(library);  // the table counts the loads; the dynamic linker keeps one
+      return module;
+    }
+    const LoadedModule loaded{library, 1};
+    modules.emplace(module, loaded);
+    const EntryPoint entry = EntryPointOf(loaded, module);
+    if (entry && !entry(module, DLL_PROCESS_ATTACH, nullptr)) {
+      // Windows follows a refused attach with the detach, so that the module
+      // can undo what its attach had done.
+      entry(module, DLL_PROCESS_DETACH, nullptr);
+      modules.erase(module);
+      dlclose(library);
+      SetLastError(ERROR_DLL_INIT_FAILED);
+      return nullptr;
+    }
     return module;
-  }
-  const LoadedModule loaded{library, 1};
-  modules.emplace(module, loaded);
-  const EntryPoint entry = EntryPointOf(loaded, module);
-  if (entry && !entry(module, DLL_PROCESS_ATTACH, nullptr)) {
-    // Windows follows a refused attach with the detach, so that the module
-    // can undo what its attach had done.
-    entry(module, DLL_PROCESS_DETACH, nullptr);
-    modules.erase(module);
-    dlclose(library);
-    SetLastError(ERROR_DLL_INIT_FAILED);
-    return nullptr;
-  }
-  return module;
+  });
 }
 
 extern "C" BOOL FreeLibrary(HMODULE hLibModule) {
@@ -119,58 +126,64 @@ extern "C" BOOL FreeLibrary(HMODULE hLibModule) {
 }
 
 extern "C" FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
-  // ELF modules export by name only: an ordinal finds nothing.
-  if (!lpProcName || IS_INTRESOURCE(lpProcName)) {
-    SetLastError(ERROR_PROC_NOT_FOUND);
-    return nullptr;
-  }
-  std::lock_guard lock(LoaderLock());
-  const auto object = qx::platform::FindLoadedObject(hModule);
-  if (!object) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
-  }
-  // A module that LoadLibraryW did not load (the program, what it links) is
-  // reached through a handle of its own.
-  const bool program = !hModule || object->handle == qx::platform::FindLoadedObject(nullptr)->handle;
-  void *library = dlopen(program ? nullptr : object->path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-  void *symbol = library ? OwnExport(library, object->handle, lpProcName) : nullptr;
-  if (library) dlclose(library);
-  if (!symbol) {
-    SetLastError(ERROR_PROC_NOT_FOUND);
-    return nullptr;
-  }
-  return reinterpret_cast<FARPROC>(symbol);
+  return qx::platform::Win32Boundary<FARPROC>(nullptr, [&]() -> FARPROC {
+    // ELF modules export by name only: an ordinal finds nothing.
+    if (!lpProcName || IS_INTRESOURCE(lpProcName)) {
+      SetLastError(ERROR_PROC_NOT_FOUND);
+      return nullptr;
+    }
+    std::lock_guard lock(LoaderLock());
+    const auto object = qx::platform::FindLoadedObject(hModule);
+    if (!object) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
+    // A module that LoadLibraryW did not load (the program, what it links) is
+    // reached through a handle of its own.
+    const bool program = !hModule || object->handle == qx::platform::FindLoadedObject(nullptr)->handle;
+    void *library = dlopen(program ? nullptr : object->path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    void *symbol = library ? OwnExport(library, object->handle, lpProcName) : nullptr;
+    if (library) dlclose(library);
+    if (!symbol) {
+      SetLastError(ERROR_PROC_NOT_FOUND);
+      return nullptr;
+    }
+    return reinterpret_cast<FARPROC>(symbol);
+  });
 }
 
 extern "C" HMODULE GetModuleHandleW(LPCWSTR lpModuleName) {
-  const auto object =
-      lpModuleName ? qx::platform::FindMappedModule(lpModuleName) : qx::platform::FindLoadedObject(nullptr);
-  if (!object) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
-  }
-  return object->handle;
+  return qx::platform::Win32Boundary<HMODULE>(nullptr, [&]() -> HMODULE {
+    const auto object =
+        lpModuleName ? qx::platform::FindMappedModule(lpModuleName) : qx::platform::FindLoadedObject(nullptr);
+    if (!object) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
+    return object->handle;
+  });
 }
 
 extern "C" DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize) {
-  const auto object = qx::platform::FindLoadedObject(hModule);
-  if (!object) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return 0;
-  }
-  const std::u16string path = qx::platform::ToWindowsPath(object->path);
-  // Too small a buffer gets as much as fits, terminated, and its own size.
-  if (!lpFilename || nSize == 0) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return 0;
-  }
-  const DWORD copied = std::min<DWORD>(static_cast<DWORD>(path.size()), nSize - 1);
-  path.copy(lpFilename, copied);
-  lpFilename[copied] = u'\0';
-  if (copied < path.size()) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return nSize;
-  }
-  return copied;
+  return qx::platform::Win32Boundary<DWORD>(0, [&]() -> DWORD {
+    const auto object = qx::platform::FindLoadedObject(hModule);
+    if (!object) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return 0;
+    }
+    const std::u16string path = qx::platform::ToWindowsPath(object->path);
+    // Too small a buffer gets as much as fits, terminated, and its own size.
+    if (!lpFilename || nSize == 0) {
+      SetLastError(ERROR_INSUFFICIENT_BUFFER);
+      return 0;
+    }
+    const DWORD copied = std::min<DWORD>(static_cast<DWORD>(path.size()), nSize - 1);
+    path.copy(lpFilename, copied);
+    lpFilename[copied] = u'\0';
+    if (copied < path.size()) {
+      SetLastError(ERROR_INSUFFICIENT_BUFFER);
+      return nSize;
+    }
+    return copied;
+  });
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kernel/text_case.h"
-#include "kernel/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::platform {
 namespace {
@@ -111,11 +111,12 @@ std::optional<std::string> FindIgnoringCase(const std::string &folder, const std
   };
   std::unique_ptr<DIR, CloseDir> dir(opendir(folder.c_str()));
   if (!dir) return std::nullopt;
-  const std::u16string wanted = Utf8ToUtf16(name);
+  const std::u16string wanted = qx::com::FromUtf8(name);
   std::optional<std::string> best;
   while (const dirent *entry = readdir(dir.get())) {
     const std::string candidate = entry->d_name;
-    if (EqualIgnoringCase(Utf8ToUtf16(candidate), wanted) && (!best || candidate < *best)) best = candidate;
+    if (EqualIgnoringCase(qx::com::FromUtf8(candidate), wanted) && (!best || candidate < *best))
+      best = candidate;
   }
   return best;
 }
@@ -162,7 +163,7 @@ std::string ToPosixPath(const char16_t *windowsPath) {
   bool resolving = true;
   for (const std::u16string &part :
        Components<char16_t>(std::u16string_view(*absolute).substr(2), IsSeparator)) {
-    std::string name = Utf16ToUtf8(part);
+    std::string name = qx::com::ToUtf8(part);
     if (resolving && !Exists(Join(result, name))) {
       const std::optional<std::string> onDisk = FindIgnoringCase(result, name);
       if (onDisk) {
@@ -183,7 +184,7 @@ std::u16string ToWindowsPath(const std::string &posixPath) {
   if (!drive) return {};
   std::u16string result{drive->first, u':'};
   const std::string rest = drive->second == "/" ? normal : normal.substr(drive->second.size());
-  for (char16_t c : Utf8ToUtf16(rest)) result += c == u'/' ? u'\\' : c;
+  for (char16_t c : qx::com::FromUtf8(rest)) result += c == u'/' ? u'\\' : c;
   if (result.size() == 2) result += u'\\';
   return result;
 }

@@ -3,6 +3,7 @@
 // module is mapped, as on Windows.
 #include <windows.h>
 
+#include "com/api_boundary.h"
 #include "kernel/loaded_objects.h"
 #include "kernel/mapped_resources.h"
 #include "kernel/resource_table.h"
@@ -22,21 +23,23 @@ std::optional<qx::platform::ResourceEntry> EntryOf(HMODULE module, HRSRC resourc
 }  // namespace
 
 extern "C" HRSRC FindResourceW(HMODULE hModule, LPCWSTR lpName, LPCWSTR lpType) {
-  if (!qx::platform::FindLoadedObject(hModule)) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return nullptr;
-  }
-  const auto section = qx::platform::MappedResourceSection(hModule);
-  if (!section) {
-    SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
-    return nullptr;
-  }
-  const qx::platform::ResourceMatch match = qx::platform::FindResourceEntry(*section, lpType, lpName);
-  if (match.lookup != qx::platform::ResourceLookup::kFound) {
-    SetLastError(qx::platform::ResourceLookupError(match.lookup));
-    return nullptr;
-  }
-  return reinterpret_cast<HRSRC>(const_cast<std::uint8_t *>(section->data() + match.entry.entryOffset));
+  return qx::platform::Win32Boundary<HRSRC>(nullptr, [&]() -> HRSRC {
+    if (!qx::platform::FindLoadedObject(hModule)) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
+    const auto section = qx::platform::MappedResourceSection(hModule);
+    if (!section) {
+      SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+      return nullptr;
+    }
+    const qx::platform::ResourceMatch match = qx::platform::FindResourceEntry(*section, lpType, lpName);
+    if (match.lookup != qx::platform::ResourceLookup::kFound) {
+      SetLastError(qx::platform::ResourceLookupError(match.lookup));
+      return nullptr;
+    }
+    return reinterpret_cast<HRSRC>(const_cast<std::uint8_t *>(section->data() + match.entry.entryOffset));
+  });
 }
 
 extern "C" HGLOBAL LoadResource(HMODULE hModule, HRSRC hResInfo) {

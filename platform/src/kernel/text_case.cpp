@@ -3,8 +3,10 @@
 // Latin-1 and every Latin block (Extended-A/B, Additional, fullwidth), and
 // beyond them Greek, Cyrillic, Armenian, Georgian and the other cased
 // scripts of the Basic Multilingual Plane. It never changes the length of a
-// text: U+0130 becomes a plain 'i', U+00DF has no capital, and characters outside the BMP (surrogate
-// pairs) stay as they are, as Windows leaves them.
+// text: U+00DF has no capital, and characters outside the BMP (surrogate
+// pairs) stay as they are, as Windows leaves them. Windows' default table
+// has no lower form for U+0130 (its lower form is two characters), so it
+// stays too.
 #include "kernel/text_case.h"
 
 #include <locale.h>
@@ -35,6 +37,7 @@ char16_t Mapped(char16_t c, wint_t (*map)(wint_t, locale_t)) {
 
 char16_t LowerCaseChar(char16_t c) {
   if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 0x20) : c;
+  if (c == u'\u0130') return c;
   return Mapped(c, towlower_l);
 }
 

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "oleaut/conversions.h"
 #include "oleaut/number_text.h"
 #include "oleaut/vartype_info.h"
@@ -63,18 +65,39 @@ bool EqualsIgnoringCase(const OLECHAR *text, const char16_t *word) {
   return *text == 0;
 }
 
-// "True" and "False" in any case, otherwise a number that is zero or not.
-HRESULT TextToBoolean(const OLECHAR *text, VARIANT *out) {
+// "&H" or "&O" digits: an integer type of the signed kind takes a value that
+// fits its width as its bits ("&HFFFF" is -1 as VT_I2, 65535 as VT_I4), any
+// other type the value itself.
+Number RadixNumberAs(ULONGLONG value, VARTYPE vt) {
+  const unsigned bits = ElementSize(vt) * 8;
+  const bool fitsWidth = bits >= 64 || (value >> bits) == 0;
+  return IsSignedInteger(vt) && fitsWidth ? BitsAs(value, vt) : Number{value};
+}
+
+// "True" and "False" in any case, "#TRUE#" and "#FALSE#" as written,
+// otherwise a number that is zero or not.
+HRESULT TextToBoolean(const OLECHAR *text, Number *n) {
   const OLECHAR *safe = text ? text : u"";
-  Number n;
-  if (EqualsIgnoringCase(safe, u"True")) {
-    n = LONGLONG{1};
-  } else if (EqualsIgnoringCase(safe, u"False")) {
-    n = LONGLONG{0};
+  if (EqualsIgnoringCase(safe, u"True") || std::u16string_view(safe) == u"#TRUE#") {
+    *n = LONGLONG{1};
+  } else if (EqualsIgnoringCase(safe, u"False") || std::u16string_view(safe) == u"#FALSE#") {
+    *n = LONGLONG{0};
   } else {
-    QX_RETURN_IF_FAILED(ParseNumber(safe, NumberTarget::kReal, &n));
+    return ParseNumber(safe, NumberTarget::kReal, n);
   }
-  return StoreNumber(n, VT_BOOL, out);
+  return S_OK;
+}
+
+HRESULT TextToNumber(const OLECHAR *text, VARTYPE vt, Number *n) {
+  ULONGLONG radixValue = 0;
+  const HRESULT radix = ParseRadixNumber(text, &radixValue);
+  if (radix != S_FALSE) {
+    if (SUCCEEDED(radix)) *n = RadixNumberAs(radixValue, vt);
+    return radix;
+  }
+  if (vt == VT_BOOL) return TextToBoolean(text, n);
+  const bool real = vt == VT_R4 || vt == VT_R8;
+  return ParseNumber(text, real ? NumberTarget::kReal : NumberTarget::kInteger, n);
 }
 
 }  // namespace
@@ -83,9 +106,7 @@ HRESULT ConvertToNumber(const VARIANT &source, VARTYPE vt, VARIANT *out) {
   if (!IsNumberTarget(vt)) return DISP_E_TYPEMISMATCH;
   Number n;
   if (source.vt == VT_BSTR) {
-    if (vt == VT_BOOL) return TextToBoolean(source.bstrVal, out);
-    const bool real = vt == VT_R4 || vt == VT_R8;
-    QX_RETURN_IF_FAILED(ParseNumber(source.bstrVal, real ? NumberTarget::kReal : NumberTarget::kInteger, &n));
+    QX_RETURN_IF_FAILED(TextToNumber(source.bstrVal, vt, &n));
   } else if (!ReadNumber(source, &n)) {
     return DISP_E_TYPEMISMATCH;
   } else if (CopiesBits(source.vt, vt)) {

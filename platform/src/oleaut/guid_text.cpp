@@ -29,21 +29,10 @@ ULONG FieldValue(const GUID &g, int field) {
   }
 }
 
-void SetField(GUID *g, int field, ULONG value) {
-  switch (field) {
-    case 0:
-      g->Data1 = value;
-      break;
-    case 1:
-      g->Data2 = static_cast<WORD>(value);
-      break;
-    case 2:
-      g->Data3 = static_cast<WORD>(value);
-      break;
-    default:
-      g->Data4[field - 3] = static_cast<BYTE>(value);
-      break;
-  }
+void SetNumber(GUID *g, int field, ULONG value) {
+  if (field == 0) g->Data1 = value;
+  if (field == 1) g->Data2 = static_cast<WORD>(value);
+  if (field == 2) g->Data3 = static_cast<WORD>(value);
 }
 
 int HexValue(OLECHAR c) {
@@ -59,24 +48,41 @@ int Length(LPCOLESTR text) {
   return n;
 }
 
-// True for exactly the braced form, nothing before or after it.
-bool Parse(LPCOLESTR text, GUID *out) {
-  if (Length(text) != kGuidChars || text[0] != u'{' || text[kGuidChars - 1] != u'}') return false;
+bool IsDash(int offset) {
   for (int dash : kDashes) {
-    if (text[dash] != u'-') return false;
+    if (dash == offset) return true;
   }
-  GUID g = {};
+  return false;
+}
+
+// Reads the braced form into *out as Windows does, field by field, so that
+// malformed text leaves what came before its fault written: the numbers
+// Data1 to Data3 digit by digit from zero, the bytes of Data4 each once
+// both its digits are read. Reading stops at the first fault, so it never
+// passes the text's terminator.
+bool Parse(LPCOLESTR text, GUID *out) {
+  if (text[0] != u'{') return false;
   for (int field = 0; field < 11; ++field) {
-    ULONG value = 0;
-    for (int i = 0; i < kFields[field].digits; ++i) {
-      const int digit = HexValue(text[kFields[field].offset + i]);
-      if (digit < 0) return false;
-      value = value << 4 | static_cast<ULONG>(digit);
+    const Layout &layout = kFields[field];
+    if (IsDash(layout.offset - 1) && text[layout.offset - 1] != u'-') return false;
+    if (field < 3) {
+      ULONG value = 0;
+      SetNumber(out, field, value);
+      for (int i = 0; i < layout.digits; ++i) {
+        const int digit = HexValue(text[layout.offset + i]);
+        if (digit < 0) return false;
+        value = value << 4 | static_cast<ULONG>(digit);
+        SetNumber(out, field, value);
+      }
+    } else {
+      const int high = HexValue(text[layout.offset]);
+      if (high < 0) return false;
+      const int low = HexValue(text[layout.offset + 1]);
+      if (low < 0) return false;
+      out->Data4[field - 3] = static_cast<BYTE>(high << 4 | low);
     }
-    SetField(&g, field, value);
   }
-  *out = g;
-  return true;
+  return text[kGuidChars - 1] == u'}' && text[kGuidChars] == 0;
 }
 
 }  // namespace
@@ -101,18 +107,19 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax) {
 }
 
 // Text that is no braced GUID would name a program identifier, and none is
-// registered here.
+// registered here: the answer is the null GUID with CO_E_CLASSSTRING.
 HRESULT CLSIDFromString(LPCOLESTR lpsz, LPCLSID pclsid) {
   if (!pclsid) return E_INVALIDARG;
-  if (!lpsz || !*lpsz) {  // verify under Wine: the empty text
+  if (!lpsz) {
     *pclsid = GUID_NULL;
     return S_OK;
   }
+  if (lpsz[0] != u'{') *pclsid = GUID_NULL;
   return Parse(lpsz, pclsid) ? S_OK : CO_E_CLASSSTRING;
 }
 
-// Windows tells text of the wrong length (E_INVALIDARG) from malformed text
-// of the right length (CO_E_IIDSTRING).
+// Windows tells text of the wrong length (E_INVALIDARG, the GUID untouched)
+// from malformed text of the right length (CO_E_IIDSTRING).
 HRESULT IIDFromString(LPCOLESTR lpsz, LPIID lpiid) {
   if (!lpiid) return E_INVALIDARG;
   if (!lpsz) {

@@ -19,6 +19,12 @@ enum class NumberTarget { kInteger, kReal };
 // for a number beyond every type of the target kind.
 HRESULT ParseNumber(const OLECHAR *text, NumberTarget target, Number *out);
 
+// Parses "&H" (hexadecimal) or "&O" (octal) digits of up to 64 bits, with
+// spaces around them and an optional sign or parentheses that Windows takes
+// and ignores. S_FALSE when the text has no such prefix; DISP_E_TYPEMISMATCH
+// when what follows it is malformed, DISP_E_OVERFLOW beyond 64 bits.
+HRESULT ParseRadixNumber(const OLECHAR *text, ULONGLONG *value);
+
 // The text Windows gives for a number: integers in full, reals read from a
 // VT_R4 with up to 7 significant digits and others with up to 15, in
 // exponent form ("1E+20") where printf's %G would use it.

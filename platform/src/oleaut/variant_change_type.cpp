@@ -2,6 +2,7 @@
 // pair of types to the conversions of conversions.h.
 #include <oleauto.h>
 
+#include "com/api_boundary.h"
 #include "oleaut/conversions.h"
 #include "oleaut/variant_reference.h"
 #include "oleaut/vartype_info.h"
@@ -69,15 +70,17 @@ extern "C" {
 // so a failed conversion leaves it as it was, and it may be the source.
 HRESULT VariantChangeTypeEx(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, LCID lcid, USHORT wFlags,
                             VARTYPE vt) {
-  if (!pvargDest || !pvarSrc) return E_INVALIDARG;
-  // A reference, or a variant, is a type a value may have but not become.
-  if (vt == VT_VARIANT || ((vt & VT_BYREF) && IsValidVariantType(vt))) return DISP_E_TYPEMISMATCH;
-  if (!IsValidVariantType(vt)) return DISP_E_BADVARTYPE;
-  qx::com::Variant result;
-  QX_RETURN_IF_FAILED(Convert(*pvarSrc, Request{lcid, wFlags, vt, 0}, &result));
-  QX_RETURN_IF_FAILED(VariantClear(pvargDest));
-  *pvargDest = result.Detach();
-  return S_OK;
+  return qx::platform::HResultBoundary([&]() -> HRESULT {
+    if (!pvargDest || !pvarSrc) return E_INVALIDARG;
+    // A reference, or a variant, is a type a value may have but not become.
+    if (vt == VT_VARIANT || ((vt & VT_BYREF) && IsValidVariantType(vt))) return DISP_E_TYPEMISMATCH;
+    if (!IsValidVariantType(vt)) return DISP_E_BADVARTYPE;
+    qx::com::Variant result;
+    QX_RETURN_IF_FAILED(Convert(*pvarSrc, Request{lcid, wFlags, vt, 0}, &result));
+    QX_RETURN_IF_FAILED(VariantClear(pvargDest));
+    *pvargDest = result.Detach();
+    return S_OK;
+  });
 }
 
 HRESULT VariantChangeType(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, USHORT wFlags, VARTYPE vt) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/text_case.h"
-#include "kernel/utf8.h"
+#include "qxcom/utf8.h"
 
 namespace qx::platform {
 namespace {
@@ -105,7 +105,7 @@ bool Parse(std::istream &in, std::vector<Entry> *entries) {
   while (std::getline(in, raw)) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (first && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
-    const std::u16string wide = Utf8ToUtf16(raw);
+    const std::u16string wide = qx::com::FromUtf8(raw);
     std::u16string_view line = wide;
     if (first) {
       if (line != u"Windows Registry Editor Version 5.00" && line != u"REGEDIT4") return false;

@@ -24,7 +24,10 @@ HRESULT BindArguments(const CallDescription &call, INVOKEKIND kind, const DISPPA
     named = 0;
   }
   const UINT positional = count - params.cNamedArgs;
-  if (positional > passed) return DISP_E_BADPARAMCOUNT;
+  // Arguments to a property that takes none would index the collection it
+  // answers, and it is none.
+  if (positional > passed)
+    return kind == INVOKE_PROPERTYGET && passed == 0 ? DISP_E_NOTACOLLECTION : DISP_E_BADPARAMCOUNT;
   for (UINT j = 0; j < positional; ++j) sources[call.passed[j]] = static_cast<int>(count - 1 - j);
   for (UINT i = 0; i < named; ++i) {
     const DISPID position = params.rgdispidNamedArgs[i];

@@ -1,8 +1,11 @@
 #include "typelib/invocation.h"
 
+#include <memory>
 #include <new>
 #include <optional>
 
+#include "com/api_boundary.h"
+#include "qxcom/com_ptr.h"
 #include "qxcom/result.h"
 #include "typelib/argument_values.h"
 #include "typelib/call_description.h"
@@ -84,15 +87,13 @@ HRESULT InvokeMember(const LibraryModel &library, const MemberScope &scope, void
     return E_INVALIDARG;
   const TypeModel::MemberKey *key = scope.Key(memid, flags);
   if (!key) return DISP_E_MEMBERNOTFOUND;
-  try {
+  return HResultBoundary([&]() -> HRESULT {
     const CallDescription &call = CallDescriptionOf(library, *key);
     QX_RETURN_IF_FAILED(call.status);
     if (const auto direct = TryDirectCall(call, key->invkind, instance, *params, result, exception))
       return *direct;
     return CallThroughFrame(call, key->invkind, instance, *params, result, exception, argError);
-  } catch (const std::bad_alloc &) {
-    return E_OUTOFMEMORY;
-  }
+  });
 }
 
 }  // namespace qx::platform::typelib

@@ -1,5 +1,6 @@
 #include "typelib/type_info.h"
 
+#include "com/api_boundary.h"
 #include "typelib/automation_text.h"
 #include "typelib/invocation.h"
 #include "typelib/name_lookup.h"
@@ -48,29 +49,31 @@ HRESULT TypeInfo::GetVarDesc(UINT index, VARDESC **ppVarDesc) {
 }
 
 HRESULT TypeInfo::GetNames(MEMBERID memid, BSTR *rgBstrNames, UINT cMaxNames, UINT *pcNames) {
-  if (!rgBstrNames || !pcNames) return E_INVALIDARG;
-  *pcNames = 0;
-  const MemberScope scope = Scope();
-  std::vector<const std::u16string *> names;
-  if (const FuncModel *func = scope.Function(memid, 0xF)) {
-    names.push_back(&func->name);
-    // The names of the parameters a caller passes, up to the first unnamed one.
-    for (SHORT i = 0; i < scope.DescOf(*func).cParams && !func->paramNames[i].empty(); ++i)
-      names.push_back(&func->paramNames[i]);
-  } else if (const VarModel *var = scope.Variable(memid)) {
-    names.push_back(&var->name);
-  } else {
-    return TYPE_E_ELEMENTNOTFOUND;
-  }
-  UINT count = 0;
-  for (; count < cMaxNames && count < names.size(); ++count) {
-    if (FAILED(CopyText(*names[count], &rgBstrNames[count]))) {
-      while (count) SysFreeString(rgBstrNames[--count]);
-      return E_OUTOFMEMORY;
+  return qx::platform::HResultBoundary([&]() -> HRESULT {
+    if (!rgBstrNames || !pcNames) return E_INVALIDARG;
+    *pcNames = 0;
+    const MemberScope scope = Scope();
+    std::vector<const std::u16string *> names;
+    if (const FuncModel *func = scope.Function(memid, 0xF)) {
+      names.push_back(&func->name);
+      // The names of the parameters a caller passes, up to the first unnamed one.
+      for (SHORT i = 0; i < scope.DescOf(*func).cParams && !func->paramNames[i].empty(); ++i)
+        names.push_back(&func->paramNames[i]);
+    } else if (const VarModel *var = scope.Variable(memid)) {
+      names.push_back(&var->name);
+    } else {
+      return TYPE_E_ELEMENTNOTFOUND;
     }
-  }
-  *pcNames = count;
-  return S_OK;
+    UINT count = 0;
+    for (; count < cMaxNames && count < names.size(); ++count) {
+      if (FAILED(CopyText(*names[count], &rgBstrNames[count]))) {
+        while (count) SysFreeString(rgBstrNames[--count]);
+        return E_OUTOFMEMORY;
+      }
+    }
+    *pcNames = count;
+    return S_OK;
+  });
 }
 
 HRESULT TypeInfo::GetRefTypeOfImplType(UINT index, HREFTYPE *pRefType) {
@@ -93,7 +96,8 @@ HRESULT TypeInfo::GetImplTypeFlags(UINT index, INT *pImplTypeFlags) {
 }
 
 HRESULT TypeInfo::GetIDsOfNames(LPOLESTR *rgszNames, UINT cNames, MEMBERID *pMemId) {
-  return LookUpNames(type_, rgszNames, cNames, pMemId);
+  return qx::platform::HResultBoundary(
+      [&]() -> HRESULT { return LookUpNames(type_, rgszNames, cNames, pMemId); });
 }
 
 HRESULT TypeInfo::Invoke(PVOID pvInstance, MEMBERID memid, WORD wFlags, DISPPARAMS *pDispParams,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "com/api_boundary.h"
 #include "kernel/text_case.h"
 #include "typelib/automation_text.h"
 #include "typelib/type_info.h"
@@ -116,32 +117,36 @@ HRESULT TypeLibrary::GetDocumentation(INT index, BSTR *pBstrName, BSTR *pBstrDoc
 }
 
 HRESULT TypeLibrary::IsName(LPOLESTR szNameBuf, ULONG, BOOL *pfName) {
-  if (!szNameBuf || !pfName) return E_INVALIDARG;
-  const std::u16string_view asked(szNameBuf);
-  *pfName = ForEachName(*model_, [&](const TypeModel &, MEMBERID, const std::u16string &name) {
-    if (!EqualIgnoringCase(name, asked)) return false;
-    std::copy(name.begin(), name.end(), szNameBuf);  // the caller learns the stored spelling
-    return true;
+  return qx::platform::HResultBoundary([&]() -> HRESULT {
+    if (!szNameBuf || !pfName) return E_INVALIDARG;
+    const std::u16string_view asked(szNameBuf);
+    *pfName = ForEachName(*model_, [&](const TypeModel &, MEMBERID, const std::u16string &name) {
+      if (!EqualIgnoringCase(name, asked)) return false;
+      std::copy(name.begin(), name.end(), szNameBuf);  // the caller learns the stored spelling
+      return true;
+    });
+    return S_OK;
   });
-  return S_OK;
 }
 
 HRESULT TypeLibrary::FindName(LPOLESTR szNameBuf, ULONG, ITypeInfo **ppTInfo, MEMBERID *rgMemId,
                               USHORT *pcFound) {
-  if (!szNameBuf || !ppTInfo || !rgMemId || !pcFound) return E_INVALIDARG;
-  const std::u16string_view asked(szNameBuf);
-  const USHORT wanted = *pcFound;
-  USHORT found = 0;
-  ForEachName(*model_, [&](const TypeModel &type, MEMBERID memid, const std::u16string &name) {
-    if (found == wanted) return true;
-    if (!EqualIgnoringCase(name, asked)) return false;
-    ppTInfo[found] = infos_[type.index].get();
-    ppTInfo[found]->AddRef();
-    rgMemId[found++] = memid;
-    return false;
+  return qx::platform::HResultBoundary([&]() -> HRESULT {
+    if (!szNameBuf || !ppTInfo || !rgMemId || !pcFound) return E_INVALIDARG;
+    const std::u16string_view asked(szNameBuf);
+    const USHORT wanted = *pcFound;
+    USHORT found = 0;
+    ForEachName(*model_, [&](const TypeModel &type, MEMBERID memid, const std::u16string &name) {
+      if (found == wanted) return true;
+      if (!EqualIgnoringCase(name, asked)) return false;
+      ppTInfo[found] = infos_[type.index].get();
+      ppTInfo[found]->AddRef();
+      rgMemId[found++] = memid;
+      return false;
+    });
+    *pcFound = found;
+    return S_OK;
   });
-  *pcFound = found;
-  return S_OK;
 }
 
 // The attributes live in the library model; there is nothing to free.

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/callrecord/argument_text.h"
-#include "host/text/utf8.h"
 #include "host_tree.h"
+#include "qxcom/utf8.h"
 #include "qxcom/variant.h"
 
 namespace qx::host {
@@ -49,14 +49,14 @@ TEST(Utf8, ConvertsBothWaysAndReplacesWhatIsNoCharacter) {
                     {OLESTR("caf\u00e9 \u20ac"), "caf\xc3\xa9 \xe2\x82\xac"},
                     {OLESTR("\U0001F600"), "\xf0\x9f\x98\x80"}};
   for (const auto &c : roundTrips) {
-    EXPECT_EQ(c.narrow, ToUtf8(c.wide));
-    EXPECT_EQ(c.wide, FromUtf8(c.narrow));
+    EXPECT_EQ(c.narrow, qx::com::ToUtf8(c.wide));
+    EXPECT_EQ(c.wide, qx::com::FromUtf8(c.narrow));
   }
   const OLECHAR lone[] = {0xD800, 'x', 0};
-  EXPECT_EQ("\xef\xbf\xbdx", ToUtf8(lone));
-  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFDa\uFFFD")), FromUtf8("\xc0"
-                                                                "a\xe2\x82"));
-  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFD")), FromUtf8("\xed\xa0\x80").substr(0, 1))
+  EXPECT_EQ("\xef\xbf\xbdx", qx::com::ToUtf8(lone));
+  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFDa\uFFFD")), qx::com::FromUtf8("\xc0"
+                                                                         "a\xe2\x82"));
+  EXPECT_EQ(qx::com::WString(OLESTR("\uFFFD")), qx::com::FromUtf8("\xed\xa0\x80").substr(0, 1))
       << "an encoded surrogate";
 }
 

@@ -5,7 +5,7 @@
 #include "host/com/error_info.h"
 #include "host/loader/plugin_library.h"
 #include "host/loader/product_folder.h"
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 #include "host_test.h"
 
 namespace qx::host::testing {
@@ -46,10 +46,10 @@ TEST_F(PluginLibraryTest, LoadsEveryPlugInAndUnloadsWithTheModuleLockAtZero) {
   for (size_t i = 0; i < std::size(expected); ++i) {
     const PluginEntry &plugin = library.Plugins()[i];
     EXPECT_EQ(WString(expected[i].name), plugin.name);
-    EXPECT_EQ(expected[i].key, plugin.key) << ToUtf8(plugin.name);
-    EXPECT_FALSE(plugin.description.empty()) << ToUtf8(plugin.name);
+    EXPECT_EQ(expected[i].key, plugin.key) << qx::com::ToUtf8(plugin.name);
+    EXPECT_FALSE(plugin.description.empty()) << qx::com::ToUtf8(plugin.name);
     // A plug-in whose class the library has is created and initialised with the root.
-    EXPECT_TRUE(!plugin.plugin || plugin.initialized == S_OK) << ToUtf8(plugin.name);
+    EXPECT_TRUE(!plugin.plugin || plugin.initialized == S_OK) << qx::com::ToUtf8(plugin.name);
   }
 
   const UnloadReport report = library.Unload();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+// Where code written for Windows finds CommandLineToArgvW.
+#include <shellapi.h>
 
 #include <string>
 #include <vector>

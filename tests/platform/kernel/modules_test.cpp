@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -151,16 +152,22 @@ TEST_F(Modules, LoadFailuresSayWhy) {
     DWORD error;
   };
   const qx::com::WString fixtures = qxtest::WindowsPathOf(QX_FIXTURES);
+  // The test module cut short after its first headers: a module, but not all of it.
+  const std::string cut = std::string(QX_TEST_MODULE) + ".cut.dll";
+  std::filesystem::copy_file(QX_TEST_MODULE, cut, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::resize_file(cut, 512);
   const Case cases[] = {
       {"missing file", fixtures + OLESTR("\\Missing.dll"), ERROR_MOD_NOT_FOUND},
       {"missing name", OLESTR("NoSuchModule"), ERROR_MOD_NOT_FOUND},
       {"file that is no module", fixtures + OLESTR("\\rgb24.bmp"), ERROR_BAD_EXE_FORMAT},
+      {"a cut module", qxtest::WindowsPathOf(cut), ERROR_BAD_EXE_FORMAT},
   };
   for (const Case &c : cases) {
     SetLastError(0);
     EXPECT_EQ(LoadLibraryW(c.name.c_str()), nullptr) << c.what;
     EXPECT_EQ(GetLastError(), c.error) << c.what;
   }
+  std::filesystem::remove(cut);
 }
 
 // The path as a Windows user might type it: another case, either separator.

@@ -32,7 +32,7 @@ const Case kCases[] = {
     {"Latin Extended Additional", OLESTR("\u1E00\u1E9E\u1EA0\u1EF8"), OLESTR("\u1E01\u00DF\u1EA1\u1EF9"),
      OLESTR("\u1E01\u1E9E\u1EA1\u1EF9")},
     {"fullwidth Latin", OLESTR("\uFF21\uFF3A"), OLESTR("\uFF41\uFF5A")},
-    {"dotted capital I keeps the length", OLESTR("\u0130"), OLESTR("i"), OLESTR("\u0130")},
+    {"dotted capital I has no lower form", OLESTR("\u0130"), OLESTR("\u0130"), OLESTR("\u0130")},
     {"Greek and Cyrillic", OLESTR("\u0391\u03A9\u0410\u042F\u0401"),
      OLESTR("\u03B1\u03C9\u0430\u044F\u0451")},
     {"outside the BMP: unchanged", OLESTR("\U00010400"), OLESTR("\U00010400"), OLESTR("\U00010428")},

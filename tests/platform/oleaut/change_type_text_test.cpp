@@ -2,9 +2,17 @@
 // parses and how it writes numbers.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "qxtest/wine.h"
 #include "test_values.h"
 
 namespace {
+
+struct Answer {
+  HRESULT hr;
+  Value value = {};  // when hr is S_OK
+};
 
 struct Conversion {
   Value source;
@@ -12,16 +20,26 @@ struct Conversion {
   HRESULT hr;
   Value expected = {};  // when hr is S_OK
   USHORT flags = 0;
+  std::optional<Answer> wine = std::nullopt;  // what Wine answers where it is not what Windows does
 };
 
 void Check(const Conversion &c) {
   SCOPED_TRACE(Describe(c.source) + " -> " + TypeName(c.target) + " flags " + std::to_string(c.flags));
+  const Answer answer = c.wine && qxtest::RunningUnderWine() ? *c.wine : Answer{c.hr, c.expected};
   OwnedVariant source(c.source);
   OwnedVariant result;
-  EXPECT_EQ(VariantChangeType(result.get(), source.get(), c.flags, c.target), c.hr);
-  if (c.hr == S_OK) {
-    EXPECT_EQ(Describe(*result), Describe(c.expected));
+  EXPECT_EQ(VariantChangeType(result.get(), source.get(), c.flags, c.target), answer.hr);
+  if (answer.hr == S_OK) {
+    EXPECT_EQ(Describe(*result), Describe(answer.value));
   }
+}
+
+// The value n as a number of type vt.
+Value Typed(VARTYPE vt, int n) {
+  if (vt == VT_R4 || vt == VT_R8) return {vt, 0, 0, static_cast<double>(n)};
+  if (vt == VT_UI1 || vt == VT_UI2 || vt == VT_UI4 || vt == VT_UI8 || vt == VT_UINT)
+    return Unsigned(vt, static_cast<ULONGLONG>(n));
+  return Signed(vt, n);
 }
 
 TEST(ChangeTypeText, ParsesIntegersWithSignsSeparatorsAndRounding) {
@@ -112,6 +130,79 @@ TEST(ChangeTypeText, ParsesBooleansByNameOrNumber) {
       {Str(OLESTR("yes")), VT_BOOL, DISP_E_TYPEMISMATCH},
       {Str(OLESTR("Truth")), VT_BOOL, DISP_E_TYPEMISMATCH},
       {Str(OLESTR("")), VT_BOOL, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("#TRUE#")), VT_BOOL, S_OK, Bool(true)},
+      {Str(OLESTR("#FALSE#")), VT_BOOL, S_OK, Bool(false)},
+      {Str(OLESTR("#true#")), VT_BOOL, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR(" #TRUE# ")), VT_BOOL, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("#TRUE")), VT_BOOL, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("#TRUE#")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&H10")), VT_BOOL, S_OK, Bool(true)},
+      {Str(OLESTR("&O1")), VT_BOOL, S_OK, Bool(true)},
+      {Str(OLESTR("&H0")), VT_BOOL, S_OK, Bool(false)},
+      {Str(OLESTR("&HFFFFFFFF")), VT_BOOL, S_OK, Bool(true), 0, Answer{DISP_E_OVERFLOW}},
+  };
+  for (const auto &c : cases) Check(c);
+}
+
+TEST(ChangeTypeText, ReadsHexadecimalAndOctalForEveryNumberType) {
+  for (VARTYPE vt :
+       {VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4, VT_UI4, VT_I8, VT_UI8, VT_INT, VT_UINT, VT_R4, VT_R8}) {
+    Check({Str(OLESTR("&H10")), vt, S_OK, Typed(vt, 16)});
+    Check({Str(OLESTR("&o17")), vt, S_OK, Typed(vt, 15)});
+  }
+}
+
+TEST(ChangeTypeText, HexadecimalFillsTheBitsOfASignedTypeItFits) {
+  constexpr ULONGLONG kUI8Max = UINT64_MAX;
+  const Conversion cases[] = {
+      {Str(OLESTR("&h1f")), VT_I4, S_OK, I4(31)},
+      {Str(OLESTR("&H1E3")), VT_I4, S_OK, I4(483)},
+      {Str(OLESTR(" &H10 ")), VT_I4, S_OK, I4(16)},
+      {Str(OLESTR("&H00000000000000000010")), VT_I4, S_OK, I4(16)},
+      {Str(OLESTR("&HFF")), VT_I1, S_OK, I1(-1)},
+      {Str(OLESTR("&H80")), VT_I1, S_OK, I1(-128)},
+      {Str(OLESTR("&HFF")), VT_I2, S_OK, I2(255)},
+      {Str(OLESTR("&HFFFF")), VT_I2, S_OK, I2(-1)},
+      {Str(OLESTR("&O177777")), VT_I2, S_OK, I2(-1)},
+      {Str(OLESTR("&HFFFF")), VT_I4, S_OK, I4(65535)},
+      {Str(OLESTR("&HFFFF")), VT_UI2, S_OK, UI2(65535)},
+      {Str(OLESTR("&HFFFFFFFF")), VT_I4, S_OK, I4(-1)},
+      {Str(OLESTR("&H80000000")), VT_INT, S_OK, Int(-2147483647 - 1)},
+      {Str(OLESTR("&HFFFFFFFF")), VT_UI4, S_OK, UI4(4294967295u)},
+      {Str(OLESTR("&HFFFFFFFF")), VT_I8, S_OK, I8(4294967295LL)},
+      {Str(OLESTR("&H8000000000000000")), VT_I8, S_OK, I8(INT64_MIN)},
+      {Str(OLESTR("&HFFFFFFFFFFFFFFFF")), VT_I8, S_OK, I8(-1), 0, Answer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&HFFFFFFFFFFFFFFFF")), VT_UI8, S_OK, UI8(kUI8Max), 0, Answer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&O1777777777777777777777")), VT_UI8, S_OK, UI8(kUI8Max), 0, Answer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&HFFFF")), VT_R8, S_OK, R8(65535)},
+      {Str(OLESTR("&H80000000")), VT_R8, S_OK, R8(2147483648.0), 0, Answer{S_OK, R8(-2147483648.0)}},
+      {Str(OLESTR("&HFFFFFFFF")), VT_R8, S_OK, R8(4294967295.0), 0, Answer{DISP_E_OVERFLOW}},
+      // A sign or parentheses are taken and change nothing.
+      {Str(OLESTR("-&H10")), VT_I4, S_OK, I4(16)},
+      {Str(OLESTR("(&H10)")), VT_I4, S_OK, I4(16)},
+      {Str(OLESTR("&H10-")), VT_I4, S_OK, I4(16)},
+  };
+  for (const auto &c : cases) Check(c);
+}
+
+TEST(ChangeTypeText, RejectsMalformedOrTooLongHexadecimalAndOctal) {
+  const Conversion cases[] = {
+      {Str(OLESTR("&HFFFF")), VT_UI1, DISP_E_OVERFLOW},
+      {Str(OLESTR("&HFFFF")), VT_I1, DISP_E_OVERFLOW},
+      {Str(OLESTR("&H10000")), VT_I2, DISP_E_OVERFLOW},
+      {Str(OLESTR("&H100000000")), VT_I4, DISP_E_OVERFLOW},
+      {Str(OLESTR("&H10000000000000000")), VT_UI8, DISP_E_OVERFLOW},
+      {Str(OLESTR("&O2000000000000000000000")), VT_UI8, DISP_E_OVERFLOW},
+      {Str(OLESTR("&H")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&HG")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&O8")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&H1.5")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&H 10")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&HFF,FF")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&H-10")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("$&H10")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&10")), VT_I4, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("&X10")), VT_I4, DISP_E_TYPEMISMATCH},
   };
   for (const auto &c : cases) Check(c);
 }

@@ -2,6 +2,8 @@
 // text.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ole_text.h"
 
 namespace {
@@ -72,6 +74,56 @@ TEST(GuidText, RejectsMalformedTextWithTheCodesWindowsGives) {
     GUID g;
     EXPECT_EQ(CLSIDFromString(c.text, &g), c.clsid);
     EXPECT_EQ(IIDFromString(c.text, &g), c.iid);
+  }
+}
+
+// What a failed read leaves in a GUID that held 0xAB in every byte: the
+// fields read before the fault, Data1 to Data3 digit by digit.
+TEST(GuidText, MalformedTextLeavesWhatWasReadBeforeTheFault) {
+  const OLECHAR *kUntouched = OLESTR("{ABABABAB-ABAB-ABAB-ABAB-ABABABABABAB}");
+  const OLECHAR *kWhole = OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}");
+  const OLECHAR *kNull = OLESTR("{00000000-0000-0000-0000-000000000000}");
+  const struct {
+    const OLECHAR *text;
+    HRESULT clsid;
+    const OLECHAR *clsidLeft;
+    HRESULT iid;
+    const OLECHAR *iidLeft;
+  } cases[] = {
+      {OLESTR(""), CO_E_CLASSSTRING, kNull, E_INVALIDARG, kUntouched},
+      {OLESTR("(25D42377-9DA1-4AFA-BAA2-E56CA174E77F)"), CO_E_CLASSSTRING, kNull, CO_E_IIDSTRING, kUntouched},
+      {OLESTR("{ 5D42377-9DA1-4AFA-BAA2-E56CA174E77F}"), CO_E_CLASSSTRING,
+       OLESTR("{00000000-ABAB-ABAB-ABAB-ABABABABABAB}"), CO_E_IIDSTRING,
+       OLESTR("{00000000-ABAB-ABAB-ABAB-ABABABABABAB}")},
+      {OLESTR("{25D4237X-9DA1-4AFA-BAA2-E56CA174E77F}"), CO_E_CLASSSTRING,
+       OLESTR("{025D4237-ABAB-ABAB-ABAB-ABABABABABAB}"), CO_E_IIDSTRING,
+       OLESTR("{025D4237-ABAB-ABAB-ABAB-ABABABABABAB}")},
+      {OLESTR("{25D42377+9DA1-4AFA-BAA2-E56CA174E77F}"), CO_E_CLASSSTRING,
+       OLESTR("{25D42377-ABAB-ABAB-ABAB-ABABABABABAB}"), CO_E_IIDSTRING,
+       OLESTR("{25D42377-ABAB-ABAB-ABAB-ABABABABABAB}")},
+      {OLESTR("{25D42377-9DX1-4AFA-BAA2-E56CA174E77F}"), CO_E_CLASSSTRING,
+       OLESTR("{25D42377-009D-ABAB-ABAB-ABABABABABAB}"), CO_E_IIDSTRING,
+       OLESTR("{25D42377-009D-ABAB-ABAB-ABABABABABAB}")},
+      {OLESTR("{25D42377-9DA1-4AFA-ZAA2-E56CA174E77F}"), CO_E_CLASSSTRING,
+       OLESTR("{25D42377-9DA1-4AFA-ABAB-ABABABABABAB}"), CO_E_IIDSTRING,
+       OLESTR("{25D42377-9DA1-4AFA-ABAB-ABABABABABAB}")},
+      {OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77G}"), CO_E_CLASSSTRING,
+       OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E7AB}"), CO_E_IIDSTRING,
+       OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E7AB}")},
+      {OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA1}"), CO_E_CLASSSTRING,
+       OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA1ABABAB}"), E_INVALIDARG, kUntouched},
+      {OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F"), CO_E_CLASSSTRING, kWhole, E_INVALIDARG, kUntouched},
+      {OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}x"), CO_E_CLASSSTRING, kWhole, E_INVALIDARG, kUntouched},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(Printable(c.text));
+    GUID g;
+    std::memset(&g, 0xAB, sizeof g);
+    EXPECT_EQ(CLSIDFromString(c.text, &g), c.clsid);
+    EXPECT_EQ(Text(g), c.clsidLeft);
+    std::memset(&g, 0xAB, sizeof g);
+    EXPECT_EQ(IIDFromString(c.text, &g), c.iid);
+    EXPECT_EQ(Text(g), c.iidLeft);
   }
 }
 

@@ -48,6 +48,14 @@ TEST(VariantLifetime, ABareVariantTypeClearsLikeEmpty) {
   EXPECT_EQ(V_VT(&v), VT_EMPTY);
 }
 
+TEST(VariantLifetime, TheFieldOfATypelessValueIsTheShortOne) {
+  VARIANT v;
+  VariantInit(&v);
+  V_NONE(&v) = 7;
+  EXPECT_EQ(v.iVal, 7);
+  EXPECT_EQ(V_VT(&v), VT_EMPTY);
+}
+
 TEST(VariantLifetime, ClearRefusesTypesNoVariantHolds) {
   const VARTYPE bad[] = {15, VT_BYREF | VT_EMPTY, VT_ARRAY | VT_NULL, VT_VECTOR | VT_I4, 0x0FFF};
   for (VARTYPE vt : bad) {

@@ -62,6 +62,7 @@ TEST(LoadTypeLibEx, FailsForWhatIsNoTypeLibrary) {
   } cases[] = {
       {"missing file", qxtest::WindowsPathOf(QX_TYPELIB_TEST_TLB ".missing"), TYPE_E_CANTLOADLIBRARY},
       {"text file", qxtest::WindowsPathOf(text), TYPE_E_CANTLOADLIBRARY},
+      {"the folder of a library", qxtest::WindowsPathOf(QX_TYPELIB_TEST_DIR), TYPE_E_CANTLOADLIBRARY},
   };
   for (const auto &c : cases) {
     ITypeLib *library = reinterpret_cast<ITypeLib *>(1);

@@ -2,7 +2,7 @@
 // interface, the Chrome type, its node builders and its recognition error
 // kinds.
 #include "chrome_fixture.h"
-#include "host/text/utf8.h"
+#include "qxcom/utf8.h"
 #include "qxcom/bstr.h"
 
 namespace qx::host::testing {
@@ -96,8 +96,8 @@ TEST_F(ChromePluginTest, ListsItsTwoRecognitionErrorKindsWithTheirTexts) {
     EXPECT_EQ(S_OK, descriptor->GetErrorKindCaption(index, caption.Out()));
     EXPECT_EQ(S_OK, descriptor->GetErrorKindDescription(index, description.Out()));
     EXPECT_EQ(expected[index].id, GuidText(id));
-    EXPECT_EQ(expected[index].caption, ToUtf8(caption.Get()));
-    EXPECT_EQ(expected[index].description, ToUtf8(description.Get()));
+    EXPECT_EQ(expected[index].caption, qx::com::ToUtf8(caption.Get()));
+    EXPECT_EQ(expected[index].description, qx::com::ToUtf8(description.Get()));
   }
   EXPECT_EQ(E_POINTER, descriptor->GetErrorKindCaption(0, nullptr));
   EXPECT_EQ(E_POINTER, descriptor->GetErrorKindDescription(0, nullptr));

@@ -8,10 +8,11 @@ namespace {
 using qx::com::WStringView;
 
 constexpr std::pair<WStringView, NamedKey> kNames[] = {
-    {u"Down", NamedKey::kDown},    {u"Up", NamedKey::kUp},      {u"Left", NamedKey::kLeft},
-    {u"Right", NamedKey::kRight},  {u"Home", NamedKey::kHome},  {u"End", NamedKey::kEnd},
-    {u"Enter", NamedKey::kEnter},  {u"Esc", NamedKey::kEscape}, {u"Tab", NamedKey::kTab},
-    {u"BS", NamedKey::kBackspace},
+    {OLESTR("Down"), NamedKey::kDown},   {OLESTR("Up"), NamedKey::kUp},
+    {OLESTR("Left"), NamedKey::kLeft},   {OLESTR("Right"), NamedKey::kRight},
+    {OLESTR("Home"), NamedKey::kHome},   {OLESTR("End"), NamedKey::kEnd},
+    {OLESTR("Enter"), NamedKey::kEnter}, {OLESTR("Esc"), NamedKey::kEscape},
+    {OLESTR("Tab"), NamedKey::kTab},     {OLESTR("BS"), NamedKey::kBackspace},
 };
 
 NamedKey KeyNamed(WStringView name) {

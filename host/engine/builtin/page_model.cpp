@@ -10,6 +10,33 @@ namespace qx::host::engine::builtin {
 
 using qx::com::WString;
 
+namespace {
+
+bool IsLabelable(const DomNode &node) {
+  return node.Is("input") || node.Is("select") || node.Is("textarea") || node.Is("button");
+}
+
+// The control a label stands for: the one its "for" names, or else the first
+// one inside it.
+ElementId LabelledControl(const DomTree &tree, ElementId label) {
+  if (const WString *id = tree[label].Attribute("for")) {
+    for (std::size_t i = 0; i < tree.nodes.size(); ++i)
+      if (const WString *own = tree.nodes[i].Attribute("id"); own && *own == *id)
+        return IsLabelable(tree.nodes[i]) ? static_cast<ElementId>(i) : kNoElement;
+    return kNoElement;
+  }
+  std::vector<ElementId> pending(tree[label].children.rbegin(), tree[label].children.rend());
+  while (!pending.empty()) {
+    const ElementId next = pending.back();
+    pending.pop_back();
+    if (IsLabelable(tree[next])) return next;
+    pending.insert(pending.end(), tree[next].children.rbegin(), tree[next].children.rend());
+  }
+  return kNoElement;
+}
+
+}  // namespace
+
 PageModel::PageModel(DomTree tree, const PageOptions &options)
     : tree_(std::move(tree)), options_(options), layout_(LayOut(tree_, options.placement.viewWidth)) {
   objects_.resize(tree_.nodes.size(), nullptr);
@@ -80,13 +107,8 @@ void PageModel::Activate(ElementId element) {
     Changed();
   }
   if (node.Is("label")) {
-    ElementId target = kNoElement;
-    if (const WString *id = node.Attribute("for")) {
-      for (std::size_t i = 0; i < tree_.nodes.size() && target == kNoElement; ++i)
-        if (const WString *own = tree_.nodes[i].Attribute("id"); own && *own == *id)
-          target = static_cast<ElementId>(i);
-    }
-    if (target != kNoElement && target != element && !tree_[target].Is("label")) Activate(target);
+    const ElementId target = LabelledControl(tree_, element);
+    if (target != kNoElement) Activate(target);
   }
   // A dialog or an unload comes from the element or the nearest ancestor that asks for one.
   for (ElementId id = element; id != kNoElement; id = tree_[id].parent) {

@@ -43,6 +43,21 @@ TEST_F(BehaviourTest, CheckBoxesToggleAndRadioGroupsKeepOneChecked) {
   EXPECT_TRUE(Checked(u"gift"));
 }
 
+TEST_F(BehaviourTest, LabelsActAsTheirControlsAndADoubleClickIsTwoClicks) {
+  Load();
+  ClickOn(u"giftlabel");
+  EXPECT_TRUE(Checked(u"gift")) << "the control its for names";
+  ClickOn(u"wrapping");
+  EXPECT_TRUE(Checked(u"card")) << "the control inside it";
+
+  MouseInput twice;
+  twice.at = CentreOf(u"gift");
+  twice.doubleClick = true;
+  page().Click(twice);
+  Settle();
+  EXPECT_TRUE(Checked(u"gift"));
+}
+
 TEST_F(BehaviourTest, TypedKeysStopAtMaxLengthAndScriptsAreNotCut) {
   Load();
   ClickOn(u"code");

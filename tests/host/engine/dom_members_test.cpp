@@ -1,5 +1,7 @@
 // The DOM members through IDispatch, as a script or the library reads them,
 // and the standard answers to calls made the wrong way.
+#include <set>
+
 #include "engine_test.h"
 
 namespace qx::host::engine::testing {
@@ -95,6 +97,24 @@ TEST_F(DomMembersTest, OptionsRectanglesAndDocument) {
   EXPECT_FALSE(ObjectOf(Call(document.Get(), u"elementFromPoint", {Variant::Int(-1), Variant::Int(5)})))
       << "nothing outside the view";
   EXPECT_EQ(plant, Element(u"plant")) << "one object per element";
+}
+
+TEST_F(DomMembersTest, ElementsComeParentsFirstWithTheirObjects) {
+  Load();
+  const std::vector<ElementEntry> elements = page().Elements();
+  ASSERT_FALSE(elements.empty());
+  EXPECT_EQ(kNoElement, elements[0].parent);
+  EXPECT_EQ(u"HTML", TextOf(Get(elements[0].object.Get(), u"tagName")));
+  std::set<ElementId> seen;
+  for (const ElementEntry &entry : elements) {
+    EXPECT_TRUE(entry.parent == kNoElement || seen.count(entry.parent)) << "element " << entry.id;
+    seen.insert(entry.id);
+    const ComPtr<IDispatch> parent = ObjectOf(Get(entry.object.Get(), u"parentElement"));
+    EXPECT_EQ(entry.parent == kNoElement, !parent);
+  }
+  const Rect body = BoxOf(u"order");
+  EXPECT_EQ(8, body.left) << "inside the body's margin";
+  EXPECT_EQ(800 - 8, body.right);
 }
 
 TEST_F(DomMembersTest, OnlyPrestoWindowsHaveOpera) {

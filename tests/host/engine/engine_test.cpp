@@ -54,6 +54,12 @@ Page &EngineTest::Load(const std::string &file, Flavour flavour) {
   return *page_;
 }
 
+Page &EngineTest::LoadText(std::string_view html) {
+  builtin::BuiltinEngine engine;
+  page_ = engine.LoadHtml(html, options_);
+  return *page_;
+}
+
 ComPtr<IDispatch> EngineTest::Element(const WString &id) {
   ComPtr<IDispatch> document = page_->Document();
   return ObjectOf(Call(document.Get(), u"getElementById", {Variant::Text(id.c_str())}));

@@ -39,6 +39,7 @@ class EngineTest : public ::testing::Test {
   }
 
   Page &Load(const std::string &file = "shop.html", Flavour flavour = Flavour::kChrome);
+  Page &LoadText(std::string_view html);
   Page &page() { return *page_; }
   ComPtr<IDispatch> Element(const WString &id);
   ElementId IdOf(const WString &id);

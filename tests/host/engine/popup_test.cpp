@@ -131,5 +131,44 @@ TEST_F(PopupTest, OpensOnlyAfterItsDelay) {
   EXPECT_TRUE(page().Popup());
 }
 
+struct PopupWatch : PageObserver {
+  void PopupOpened() override { notices += "opened "; }
+  void PopupChanged() override { notices += "changed "; }
+  void PopupClosed() override { notices += "closed "; }
+  std::string notices;
+};
+
+TEST_F(PopupTest, ALongListScrollsToItsHighlightAndEnterPicks) {
+  std::string html = "<select id=long>";
+  for (int i = 0; i < 30; ++i) html += "<option>item " + std::to_string(i) + "</option>";
+  LoadText(html + "</select>");
+  PopupWatch watch;
+  page().AddObserver(watch);
+  Put(Element(u"long").Get(), u"selectedIndex", Variant::Int(25));
+  ClickOn(u"long");
+  std::optional<PopupState> popup = page().Popup();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->scrollBar);
+  EXPECT_TRUE(popup->items[25].inView);
+  EXPECT_FALSE(popup->items[0].inView);
+  EXPECT_TRUE(popup->items[0].rect.Empty());
+  EXPECT_EQ(20 * 18 + 2, popup->screen.Height());
+  EXPECT_EQ(RowsOf(popup->items[25].rect),
+            HighlightedRows(page().CapturePopup(colours_), colours_.highlight));
+
+  page().Keys(u"[Down][Enter]");
+  Settle();
+  EXPECT_FALSE(page().Popup());
+  EXPECT_EQ(26, Get(Element(u"long").Get(), u"selectedIndex").lVal);
+  EXPECT_EQ("opened changed closed ", watch.notices);
+  page().RemoveObserver(watch);
+}
+
+TEST_F(PopupTest, ADisabledSelectOpensNothing) {
+  LoadText("<select id=off disabled><option>a<option>b</select>");
+  ClickOn(u"off");
+  EXPECT_FALSE(page().Popup());
+}
+
 }  // namespace
 }  // namespace qx::host::engine::testing

@@ -1,7 +1,6 @@
 // Points and rectangles of a page and of the screen, in pixels. A rectangle's
 // right and bottom lie outside it, as a window rectangle's do.
 #pragma once
-#include <algorithm>
 #include <cstdint>
 
 namespace qx::host::engine {
@@ -24,11 +23,6 @@ struct Rect {
   bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
   Rect Moved(std::int32_t dx, std::int32_t dy) const {
     return {left + dx, top + dy, right + dx, bottom + dy};
-  }
-  Rect Intersection(const Rect &o) const {
-    Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-           std::min(bottom, o.bottom)};
-    return r.Empty() ? Rect{} : r;
   }
   friend bool operator==(const Rect &, const Rect &) = default;
 };

@@ -29,7 +29,6 @@ class SecretText {
     text_.assign(text);
   }
   bool Matches(qx::com::WStringView text) const { return text_ == text; }
-  bool Empty() const { return text_.empty(); }
 
  private:
   void Wipe() noexcept {

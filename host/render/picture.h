@@ -23,7 +23,6 @@ class Picture {
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
   Colour At(std::int32_t x, std::int32_t y) const { return pixels_[Index(x, y)]; }
-  bool Inside(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   void Fill(const Area &area, Colour colour);
   void Frame(const Area &area, Colour colour);  // one pixel inside the area's edge

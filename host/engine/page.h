@@ -64,6 +64,8 @@ class Page {
   // a list box); kNoElement outside the view.
   virtual ElementId ElementAt(Point at) = 0;
   virtual void ScrollTo(ElementId element, std::int32_t scrollTop) = 0;
+  // The element's vertical scroll bar, when it shows one.
+  virtual std::optional<Rect> ScrollBarOf(ElementId element) = 0;
 
   // Input. A press while a dialog is open is lost, as a modal dialog takes it.
   virtual void Click(const MouseInput &input) = 0;

@@ -2,6 +2,7 @@
 // window of the browser's class at `screen`; item rectangles are in that
 // window's coordinates, and only the items in view have one.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "host/engine/element_id.h"
@@ -23,8 +24,8 @@ struct PopupState {
   int highlighted = -1;          // item index, -1 for none
   int firstInView = 0;
   std::vector<PopupItem> items;
-  bool scrollBar = false;  // more items than rows
-  bool above = false;      // opened above the element, near the screen bottom
+  std::optional<Rect> scrollBar;  // when there are more items than rows
+  bool above = false;             // opened above the element, near the screen bottom
 };
 
 }  // namespace qx::host::engine

@@ -1,6 +1,7 @@
 #include "host/engine/builtin/builtin_page.h"
 
 #include "host/engine/builtin/dispatch/dom_objects.h"
+#include "host/engine/builtin/form_controls.h"
 #include "host/engine/builtin/page_pictures.h"
 
 namespace qx::host::engine::builtin {
@@ -23,6 +24,17 @@ std::vector<ElementEntry> BuiltinPage::Elements() {
 std::optional<Rect> BuiltinPage::ElementRect(ElementId element) {
   if (!model_->Tree().IsElement(element)) return std::nullopt;
   return model_->BoxOf(element);
+}
+
+std::optional<Rect> BuiltinPage::ScrollBarOf(ElementId element) {
+  const DomTree &tree = model_->Tree();
+  if (!tree.IsElement(element) || !tree[element].Is("select") || !IsListBox(tree[element]))
+    return std::nullopt;
+  const qx::host::render::ListFrame frame = model_->ListFrameOf(element);
+  if (!frame.scrollBar) return std::nullopt;
+  const qx::host::render::Area bar = frame.ScrollBar();
+  const Rect box = model_->BoxOf(element);
+  return Rect{bar.left, bar.top, bar.right, bar.bottom}.Moved(box.left, box.top);
 }
 
 qx::host::render::Picture BuiltinPage::Capture(const Rect &area, const qx::host::render::Palette &colours) {

@@ -167,7 +167,10 @@ std::optional<PopupState> PageModel::Popup() const {
   state.firstInView = popup_->firstInView;
   state.above = popup_->above;
   const qx::host::render::ListFrame frame = PopupFrame();
-  state.scrollBar = frame.scrollBar;
+  if (frame.scrollBar) {
+    const qx::host::render::Area bar = frame.ScrollBar();
+    state.scrollBar = Rect{bar.left, bar.top, bar.right, bar.bottom};
+  }
   const std::vector<ElementId> options = OptionsOf(tree_, popup_->select);
   for (std::size_t i = 0; i < options.size(); ++i) {
     PopupItem item;
@@ -192,6 +195,15 @@ void PageModel::MovePopupHighlight(int step) {
   SelectOnly(tree_, popup_->select, next);
   ScrollPopupToHighlight();
   Tell([](PageObserver &o) { o.PopupChanged(); });
+  Changed();
+}
+
+void PageModel::SelectionWritten(ElementId select) {
+  if (popup_ && popup_->select == select) {
+    popup_->highlighted = SelectedIndex(tree_, select);
+    ScrollPopupToHighlight();
+    Tell([](PageObserver &o) { o.PopupChanged(); });
+  }
   Changed();
 }
 

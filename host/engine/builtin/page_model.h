@@ -55,6 +55,10 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   void Keys(qx::com::WStringView keyText);
   void ClickPopup(Point at);
 
+  // A script wrote the selection: an open pop-up's highlight follows it, as
+  // a browser's does.
+  void SelectionWritten(ElementId select);
+
   std::optional<PopupState> Popup() const;
   const OpenPopup *OpenList() const { return popup_ ? &*popup_ : nullptr; }
   qx::host::render::ListFrame PopupFrame() const;

@@ -64,7 +64,11 @@ TEST_F(ListBoxTest, OptionRectanglesAgreeWithHitTesting) {
       EXPECT_EQ(option, OptionAt({list.left + 5, y})) << "option " << i << " y " << y;
   }
   // The scroll bar and the border are the select's.
-  EXPECT_EQ(Element(u"tools"), OptionAt({list.right - 5, list.top + 20}));
+  const std::optional<Rect> bar = page().ScrollBarOf(IdOf(u"tools"));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ((Rect{list.right - 17, list.top + 1, list.right - 1, list.bottom - 1}), *bar);
+  EXPECT_EQ(Element(u"tools"), OptionAt({bar->left, list.top + 20}));
+  EXPECT_FALSE(page().ScrollBarOf(IdOf(u"plant"))) << "a single-line select";
   EXPECT_EQ(Element(u"tools"), OptionAt({list.left, list.top + 20}));
 }
 

@@ -88,6 +88,20 @@ TEST_F(PopupTest, PictureHoldsExactlyTheHighlightedRowInTheHighlightColour) {
   EXPECT_EQ(1, Selected());
 }
 
+TEST_F(PopupTest, TheHighlightFollowsASelectionWrittenWhileOpen) {
+  // What a test object does to reach an option: select its neighbour, then
+  // press the key that steps onto it.
+  Load();
+  ClickOn(u"plant");
+  ASSERT_TRUE(page().Popup());
+  Put(Element(u"plant").Get(), u"selectedIndex", Variant::Int(0));
+  EXPECT_EQ(0, page().Popup()->highlighted);
+  page().Keys(u"[Down]");
+  Settle();
+  EXPECT_EQ(1, page().Popup()->highlighted);
+  EXPECT_EQ(1, Selected());
+}
+
 TEST_F(PopupTest, ClickOnARowSelectsItAndCloses) {
   Load();
   ClickOn(u"plant");
@@ -148,7 +162,8 @@ TEST_F(PopupTest, ALongListScrollsToItsHighlightAndEnterPicks) {
   ClickOn(u"long");
   std::optional<PopupState> popup = page().Popup();
   ASSERT_TRUE(popup);
-  EXPECT_TRUE(popup->scrollBar);
+  ASSERT_TRUE(popup->scrollBar);
+  EXPECT_EQ(popup->items[25].rect.right, popup->scrollBar->left);
   EXPECT_TRUE(popup->items[25].inView);
   EXPECT_FALSE(popup->items[0].inView);
   EXPECT_TRUE(popup->items[0].rect.Empty());

@@ -215,12 +215,14 @@ class ElementObject : public DomObject {
         break;
       case Member::kSelectedIndex:
         SelectOnly(tree, element_, value.lVal);
+        Page().SelectionWritten(element_);
         break;
       case Member::kDisabled:
         node.state.disabled = value.boolVal != VARIANT_FALSE;
         break;
       case Member::kSelected:
         SetOptionSelected(tree, element_, value.boolVal != VARIANT_FALSE);
+        Page().SelectionWritten(SelectOf(tree, element_));
         break;
       case Member::kChecked:
         SetChecked(tree, element_, value.boolVal != VARIANT_FALSE);
@@ -314,6 +316,7 @@ class ElementObject : public DomObject {
       for (std::size_t i = 0; i < options.size() && found < 0; ++i)
         if (OptionValue(tree, options[i]) == text) found = static_cast<int>(i);
       SelectOnly(tree, element_, found);
+      Page().SelectionWritten(element_);
     } else if (node.Is("option")) {
       SetAttribute("value", text);
     } else {

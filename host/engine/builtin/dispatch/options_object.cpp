@@ -31,6 +31,7 @@ class OptionsObject : public DomObject {
   HRESULT Put(Member member, const VARIANT &value) override {
     if (member != Member::kSelectedIndex) return DISP_E_MEMBERNOTFOUND;
     SelectOnly(Page().Tree(), select_, value.lVal);
+    Page().SelectionWritten(select_);
     return S_OK;
   }
   HRESULT Call(Member member, const VARIANT *arguments, Variant &value) override {

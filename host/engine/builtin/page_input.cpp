@@ -8,8 +8,6 @@
 namespace qx::host::engine::builtin {
 namespace {
 
-constexpr std::int32_t kPopupRowHeight = 18;
-constexpr int kMostPopupRows = 20;
 constexpr int kRowsPerNotch = 3;
 
 // The control a press on `element` reaches: the element or the nearest
@@ -111,24 +109,12 @@ void PageModel::Wheel(Point at, int notches) {
 }
 
 void PageModel::OpenPopupFor(ElementId select) {
-  const std::vector<ElementId> options = OptionsOf(tree_, select);
+  std::vector<PopupList::Item> items;
+  for (ElementId option : OptionsOf(tree_, select))
+    items.push_back({InnerText(tree_, option), IsDisabled(tree_, option)});
   const Placement &view = options_.placement;
-  const Rect element = BoxOf(select).Moved(view.viewOrigin.x, view.viewOrigin.y);
-  int rows = std::min(static_cast<int>(options.size()), kMostPopupRows);
-  const std::int32_t below = view.screen.bottom - element.bottom;
-  const std::int32_t above = element.top - view.screen.top;
-  OpenPopup popup;
-  popup.select = select;
-  popup.above = rows * kPopupRowHeight + 2 > below && above > below;
-  const std::int32_t room = popup.above ? above : below;
-  rows = std::clamp(std::min(rows, (room - 2) / kPopupRowHeight), std::min(1, rows), kMostPopupRows);
-  popup.rowsInView = rows;
-  const std::int32_t height = rows * kPopupRowHeight + 2;
-  popup.screen = popup.above ? Rect{element.left, element.top - height, element.right, element.top}
-                             : Rect{element.left, element.bottom, element.right, element.bottom + height};
-  popup.highlighted = SelectedIndex(tree_, select);
-  popup_ = popup;
-  ScrollPopupToHighlight();
+  popup_.emplace(select, BoxOf(select).Moved(view.viewOrigin.x, view.viewOrigin.y), view.screen,
+                 std::move(items), SelectedIndex(tree_, select));
   Tell([](PageObserver &o) { o.PopupOpened(); });
 }
 
@@ -138,88 +124,38 @@ void PageModel::ClosePopup() {
   Tell([](PageObserver &o) { o.PopupClosed(); });
 }
 
-void PageModel::ScrollPopupToHighlight() {
-  OpenPopup &popup = *popup_;
-  if (popup.highlighted < 0) return;
-  if (popup.highlighted < popup.firstInView) popup.firstInView = popup.highlighted;
-  if (popup.highlighted >= popup.firstInView + popup.rowsInView)
-    popup.firstInView = popup.highlighted - popup.rowsInView + 1;
-}
-
-qx::host::render::ListFrame PageModel::PopupFrame() const {
-  qx::host::render::ListFrame frame;
-  if (!popup_) return frame;
-  frame.width = popup_->screen.Width();
-  frame.height = popup_->screen.Height();
-  frame.rowHeight = kPopupRowHeight;
-  frame.rowCount = static_cast<std::int32_t>(OptionsOf(tree_, popup_->select).size());
-  frame.scrollOffset = popup_->firstInView * kPopupRowHeight;
-  frame.scrollBar = frame.rowCount > popup_->rowsInView;
-  return frame;
-}
-
 std::optional<PopupState> PageModel::Popup() const {
   if (!popup_) return std::nullopt;
-  PopupState state;
-  state.owner = popup_->select;
-  state.screen = popup_->screen;
-  state.highlighted = popup_->highlighted;
-  state.firstInView = popup_->firstInView;
-  state.above = popup_->above;
-  const qx::host::render::ListFrame frame = PopupFrame();
-  if (frame.scrollBar) {
-    const qx::host::render::Area bar = frame.ScrollBar();
-    state.scrollBar = Rect{bar.left, bar.top, bar.right, bar.bottom};
-  }
-  const std::vector<ElementId> options = OptionsOf(tree_, popup_->select);
-  for (std::size_t i = 0; i < options.size(); ++i) {
-    PopupItem item;
-    item.text = InnerText(tree_, options[i]);
-    item.disabled = IsDisabled(tree_, options[i]);
-    const int index = static_cast<int>(i);
-    item.inView = index >= popup_->firstInView && index < popup_->firstInView + popup_->rowsInView;
-    if (item.inView) {
-      const auto row = frame.Row(index);
-      item.rect = {row.left, row.top, row.right, row.bottom};
-    }
-    state.items.push_back(std::move(item));
-  }
-  return state;
+  return popup_->State();
 }
 
 void PageModel::MovePopupHighlight(int step) {
-  const std::vector<ElementId> options = OptionsOf(tree_, popup_->select);
-  const int next = NextEnabled(tree_, options, popup_->highlighted, step);
+  const int next = popup_->NextEnabled(step);
   if (next < 0) return;
-  popup_->highlighted = next;
-  SelectOnly(tree_, popup_->select, next);
-  ScrollPopupToHighlight();
+  popup_->Highlight(next);
+  SelectOnly(tree_, popup_->Owner(), next);
   Tell([](PageObserver &o) { o.PopupChanged(); });
   Changed();
 }
 
 void PageModel::SelectionWritten(ElementId select) {
-  if (popup_ && popup_->select == select) {
-    popup_->highlighted = SelectedIndex(tree_, select);
-    ScrollPopupToHighlight();
+  if (popup_ && popup_->Owner() == select) {
+    popup_->Highlight(SelectedIndex(tree_, select));
     Tell([](PageObserver &o) { o.PopupChanged(); });
   }
   Changed();
 }
 
 void PageModel::PickFromPopup(int index) {
-  const std::vector<ElementId> options = OptionsOf(tree_, popup_->select);
-  if (index < 0 || index >= static_cast<int>(options.size()) ||
-      IsDisabled(tree_, options[static_cast<std::size_t>(index)]))
-    return;
-  SelectOnly(tree_, popup_->select, index);
+  if (!popup_->Enabled(index)) return;
+  SelectOnly(tree_, popup_->Owner(), index);
   ClosePopup();
   Changed();
 }
 
 void PageModel::ClickPopup(Point at) {
   if (gone_ || !popup_) return;
-  const int row = PopupFrame().RowAt(at.x, at.y);
+  const int row = popup_->ItemAt(at);
   if (row < 0) return;
   React(options_.delays.selection, [row](PageModel &page) {
     if (page.popup_) page.PickFromPopup(row);
@@ -244,7 +180,7 @@ void PageModel::KeyToFocused(const KeyStroke &stroke) {
         MovePopupHighlight(-1);
         break;
       case NamedKey::kEnter:
-        PickFromPopup(popup_->highlighted);
+        PickFromPopup(popup_->Highlighted());
         ClosePopup();
         break;
       case NamedKey::kEscape:

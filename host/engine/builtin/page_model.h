@@ -13,18 +13,10 @@
 #include "host/engine/builtin/layout.h"
 #include "host/engine/engine.h"
 #include "host/engine/key_text.h"
+#include "host/engine/popup_list.h"
 #include "host/render/list_picture.h"
 
 namespace qx::host::engine::builtin {
-
-struct OpenPopup {
-  ElementId select = kNoElement;
-  int highlighted = -1;
-  int firstInView = 0;
-  int rowsInView = 0;
-  bool above = false;
-  Rect screen;
-};
 
 class PageModel : public std::enable_shared_from_this<PageModel> {
  public:
@@ -60,8 +52,7 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   void SelectionWritten(ElementId select);
 
   std::optional<PopupState> Popup() const;
-  const OpenPopup *OpenList() const { return popup_ ? &*popup_ : nullptr; }
-  qx::host::render::ListFrame PopupFrame() const;
+  const PopupList *OpenList() const { return popup_ ? &*popup_ : nullptr; }
 
   void OpenDialog(DialogKind kind, qx::com::WStringView message, qx::com::WStringView value);
   PageDialog *Dialog() { return dialog_ ? &*dialog_ : nullptr; }
@@ -99,7 +90,6 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   void KeyToFocused(const KeyStroke &stroke);
   void KeyToSelect(ElementId select, int step);
   void Type(ElementId box, const KeyStroke &stroke);
-  void ScrollPopupToHighlight();
   void Changed() {
     Tell([](PageObserver &o) { o.ContentChanged(); });
   }
@@ -109,7 +99,7 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   Layout layout_;
   ElementId focus_ = kNoElement;
   ElementId anchor_ = kNoElement;  // where a Shift click range starts
-  std::optional<OpenPopup> popup_;
+  std::optional<PopupList> popup_;
   std::optional<PageDialog> dialog_;
   std::optional<DialogOutcome> outcome_;
   bool gone_ = false;

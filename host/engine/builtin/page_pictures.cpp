@@ -35,12 +35,12 @@ void DrawLabel(Picture &picture, const WString &text, const Area &box, Colour co
   DrawText(picture, text, x, y, colour, Inset(box, 1));
 }
 
-std::vector<ListRow> RowsOf(const DomTree &tree, ElementId select, int highlighted, bool bySelection) {
+std::vector<ListRow> SelectedRowsOf(const DomTree &tree, ElementId select) {
   std::vector<ListRow> rows;
   const std::vector<ElementId> options = OptionsOf(tree, select);
   for (std::size_t i = 0; i < options.size(); ++i) {
-    const bool lit = bySelection ? tree[options[i]].state.selected : static_cast<int>(i) == highlighted;
-    rows.push_back({InnerText(tree, options[i]), lit, IsDisabled(tree, options[i])});
+    rows.push_back(
+        {InnerText(tree, options[i]), tree[options[i]].state.selected, IsDisabled(tree, options[i])});
   }
   return rows;
 }
@@ -52,7 +52,7 @@ void DrawControl(Picture &picture, const PageModel &page, ElementId id, const Pa
   const Colour text = IsDisabled(tree, id) ? colours.grayText : colours.windowText;
   if (node.Is("select")) {
     if (IsListBox(node)) {
-      picture.Draw(DrawList(page.ListFrameOf(id), RowsOf(tree, id, -1, true), colours), box.left, box.top,
+      picture.Draw(DrawList(page.ListFrameOf(id), SelectedRowsOf(tree, id), colours), box.left, box.top,
                    {0, 0, picture.Width(), picture.Height()});
       return;
     }
@@ -109,9 +109,8 @@ Picture DrawPageArea(const PageModel &page, const Rect &area, const Palette &col
 }
 
 Picture DrawPopup(const PageModel &page, const Palette &colours) {
-  const OpenPopup *popup = page.OpenList();
-  if (!popup) return Picture();
-  return DrawList(page.PopupFrame(), RowsOf(page.Tree(), popup->select, popup->highlighted, false), colours);
+  const PopupList *popup = page.OpenList();
+  return popup ? popup->Draw(colours) : Picture();
 }
 
 }  // namespace qx::host::engine::builtin

@@ -143,7 +143,6 @@ void PageModel::SelectionWritten(ElementId select) {
     popup_->Highlight(SelectedIndex(tree_, select));
     Tell([](PageObserver &o) { o.PopupChanged(); });
   }
-  Changed();
 }
 
 void PageModel::PickFromPopup(int index) {

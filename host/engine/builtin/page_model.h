@@ -50,6 +50,8 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   // A script wrote the selection: an open pop-up's highlight follows it, as
   // a browser's does.
   void SelectionWritten(ElementId select);
+  // A script wrote any member: observers hear of it.
+  void Written() { Changed(); }
 
   std::optional<PopupState> Popup() const;
   const PopupList *OpenList() const { return popup_ ? &*popup_ : nullptr; }

@@ -58,6 +58,23 @@ TEST_F(BehaviourTest, LabelsActAsTheirControlsAndADoubleClickIsTwoClicks) {
   EXPECT_TRUE(Checked(u"gift"));
 }
 
+TEST_F(BehaviourTest, ObserversHearOfChangesFromUsersAndScripts) {
+  struct ChangeWatch : PageObserver {
+    void ContentChanged() override { ++changes; }
+    int changes = 0;
+  } watch;
+  Load();
+  page().AddObserver(watch);
+  ClickOn(u"gift");
+  EXPECT_EQ(1, watch.changes);
+  Put(Element(u"code").Get(), u"value", Variant::Text(u"Z"));
+  EXPECT_EQ(2, watch.changes);
+  Get(Element(u"code").Get(), u"value");
+  ClickAt({700, 500});  // below the form: nothing reacts
+  EXPECT_EQ(2, watch.changes);
+  page().RemoveObserver(watch);
+}
+
 TEST_F(BehaviourTest, TypedKeysStopAtMaxLengthAndScriptsAreNotCut) {
   Load();
   ClickOn(u"code");

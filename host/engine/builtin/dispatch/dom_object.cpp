@@ -73,7 +73,9 @@ HRESULT DomObject::InvokeMember(const MemberInfo &member, WORD flags, const DISP
       if (argumentError) *argumentError = 0;
       return DISP_E_TYPEMISMATCH;
     }
-    return Put(member.id, converted);
+    QX_RETURN_IF_FAILED(Put(member.id, converted));
+    page_->Written();
+    return S_OK;
   } else if (flags & DISPATCH_PROPERTYGET) {
     if (params.cArgs) return DISP_E_BADPARAMCOUNT;
     QX_RETURN_IF_FAILED(Get(member.id, value));

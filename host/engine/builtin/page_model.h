@@ -50,8 +50,10 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   // A script wrote the selection: an open pop-up's highlight follows it, as
   // a browser's does.
   void SelectionWritten(ElementId select);
-  // A script wrote any member: observers hear of it.
-  void Written() { Changed(); }
+  // An element's state changed (by a user or a script): observers hear of it.
+  void Changed() {
+    Tell([](PageObserver &o) { o.ContentChanged(); });
+  }
 
   std::optional<PopupState> Popup() const;
   const PopupList *OpenList() const { return popup_ ? &*popup_ : nullptr; }
@@ -92,9 +94,6 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   void KeyToFocused(const KeyStroke &stroke);
   void KeyToSelect(ElementId select, int step);
   void Type(ElementId box, const KeyStroke &stroke);
-  void Changed() {
-    Tell([](PageObserver &o) { o.ContentChanged(); });
-  }
 
   DomTree tree_;
   PageOptions options_;

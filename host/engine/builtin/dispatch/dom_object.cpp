@@ -74,7 +74,7 @@ HRESULT DomObject::InvokeMember(const MemberInfo &member, WORD flags, const DISP
       return DISP_E_TYPEMISMATCH;
     }
     QX_RETURN_IF_FAILED(Put(member.id, converted));
-    page_->Written();
+    page_->Changed();
     return S_OK;
   } else if (flags & DISPATCH_PROPERTYGET) {
     if (params.cArgs) return DISP_E_BADPARAMCOUNT;

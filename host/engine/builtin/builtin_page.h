@@ -1,0 +1,56 @@
+// A built-in page behind the seam: the page model, its dispatch objects and
+// its pictures.
+#pragma once
+#include <memory>
+
+#include "host/engine/builtin/page_model.h"
+#include "host/engine/page.h"
+
+namespace qx::host::engine::builtin {
+
+class BuiltinPage : public Page {
+ public:
+  explicit BuiltinPage(std::shared_ptr<PageModel> model) : model_(std::move(model)) {}
+  ~BuiltinPage() override;
+
+  void AddObserver(PageObserver &observer) override { model_->AddObserver(observer); }
+  void RemoveObserver(PageObserver &observer) override { model_->RemoveObserver(observer); }
+  void Place(const Placement &placement) override { model_->Place(placement); }
+  const Placement &Placed() const override { return model_->Placed(); }
+
+  qx::com::ComPtr<IDispatch> Document() override;
+  std::vector<ElementEntry> Elements() override;
+  bool Unloaded() const override { return model_->Gone(); }
+
+  std::optional<Rect> ElementRect(ElementId element) override;
+  ElementId ElementAt(Point at) override { return model_->ElementAt(at); }
+  void ScrollTo(ElementId element, std::int32_t scrollTop) override { model_->ScrollTo(element, scrollTop); }
+  std::optional<Rect> ScrollBarOf(ElementId element) override;
+
+  void Click(const MouseInput &input) override { model_->Click(input); }
+  void Wheel(Point at, int notches) override { model_->Wheel(at, notches); }
+  void Keys(qx::com::WStringView keyText) override { model_->Keys(keyText); }
+  void FocusElement(ElementId element) override { model_->Focus(element); }
+  ElementId Focused() const override { return model_->Focused(); }
+
+  std::optional<PopupState> Popup() const override { return model_->Popup(); }
+  void ClickPopup(Point at) override { model_->ClickPopup(at); }
+
+  qx::host::render::Picture Capture(const Rect &area, const qx::host::render::Palette &colours) override;
+  qx::host::render::Picture CapturePopup(const qx::host::render::Palette &colours) override;
+
+  void OpenDialog(DialogKind kind, qx::com::WStringView message, qx::com::WStringView value) override {
+    model_->OpenDialog(kind, message, value);
+  }
+  const PageDialog *Dialog() const override { return model_->Dialog(); }
+  void SetDialogValue(qx::com::WStringView value) override;
+  void SetDialogUserName(qx::com::WStringView userName) override;
+  void SetDialogPassword(qx::com::WStringView password) override;
+  void CloseDialog(bool accept) override { model_->CloseDialog(accept); }
+  const DialogOutcome *LastDialogOutcome() const override { return model_->LastOutcome(); }
+
+ private:
+  std::shared_ptr<PageModel> model_;
+};
+
+}  // namespace qx::host::engine::builtin

@@ -1,0 +1,51 @@
+// A parsed page: elements and texts in document order, each with the state a
+// control keeps (value, checked, selected, disabled, scroll position). Node 0
+// is the root element; an ElementId is a node's index.
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/engine/element_id.h"
+#include "qxcom/wstring.h"
+
+namespace qx::host::engine::builtin {
+
+struct ControlState {
+  qx::com::WString value;
+  bool checked = false;
+  bool selected = false;
+  bool disabled = false;
+  std::int32_t scrollTop = 0;
+};
+
+struct DomNode {
+  bool isText = false;
+  std::string tag;                                                   // lower case; empty for a text
+  std::vector<std::pair<std::string, qx::com::WString>> attributes;  // names lower case
+  qx::com::WString text;                                             // a text node's characters
+  ElementId parent = kNoElement;
+  std::vector<ElementId> children;
+  ControlState state;
+
+  const qx::com::WString *Attribute(std::string_view name) const {
+    for (const auto &[n, v] : attributes)
+      if (n == name) return &v;
+    return nullptr;
+  }
+  bool Has(std::string_view name) const { return Attribute(name) != nullptr; }
+  bool Is(std::string_view name) const { return !isText && tag == name; }
+};
+
+struct DomTree {
+  std::vector<DomNode> nodes;
+  qx::com::WString title;
+
+  bool Valid(ElementId id) const { return id >= 0 && static_cast<std::size_t>(id) < nodes.size(); }
+  bool IsElement(ElementId id) const { return Valid(id) && !nodes[id].isText; }
+  DomNode &operator[](ElementId id) { return nodes[static_cast<std::size_t>(id)]; }
+  const DomNode &operator[](ElementId id) const { return nodes[static_cast<std::size_t>(id)]; }
+};
+
+}  // namespace qx::host::engine::builtin

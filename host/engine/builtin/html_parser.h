@@ -1,0 +1,13 @@
+// Pages from HTML text, through gumbo: the whole HTML5 parsing algorithm, so
+// any bytes give a tree (html, head and body are always there). Comments and
+// the document type are dropped; texts inside head are kept only as the title.
+#pragma once
+#include <string_view>
+
+#include "host/engine/builtin/dom_tree.h"
+
+namespace qx::host::engine::builtin {
+
+DomTree ParseHtml(std::string_view utf8);
+
+}  // namespace qx::host::engine::builtin

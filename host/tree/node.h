@@ -4,6 +4,7 @@
 // interfaces), the lookup by window of a top-level node and IDispatch, which
 // reaches its native element.
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "host/text/guid_text.h"
 #include "host_input_impl.h"
 #include "host_tree_impl.h"
+#include "host_windows.h"
 #include "qxregistrator.h"
 #include "qxcom/object.h"
 #include "qxcom/variant.h"
@@ -75,6 +77,11 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   void FailInputPreparation(std::optional<qx::com::WString> description);
   int InputPreparations() const noexcept { return inputPreparations_; }
   void SetWindow(std::optional<HWND> window);
+  // The element's place on the screen, and where pictures of it come from
+  // (x, y, width, height relative to the element; -1 for the whole).
+  using CaptureSource = std::function<HRESULT(LONG x, LONG y, LONG width, LONG height, IqxPicture **picture)>;
+  void SetScreenRect(const RECT &rect) { screenRect_ = rect; }
+  void SetCaptureSource(CaptureSource source) { captureSource_ = std::move(source); }
 
   const std::vector<Attachment> &Attachments() const noexcept { return attachments_; }
   // Drops the test objects attached here and below, before their library
@@ -92,7 +99,13 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   HRESULT STDMETHODCALLTYPE GetExtension(GUID id, IUnknown **object) override;
   HRESULT STDMETHODCALLTYPE GetProperty(GUID id, VARIANT *value) override;
   // IqxNodeControl
+  HRESULT STDMETHODCALLTYPE GetScreenLeft(LONG *left) override;
+  HRESULT STDMETHODCALLTYPE GetScreenTop(LONG *top) override;
+  HRESULT STDMETHODCALLTYPE GetWidth(LONG *width) override;
+  HRESULT STDMETHODCALLTYPE GetHeight(LONG *height) override;
   HRESULT STDMETHODCALLTYPE GetEnabled(VARIANT_BOOL *enabled) override;
+  HRESULT STDMETHODCALLTYPE Capture(LONG x, LONG y, LONG width, LONG height, LONG flags,
+                                    IqxPicture **picture) override;
   // IqxNodeExtensions
   HRESULT STDMETHODCALLTYPE FindExtension(BSTR name, IqxNodeExtension **extension,
                                           VARIANT_BOOL *found) override;
@@ -130,6 +143,8 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   std::optional<qx::com::WString> inputFailure_;
   int inputPreparations_ = 0;
   std::optional<HWND> window_;
+  RECT screenRect_{};
+  CaptureSource captureSource_;
   std::vector<Attachment> attachments_;
   NodeKeyItem keyItem_{this};
 };

@@ -33,6 +33,43 @@ void Node::FailInputPreparation(std::optional<qx::com::WString> description) {
 }
 void Node::SetWindow(std::optional<HWND> window) { window_ = window; }
 
+HRESULT Node::GetScreenLeft(LONG *left) {
+  Record(10);
+  QX_RETURN_E_POINTER_IF_NULL(left);
+  *left = screenRect_.left;
+  return S_OK;
+}
+
+HRESULT Node::GetScreenTop(LONG *top) {
+  Record(11);
+  QX_RETURN_E_POINTER_IF_NULL(top);
+  *top = screenRect_.top;
+  return S_OK;
+}
+
+HRESULT Node::GetWidth(LONG *width) {
+  Record(12);
+  QX_RETURN_E_POINTER_IF_NULL(width);
+  *width = screenRect_.right - screenRect_.left;
+  return S_OK;
+}
+
+HRESULT Node::GetHeight(LONG *height) {
+  Record(13);
+  QX_RETURN_E_POINTER_IF_NULL(height);
+  *height = screenRect_.bottom - screenRect_.top;
+  return S_OK;
+}
+
+HRESULT Node::Capture(LONG x, LONG y, LONG width, LONG height, LONG flags, IqxPicture **picture) {
+  Record(16, x, y, width, height, flags);
+  QX_RETURN_E_POINTER_IF_NULL(picture);
+  *picture = nullptr;
+  // A node of no element on a screen has nothing to show.
+  if (!captureSource_) return E_FAIL;
+  return captureSource_(x, y, width, height, picture);
+}
+
 HRESULT Node::GetEnabled(VARIANT_BOOL *enabled) {
   Record(14);
   QX_RETURN_E_POINTER_IF_NULL(enabled);

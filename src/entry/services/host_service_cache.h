@@ -17,6 +17,7 @@
 #include "host_processes.h"
 #include "host_syntax.h"
 #include "host_tree.h"
+#include "host_windows.h"
 #include "qxcom/com_ptr.h"
 
 namespace qxOpenApps {
@@ -41,8 +42,7 @@ enum class HostServiceSlot {
   Count
 };
 
-// The slot that holds an interface, for the services whose interface is
-// declared (the others are reached through HostServiceCache::Get).
+// The slot that holds an interface.
 template <typename I>
 inline constexpr HostServiceSlot kSlotOf = HostServiceSlot::Count;
 template <>
@@ -55,6 +55,12 @@ template <>
 inline constexpr HostServiceSlot kSlotOf<IqxInputService> = HostServiceSlot::Input;
 template <>
 inline constexpr HostServiceSlot kSlotOf<IqxProcesses> = HostServiceSlot::Processes;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxWindowService> = HostServiceSlot::Windows;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxWindowOwners> = HostServiceSlot::WindowOwners;
+template <>
+inline constexpr HostServiceSlot kSlotOf<IqxPictureService> = HostServiceSlot::Pictures;
 template <>
 inline constexpr HostServiceSlot kSlotOf<IqxScriptObjects> = HostServiceSlot::ScriptObjects;
 template <>

@@ -7,6 +7,7 @@
 #include <link.h>
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <windows.h>
@@ -102,12 +103,22 @@ TEST(ModuleImage, DamagedHeadersAreABadFormat) {
   }
 }
 
+// Root reads any file; in a user namespace of its own it is no longer the
+// owner's superuser, so the permission counts again. Whether a child may make
+// one depends on the machine (and on the sanitizer's threads): a child tells.
+bool PermissionsCountInAChild() {
+  if (geteuid() != 0) return true;
+  const pid_t child = fork();
+  if (child == 0) _exit(unshare(CLONE_NEWUSER) == 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(ModuleImage, AFileThatMayNotBeReadIsAccessDenied) {
+  if (!PermissionsCountInAChild()) GTEST_SKIP() << "root here cannot give up its right to read every file";
   const std::vector<char> bytes = ModuleBytes();
   const ModuleCopy copy(bytes, bytes.size());
   ASSERT_EQ(chmod(copy.path().c_str(), 0), 0);
-  // Root reads any file; in a user namespace of its own it is no longer the
-  // owner's superuser, so the permission counts again.
   EXPECT_EXIT(
       {
         if (geteuid() == 0 && unshare(CLONE_NEWUSER) != 0) _exit(255);

@@ -34,7 +34,10 @@ std::vector<std::uint8_t> TextValue(const std::u16string &text) {
 
 std::u16string VersionText(const std::uint16_t (&v)[4]) {
   std::string text;
-  for (int i = 0; i < 4; ++i) text += (i ? "." : "") + std::to_string(v[i]);
+  for (int i = 0; i < 4; ++i) {
+    if (i) text += '.';
+    text += std::to_string(v[i]);
+  }
   return std::u16string(text.begin(), text.end());
 }
 

@@ -25,7 +25,7 @@ CqxInvokeException TextTruncated(DWORD maxLength, const WString &text, const WSt
 
 void StoreElementText(const CqxDispDriver &element, const WString &text) {
   constexpr const OLECHAR *kValue = OLESTR("value");
-  // Read as unsigned: -1 (no limit, as some browsers report it) exceeds any text.
+  // Read as unsigned: the -1 that browsers report for no maximum exceeds any text.
   const DWORD maxLength = static_cast<DWORD>(element.GetInt(OLESTR("maxLength")));
   if (maxLength != 0 && maxLength < text.size()) {
     const WString truncated = text.substr(0, maxLength);

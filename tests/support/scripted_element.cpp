@@ -51,6 +51,7 @@ HRESULT ElementDispatch::Invoke(DISPID dispId, REFIID, LCID, WORD flags, DISPPAR
   for (UINT i = 0; i < params->cArgs; ++i) call.arguments.emplace_back(params->rgvarg[i]);
   for (UINT i = 0; i < params->cNamedArgs; ++i) call.named.push_back(params->rgdispidNamedArgs[i]);
   calls.push_back(std::move(call));
+  if (FAILED(everyCallFailure)) return everyCallFailure;
 
   const size_t index = static_cast<size_t>(dispId - ScriptedElement::kFirstDispId);
   if (dispId < ScriptedElement::kFirstDispId || index >= members.size()) return DISP_E_MEMBERNOTFOUND;
@@ -102,6 +103,16 @@ DISPID ScriptedElement::AddFailing(qx::com::WString name, HRESULT failure, qx::c
 void ScriptedElement::AddLookupAlias(qx::com::WString name, DISPID dispId) {
   answered = true;
   aliases.emplace_back(std::move(name), dispId);
+}
+
+void ScriptedElement::Set(DISPID dispId, qx::com::Variant value) {
+  members.at(static_cast<size_t>(dispId - kFirstDispId)).value = std::move(value);
+}
+
+void ScriptedElement::Fail(DISPID dispId, HRESULT failure, qx::com::WString description) {
+  Member &member = members.at(static_cast<size_t>(dispId - kFirstDispId));
+  member.failure = failure;
+  member.failureDescription = std::move(description);
 }
 
 const qx::com::Variant &ScriptedElement::ValueOf(DISPID dispId) const {

@@ -5,6 +5,7 @@
 #include "entry/open_apps_module.h"
 #include "entry/services/host_service_cache.h"
 #include "plugins/chrome/chrome_identity.h"
+#include "plugins/chrome/cr_controls_node_builder.h"
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
 #include "plugins/hookloading/process_recognition.h"
@@ -76,9 +77,15 @@ LONG CqxCrOpenAppPlugin::GetNodeBuilderCount() { return 2; }
 
 HRESULT CqxCrOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
   QX_RETURN_E_POINTER_IF_NULL(builder);
-  // The controls builder (0) and the page dialogs builder (1) come with the
-  // web controls; the out-argument is left as it is.
-  return index == 0 || index == 1 ? E_NOTIMPL : E_INVALIDARG;
+  // A new builder on every call; the host keeps it as long as it needs it.
+  if (index == 0) {
+    qx::com::ComPtr<CqxCrControlsNodeBuilder> controls = qx::com::MakeObject<CqxCrControlsNodeBuilder>();
+    if (!controls) return E_OUTOFMEMORY;
+    return controls->QueryInterface(__uuidof(IqxSysNodeBuilder), reinterpret_cast<void **>(builder));
+  }
+  // The page dialogs builder (1) is not built yet; the out-argument is left
+  // as it is.
+  return index == 1 ? E_NOTIMPL : E_INVALIDARG;
 }
 
 LONG CqxCrOpenAppPlugin::ReservedQuery() { return 0; }

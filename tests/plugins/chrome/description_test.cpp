@@ -55,14 +55,29 @@ TEST_F(ChromePluginTest, DescribesTheChromeType) {
   EXPECT_EQ(42, value);
 }
 
-TEST_F(ChromePluginTest, TwoNodeBuildersWhoseClassesAreStillToComeWriteNothing) {
+TEST_F(ChromePluginTest, EachCallForTheControlsBuilderMakesANewOne) {
   auto factory = As<IqxSysNodeBuilderFactory>();
   EXPECT_EQ(2, factory->GetNodeBuilderCount());
+  ComPtr<IqxSysNodeBuilder> first, second;
+  ASSERT_EQ(S_OK, factory->GetNodeBuilder(0, first.ReleaseAndGetAddressOf()));
+  ASSERT_EQ(S_OK, factory->GetNodeBuilder(0, second.ReleaseAndGetAddressOf()));
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  for (IqxSysNodeBuilder *builder : {first.Get(), second.Get()}) {
+    GUID key{}, type{};
+    builder->GetKey(&key);
+    EXPECT_EQ("{3A5CD025-5A41-4847-AC71-26045FE557F1}", GuidText(key));
+    EXPECT_EQ(S_OK, builder->GetBuilderType(&type));
+    EXPECT_EQ("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}", GuidText(type));
+  }
+}
+
+TEST_F(ChromePluginTest, ThePageDialogsBuilderStillToComeAndOtherIndexesWriteNothing) {
+  auto factory = As<IqxSysNodeBuilderFactory>();
   IqxSysNodeBuilder *const untouched = reinterpret_cast<IqxSysNodeBuilder *>(&factory);
-  for (LONG index : {0, 1, 2, -1}) {
+  for (LONG index : {1, 2, -1}) {
     IqxSysNodeBuilder *builder = untouched;
-    EXPECT_EQ(index == 0 || index == 1 ? E_NOTIMPL : E_INVALIDARG, factory->GetNodeBuilder(index, &builder))
-        << index;
+    EXPECT_EQ(index == 1 ? E_NOTIMPL : E_INVALIDARG, factory->GetNodeBuilder(index, &builder)) << index;
     EXPECT_EQ(untouched, builder) << index;
   }
   EXPECT_EQ(0, factory->ReservedQuery());

@@ -43,6 +43,7 @@ struct ElementDispatch : IDispatch {
   std::vector<Member> members;
   std::vector<Call> calls;
   int ownLookups = 0;
+  HRESULT everyCallFailure = S_OK;
 };
 
 // The optional name-lookup interface {83770BBA-A4BB-4010-A703-BC6921D67233}:
@@ -77,6 +78,15 @@ class ScriptedElement
   // A name that only the name-lookup interface knows; the element answers
   // that interface from now on.
   void AddLookupAlias(qx::com::WString name, DISPID dispId);
+
+  // What a page script does to the element: a new value, or a member that
+  // fails from now on as AddFailing's do.
+  void Set(DISPID dispId, qx::com::Variant value);
+  void Fail(DISPID dispId, HRESULT failure, qx::com::WString description);
+  // From now on every call answers this code itself, without an exception
+  // record, as the proxy of an element whose page went away does; names are
+  // still found.
+  void FailEveryCall(HRESULT failure) noexcept { everyCallFailure = failure; }
 
   const qx::com::Variant &ValueOf(DISPID dispId) const;
   const std::vector<Call> &Calls() const noexcept { return calls; }

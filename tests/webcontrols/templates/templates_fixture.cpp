@@ -1,14 +1,6 @@
 #include "templates_fixture.h"
 
-#include <ostream>
-
 namespace qxOpenAppHook::testing {
-
-void PrintTo(const LoggedEntry &entry, std::ostream *out) {
-  auto narrow = [](const qx::com::WString &text) { return std::string(text.begin(), text.end()); };
-  *out << "kind " << static_cast<int>(entry.kind) << " \"" << narrow(entry.text) << "\" \""
-       << narrow(entry.details) << "\"";
-}
 
 void TemplatesTest::SetUp() {
   HostFixture::SetUp();
@@ -23,12 +15,6 @@ void TemplatesTest::TearDown() {
   HostFixture::TearDown();
 }
 
-std::vector<LoggedEntry> TemplatesTest::Logged() {
-  std::vector<LoggedEntry> logged;
-  for (const qx::host::LogEntry &entry : Host().Log().Entries()) {
-    logged.push_back({entry.kind, entry.Text(), entry.AdditionalText()});
-  }
-  return logged;
-}
+std::vector<LoggedEntry> TemplatesTest::Logged() { return LoggedEntries(Host()); }
 
 }  // namespace qxOpenAppHook::testing

@@ -8,6 +8,7 @@
 
 #include "host/input/input_service.h"
 #include "qxtest/host_fixture.h"
+#include "qxtest/logged_entry.h"
 #include "qxtest/test_controls.h"
 
 namespace qxOpenAppHook::testing {
@@ -17,14 +18,6 @@ constexpr GUID kStateChangeTimeoutOption = {
     0x9EB8E8E6, 0xD2F2, 0x4A8A, {0xAD, 0xFB, 0x49, 0x2E, 0x8C, 0x0E, 0xAF, 0xEF}};
 constexpr GUID kBoxKey = TestKey(7);
 constexpr LONG kTimeout = 1000;
-
-struct LoggedEntry {
-  qx::host::LogEntryKind kind;
-  qx::com::WString text;
-  qx::com::WString details;
-  friend bool operator==(const LoggedEntry &, const LoggedEntry &) = default;
-};
-void PrintTo(const LoggedEntry &entry, std::ostream *out);
 
 class TemplatesTest : public HostFixture {
  protected:

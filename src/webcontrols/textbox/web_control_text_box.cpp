@@ -1,0 +1,60 @@
+#include "webcontrols/textbox/web_control_text_box.h"
+
+#include "framework/extender/object_use_notification.h"
+#include "qxcom/bstr.h"
+#include "webcontrols/templates/guarded.h"
+#include "webcontrols/textbox/element_text.h"
+
+namespace qxOpenAppHook {
+namespace {
+
+using qx::com::TextOf;
+using qx::com::WString;
+
+CqxInvokeException ReadOnlyTextBox() {
+  return CqxInvokeException(OLESTR("Failed to enter text in the edit box, since it is read-only."), WString(),
+                            ekError);
+}
+
+WString TextEnteredText(const WString &text) {
+  return WString(OLESTR("The text '")).append(text).append(OLESTR("' was entered in the text editor."));
+}
+
+// Tells the host that text input into the control follows.
+constexpr LONG kTextInputContext = 1;
+
+}  // namespace
+
+HRESULT CqxWebControlTextBox::put_wText(BSTR text) {
+  return GuardedMemberOf(this, [&] {
+    PrepareWrite();
+    StoreElementText(GetNativeDriver(), TextOf(text));
+    return S_OK;
+  });
+}
+
+HRESULT CqxWebControlTextBox::get_wText(BSTR *text) {
+  if (!text) return E_POINTER;
+  *text = nullptr;
+  return GuardedMemberOf(this, [&] {
+    PrepareRead();
+    return qx::com::CopyTextTo(GetNativeDriver().GetString(OLESTR("value")), text);
+  });
+}
+
+HRESULT CqxWebControlTextBox::SetText(BSTR text) {
+  return GuardedMemberOf(this, [&] {
+    const WString wanted = TextOf(text);
+    PrepareAction();
+    const CqxDispDriver element = GetNativeDriver();
+    if (element.GetBool(OLESTR("readOnly"))) throw ReadOnlyTextBox();
+    NotifyActionContext(nullptr, -1, -1, kTextInputContext);
+    // A truncated text ends the action with its warning: no entry, no delay.
+    StoreElementText(element, wanted);
+    LogAction(TextEnteredText(wanted), WString());
+    FinishAction();
+    return S_OK;
+  });
+}
+
+}  // namespace qxOpenAppHook

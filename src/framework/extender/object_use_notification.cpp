@@ -11,26 +11,30 @@ using qxOpenApps::RequestHostService;
 
 using qx::com::ComPtr;
 
-void NotifyObjectUse(const GUID &nodeKey) {
+ComPtr<IqxNotificationTarget> FindNotificationTarget() {
   ComPtr<IUnknown> root = HostRoot();
-  if (!root) return;
+  if (!root) return nullptr;
   ComPtr<IqxObjectUseNotifier> notifier =
       RequestHostService(root.Get(), __uuidof(IqxObjectUseNotifier)).Query<IqxObjectUseNotifier>();
-  if (!notifier) return;
+  if (!notifier) return nullptr;
   ComPtr<IqxNotificationSwitch> notificationSwitch = HostService<IqxNotificationSwitch>();
   VARIANT_BOOL active = VARIANT_FALSE;
-  if (!notificationSwitch || FAILED(notificationSwitch->GetActive(&active)) || !active) return;
+  if (!notificationSwitch || FAILED(notificationSwitch->GetActive(&active)) || !active) return nullptr;
 
   ComPtr<IqxPlayback> playback = HostService<IqxPlayback>();
   ComPtr<IqxPlaybackObject> current;
   LONG id = 0;
   if (!playback || FAILED(playback->GetCurrentObject(current.ReleaseAndGetAddressOf())) || !current ||
       FAILED(current->GetId(&id))) {
-    return;
+    return nullptr;
   }
   ComPtr<IqxNotificationTarget> target;
-  if (FAILED(notifier->GetTarget(id, target.ReleaseAndGetAddressOf())) || !target) return;
-  (void)target->ObjectUsed(nodeKey);
+  if (FAILED(notifier->GetTarget(id, target.ReleaseAndGetAddressOf()))) return nullptr;
+  return target;
+}
+
+void NotifyObjectUse(const GUID &nodeKey) {
+  if (ComPtr<IqxNotificationTarget> target = FindNotificationTarget()) (void)target->ObjectUsed(nodeKey);
 }
 
 }  // namespace qxOpenAppHook

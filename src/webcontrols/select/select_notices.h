@@ -1,0 +1,16 @@
+// What the select boxes tell the host about the windows they act on.
+#pragma once
+#include <windows.h>
+
+namespace qxOpenAppHook {
+
+// The window that shows the node of nodeKey, to the host's window notice:
+// the first window found from that node up through its parents, either as
+// the node's window or through the node's native window object.
+void NoticeWindowOf(const GUID &nodeKey);
+
+// An action at (x, y) of window, to whoever listens for the object being
+// played.
+void NoticeActionContext(HWND window, LONG x, LONG y, LONG value);
+
+}  // namespace qxOpenAppHook

@@ -25,16 +25,16 @@ using Sums = std::vector<std::uint64_t>;
 
 struct PixelWeights {
   IqxPicture *picture;
+  // The system's colour for selected items, read once for the picture: a
+  // read for every pixel would cost more than the pixel itself.
+  DWORD highlight = GetSysColor(COLOR_HIGHLIGHT) & kSignificantBits;
 
   // 0 for the highlight, 255 for anything else.
   std::uint64_t Weight(LONG x, LONG y) const {
     const DWORD colour = picture->GetPixel(x, y);
     if (colour == kUnreadablePixel) throw CqxBadHRInvokeException(E_FAIL, kLocationPixelRead);
     const DWORD significant = colour & kSignificantBits;
-    // The system's colour is read for every pixel: it may change while the
-    // picture is read.
-    if (significant == (GetSysColor(COLOR_HIGHLIGHT) & kSignificantBits)) return 0;
-    return significant == kInactiveHighlight ? 0 : kOtherWeight;
+    return significant == highlight || significant == kInactiveHighlight ? 0 : kOtherWeight;
   }
 };
 

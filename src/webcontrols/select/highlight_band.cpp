@@ -14,7 +14,7 @@ enum : int { kLocationPixelRead = 11, kLocationPictureSize = 47, kLocationPictur
 // Colours compare by their high four bits of each channel, so that a theme's
 // slightly different shade of the highlight still counts.
 constexpr DWORD kSignificantBits = 0xF0F0F0;
-// The highlight of a list that has not the focus.
+// A blue that counts as the highlight whatever the system's colour.
 constexpr DWORD kInactiveHighlight = 0xF09010;
 // What a picture answers for a pixel it cannot read, as the system's pixel
 // read does (no colour value has bits above the blue channel).

@@ -10,7 +10,10 @@ namespace {
 
 using qx::com::ComPtr;
 
-enum : int { kLocationFileVersion = 62, kLocationMajorVersion = 66 };
+enum : int {
+  kLocationFileVersion = 62,
+  kLocationMajorVersion = 66,
+};
 
 ComPtr<IqxProcessNode> ProcessNodeAbove(IqxNode *node) {
   ComPtr<IqxNode> current(node);

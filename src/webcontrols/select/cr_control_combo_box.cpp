@@ -12,7 +12,10 @@ namespace {
 
 using qx::com::ComPtr;
 
-enum : int { kLocationNoKeyboard = 4411, kLocationKeys = 4412 };
+enum : int {
+  kLocationNoKeyboard = 4411,
+  kLocationKeys = 4412,
+};
 
 constexpr DWORD kPopupStyle = WS_POPUP | WS_VISIBLE;
 // How far a pop-up may lie from the element's edge.

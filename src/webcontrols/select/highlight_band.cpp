@@ -9,7 +9,11 @@
 namespace qxOpenAppHook {
 namespace {
 
-enum : int { kLocationPixelRead = 11, kLocationPictureSize = 47, kLocationPictureExtent = 52 };
+enum : int {
+  kLocationPixelRead = 11,
+  kLocationPictureSize = 47,
+  kLocationPictureExtent = 52,
+};
 
 // Colours compare by their high four bits of each channel, so that a theme's
 // slightly different shade of the highlight still counts.

@@ -13,7 +13,11 @@ namespace {
 
 using qx::com::ComPtr;
 
-enum : int { kLocationPopupCapture = 162, kLocationNoWindowService = 4401, kLocationPopupPicture = 4402 };
+enum : int {
+  kLocationPopupCapture = 162,
+  kLocationNoWindowService = 4401,
+  kLocationPopupPicture = 4402,
+};
 
 // The state probe's answers for an open pop-up.
 constexpr LONG kPopupShown = 0, kPopupShownActive = 1;

@@ -10,7 +10,10 @@ namespace {
 using qx::com::ComPtr;
 using qx::com::Variant;
 
-enum : int { kLocationVisibilityExtension = 236, kLocationItemProvider = 4421 };
+enum : int {
+  kLocationVisibilityExtension = 236,
+  kLocationItemProvider = 4421,
+};
 
 constexpr LONG kDefaultPoint = -1;
 

@@ -34,7 +34,6 @@ HRESULT FakePicture::GetSize(IqxPictureSize **size) {
 }
 
 DWORD FakePicture::GetPixel(LONG x, LONG y) {
-  ++reads;
   if (x < 0 || y < 0 || x >= pixels_.Width() || y >= pixels_.Height()) return 0xFFFFFFFF;
   return pixels_.At(x, y);
 }

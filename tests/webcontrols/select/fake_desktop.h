@@ -27,8 +27,6 @@ class FakePicture : public qx::com::ComObject<qx::com::MultiThreaded, qx::host::
   LONG STDMETHODCALLTYPE GetHeight() override { return pixels_.Height(); }
 
   HRESULT NotImplemented(const char *, int) const { return E_NOTIMPL; }
-  // How many pixels were read.
-  long reads = 0;
 
  private:
   qx::host::render::Picture pixels_;

@@ -180,19 +180,19 @@ void SelectTest::SetUp() {
        2,
        [page = page_] { return render::DrawList(PopupFrame(*page), Rows(*page, true), SystemPalette()); }});
 
-  input_ = &qx::host::InstallInputService(Host());
+  qx::host::InputService &input = qx::host::InstallInputService(Host());
   chrome_ = std::make_shared<FakeChrome>(page_, desktop_, browser_, element);
-  input_->SetDelivery(chrome_);
+  input.SetDelivery(chrome_);
 
   ComPtr<ProcessNode> process(qx::com::CreateObject<ProcessNode>(Host().Recorder(), version_));
   Host().Tree().Root().AddChild(ComPtr<qx::host::Node>(process.Get()));
   processNode_ = process.Query<IUnknown>();
-  selectNode_ = &Host().AddNode(
+  qx::host::Node &node = Host().AddNode(
       {"select", kSelectKey, {}, process.Get(), {}, {}, MakeSelectElement(page_).Query<IDispatch>(), {}});
-  selectNode_->SetWindow(browser_);
-  selectNode_->SetEnabled(true);
-  selectNode_->SetScreenRect(element);
-  selectNode_->SetCaptureSource([page = page_](LONG, LONG, LONG, LONG, IqxPicture **picture) {
+  node.SetWindow(browser_);
+  node.SetEnabled(true);
+  node.SetScreenRect(element);
+  node.SetCaptureSource([page = page_](LONG, LONG, LONG, LONG, IqxPicture **picture) {
     const ScriptedSelect &p = *page;
     render::ListFrame frame{p.box.right - p.box.left,
                             p.box.bottom - p.box.top,
@@ -205,11 +205,10 @@ void SelectTest::SetUp() {
     *picture = made.Detach();
     return S_OK;
   });
-  selectNode_->AddExtension(qx::host::kPrimaryControlExtension, qx::com::MakeObject<ElementControl>([this] {
-                                                                  FakeWindow &popup = Popup();
-                                                                  popup.popupState =
-                                                                      popup.popupState == 1 ? 2 : 1;
-                                                                }).Query<IUnknown>());
+  node.AddExtension(qx::host::kPrimaryControlExtension, qx::com::MakeObject<ElementControl>([this] {
+                                                          FakeWindow &popup = Popup();
+                                                          popup.popupState = popup.popupState == 1 ? 2 : 1;
+                                                        }).Query<IUnknown>());
   ComPtr<LateBound> scroller = MakeLateBound();
   scroller
       ->On(OLESTR("CheckPointAccessible"),
@@ -223,7 +222,7 @@ void SelectTest::SetUp() {
                                std::to_string(arguments.at(1).lVal));
         return Variant();
       });
-  selectNode_->AddNamedExtension(OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}"), scroller);
+  node.AddNamedExtension(OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}"), scroller);
 }
 
 void SelectTest::TearDown() {

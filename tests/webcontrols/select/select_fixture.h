@@ -39,10 +39,7 @@ class SelectTest : public HostFixture {
   }
 
   ScriptedSelect &Page() { return *page_; }
-  FakeDesktop &Desktop() { return *desktop_; }
   FakeWindow &Popup() { return *desktop_->Find(kPopup); }
-  qx::host::Node &SelectNode() { return *selectNode_; }
-  qx::host::InputService &Input() { return *input_; }
   HWND Browser() const { return browser_; }
   // The element on the screen.
   RECT ElementOnScreen() const;
@@ -61,8 +58,6 @@ class SelectTest : public HostFixture {
   std::shared_ptr<FakeDesktop> desktop_;
   std::shared_ptr<FakeChrome> chrome_;
   std::vector<qx::com::ComPtr<IqxCtrlBase>> boxes_;
-  qx::host::InputService *input_ = nullptr;
-  qx::host::Node *selectNode_ = nullptr;
   qx::com::ComPtr<IUnknown> processNode_;
   std::shared_ptr<LONG> version_ = std::make_shared<LONG>(32);
   std::vector<std::string> scrollCalls_;

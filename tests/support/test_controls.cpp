@@ -73,7 +73,7 @@ void TestListBox::ClickItemAt(LONG index, const qx::com::WString &caption, LONG 
                               bool doubleClick, int button) {
   CheckListItemClick(caption, list.options.at(static_cast<size_t>(index)).disabled, x, y, list.itemWidth,
                      list.itemHeight);
-  CqxLazyClicker::ClickRect(GetNodeKey(), list.window, GetItemRect(index), x, y, shift, doubleClick, button,
+  CqxLazyClicker::ClickRect(GetNodeKey(), list.window, GetItemRect(index, caption, true), x, y, shift, doubleClick, button,
                             false);
   list.inputs.push_back(ClickText(index, button, doubleClick, shift));
   list.ApplyClick(index, shift);
@@ -89,7 +89,7 @@ bool TestListBox::IsItemSelected(LONG index) {
   return list.options.at(static_cast<size_t>(index)).selected;
 }
 
-RECT TestListBox::GetItemRect(LONG index) {
+RECT TestListBox::GetItemRect(LONG index, const qx::com::WString &, bool) {
   return {0, index * list.itemHeight, list.itemWidth, (index + 1) * list.itemHeight};
 }
 

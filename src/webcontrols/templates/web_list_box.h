@@ -50,7 +50,8 @@ class CqxWebListBox : public CqxControlListBox<Base>,
     return GuardedMemberOf(this, [&] {
       this->PrepareRead();
       qx::com::WString caption;
-      CreateBounds(GetItemRect(this->FindItem(item, caption)), bounds);
+      const LONG index = this->FindItem(item, caption);
+      CreateBounds(GetItemRect(index, caption, false), bounds);
       return S_OK;
     });
   }
@@ -91,8 +92,10 @@ class CqxWebListBox : public CqxControlListBox<Base>,
   qx::com::WString GetValueColumnName() override { return OLESTR("Value"); }
   void GetItemKindName(qx::com::WString &name) override { name = OLESTR("listbox"); }
 
-  // The item's rectangle, as the browser family gives it.
-  virtual RECT GetItemRect(LONG index) = 0;
+  // The item's rectangle, as the browser family gives it; caption is for
+  // messages, and the list may scroll to bring the item into view when
+  // allowScroll is true.
+  virtual RECT GetItemRect(LONG index, const qx::com::WString &caption, bool allowScroll) = 0;
 
  protected:
   CqxWebListBox() : IDispatchMultiImpl<Concrete, IqxWebListBoxControl>(this) {

@@ -45,7 +45,7 @@ class TestListBox : public CqxWebListBox<TestListBox, CqxOpenAppCtrlExtender> {
                    int button) override;
   LONG GetSelectedIndex() override;
   bool IsItemSelected(LONG index) override;
-  RECT GetItemRect(LONG index) override;
+  RECT GetItemRect(LONG index, const qx::com::WString &caption, bool allowScroll) override;
   void GetItemText(qx::com::WString &text, LONG index) override;
   LONG GetItemCount() override;
 

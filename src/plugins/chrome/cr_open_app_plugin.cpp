@@ -5,6 +5,7 @@
 #include "entry/open_apps_module.h"
 #include "entry/services/host_service_cache.h"
 #include "plugins/chrome/chrome_identity.h"
+#include "plugins/chrome/page_dialogs_node_builder.h"
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
 #include "plugins/hookloading/process_recognition.h"
@@ -78,7 +79,12 @@ HRESULT CqxCrOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **build
   QX_RETURN_E_POINTER_IF_NULL(builder);
   // The controls builder (0) and the page dialogs builder (1) come with the
   // web controls; the out-argument is left as it is.
-  return index == 0 || index == 1 ? E_NOTIMPL : E_INVALIDARG;
+  if (index == 1) {
+    qx::com::ComPtr<CqxCrPageDialogsNodeBuilder> made = qx::com::MakeObject<CqxCrPageDialogsNodeBuilder>();
+    if (!made) return E_OUTOFMEMORY;
+    return made->QueryInterface(__uuidof(IqxSysNodeBuilder), reinterpret_cast<void **>(builder));
+  }
+  return index == 0 ? E_NOTIMPL : E_INVALIDARG;
 }
 
 LONG CqxCrOpenAppPlugin::ReservedQuery() { return 0; }

@@ -77,8 +77,8 @@ LONG CqxCrOpenAppPlugin::GetNodeBuilderCount() { return 2; }
 
 HRESULT CqxCrOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
   QX_RETURN_E_POINTER_IF_NULL(builder);
-  // The controls builder (0) and the page dialogs builder (1) come with the
-  // web controls; the out-argument is left as it is.
+  // The page dialogs builder (1); the controls builder (0) comes with the
+  // web controls, and until then the out-argument is left as it is.
   if (index == 1) {
     qx::com::ComPtr<CqxCrPageDialogsNodeBuilder> made = qx::com::MakeObject<CqxCrPageDialogsNodeBuilder>();
     if (!made) return E_OUTOFMEMORY;

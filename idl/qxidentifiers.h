@@ -29,6 +29,10 @@ inline constexpr GUID kTopLevelNodeType = {
 // (the first is the node-control interface's identifier).
 inline constexpr GUID kSecondaryControlExtension = {
     0x977F8F40, 0xC8A7, 0x11D4, {0x99, 0x8B, 0xF3, 0x5D, 0xA5, 0x07, 0x0C, 0x70}};
+// The type under which a page dialog's text box node keeps the object whose
+// "Text" fills the box.
+inline constexpr GUID kDialogTextBoxType = {
+    0x26B19546, 0x845E, 0x44E4, {0x98, 0x47, 0x3E, 0xC9, 0xF7, 0xF3, 0x45, 0x21}};
 
 // Host states and the answers the library compares them with.
 inline constexpr GUID kTestRunState = {

@@ -26,20 +26,20 @@ WString CqxOpenAppsModule::ModuleFileName() const {
   }
 }
 
-BOOL CqxOpenAppsModule::DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+BOOL CqxOpenAppsModule::DllMain(HINSTANCE instance, DWORD reason, LPVOID, LifetimeHooks hooks) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       instance_ = instance;
-      return OnProcessAttach();
+      return OnProcessAttach(hooks);
     case DLL_PROCESS_DETACH:
-      OnProcessDetach();
+      OnProcessDetach(hooks);
       return TRUE;
     default:
       return TRUE;
   }
 }
 
-BOOL CqxOpenAppsModule::OnProcessAttach() {
+BOOL CqxOpenAppsModule::OnProcessAttach(LifetimeHooks hooks) {
   const WString moduleFile = ModuleFileName();
   SetUpProductPath(moduleFile);
 
@@ -67,9 +67,15 @@ BOOL CqxOpenAppsModule::OnProcessAttach() {
       return FALSE;
     }
   }
+  for (const LifetimeHook &hook : hooks) {
+    if (!hook.attach()) return FALSE;
+  }
   return TRUE;
 }
 
-void CqxOpenAppsModule::OnProcessDetach() { TypeLibraryRegistry::Instance().ReleaseAll(); }
+void CqxOpenAppsModule::OnProcessDetach(LifetimeHooks hooks) {
+  for (auto hook = hooks.rbegin(); hook != hooks.rend(); ++hook) hook->detach();
+  TypeLibraryRegistry::Instance().ReleaseAll();
+}
 
 }  // namespace qxOpenApps

@@ -3,17 +3,30 @@
 #pragma once
 #include <windows.h>
 
+#include <span>
+
 #include "qxcom/module_lock.h"
 #include "qxcom/wstring.h"
 
 namespace qxOpenApps {
+
+// A step of the parts the library is composed of, run at load once the type
+// libraries are in, and its undoing at unload. The composition root hands
+// them in, so that the entry knows no part. A step that answers FALSE
+// refuses the load; the undoing runs for every step, also after a refusal,
+// and for steps that never ran.
+struct LifetimeHook {
+  BOOL (*attach)() noexcept;
+  void (*detach)() noexcept;
+};
+using LifetimeHooks = std::span<const LifetimeHook>;
 
 class CqxOpenAppsModule {
  public:
   static CqxOpenAppsModule &Instance();
 
   // The system's load and unload notifications.
-  BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
+  BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved, LifetimeHooks hooks);
 
   HINSTANCE ModuleInstance() const { return instance_; }
   // This library's full file name.
@@ -22,8 +35,8 @@ class CqxOpenAppsModule {
   static long LockCount() { return qx::com::ModuleLock::Count(); }
 
  private:
-  BOOL OnProcessAttach();
-  void OnProcessDetach();
+  BOOL OnProcessAttach(LifetimeHooks hooks);
+  void OnProcessDetach(LifetimeHooks hooks);
 
   HINSTANCE instance_ = nullptr;
 };

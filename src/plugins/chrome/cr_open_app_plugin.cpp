@@ -6,6 +6,7 @@
 #include "entry/services/host_service_cache.h"
 #include "plugins/chrome/chrome_identity.h"
 #include "plugins/chrome/cr_controls_node_builder.h"
+#include "plugins/chrome/page_dialogs_node_builder.h"
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
 #include "plugins/hookloading/process_recognition.h"
@@ -15,6 +16,17 @@
 namespace qxOpenApps {
 
 using namespace chrome;
+
+namespace {
+
+template <typename Builder>
+HRESULT MakeNodeBuilder(IqxSysNodeBuilder **builder) {
+  qx::com::ComPtr<Builder> made = qx::com::MakeObject<Builder>();
+  if (!made) return E_OUTOFMEMORY;
+  return made->QueryInterface(__uuidof(IqxSysNodeBuilder), reinterpret_cast<void **>(builder));
+}
+
+}  // namespace
 
 HRESULT CqxCrOpenAppPlugin::Create(IrzBasePlugin **out) {
   QX_RETURN_E_POINTER_IF_NULL(out);
@@ -78,14 +90,14 @@ LONG CqxCrOpenAppPlugin::GetNodeBuilderCount() { return 2; }
 HRESULT CqxCrOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
   QX_RETURN_E_POINTER_IF_NULL(builder);
   // A new builder on every call; the host keeps it as long as it needs it.
-  if (index == 0) {
-    qx::com::ComPtr<CqxCrControlsNodeBuilder> controls = qx::com::MakeObject<CqxCrControlsNodeBuilder>();
-    if (!controls) return E_OUTOFMEMORY;
-    return controls->QueryInterface(__uuidof(IqxSysNodeBuilder), reinterpret_cast<void **>(builder));
+  switch (index) {
+    case 0:
+      return MakeNodeBuilder<CqxCrControlsNodeBuilder>(builder);
+    case 1:
+      return MakeNodeBuilder<CqxCrPageDialogsNodeBuilder>(builder);
+    default:
+      return E_INVALIDARG;
   }
-  // The page dialogs builder (1) is not built yet; the out-argument is left
-  // as it is.
-  return index == 1 ? E_NOTIMPL : E_INVALIDARG;
 }
 
 LONG CqxCrOpenAppPlugin::ReservedQuery() { return 0; }

@@ -72,12 +72,12 @@ TEST_F(ChromePluginTest, EachCallForTheControlsBuilderMakesANewOne) {
   }
 }
 
-TEST_F(ChromePluginTest, ThePageDialogsBuilderStillToComeAndOtherIndexesWriteNothing) {
+TEST_F(ChromePluginTest, IndexesBeyondTheTwoBuildersWriteNothing) {
   auto factory = As<IqxSysNodeBuilderFactory>();
   IqxSysNodeBuilder *const untouched = reinterpret_cast<IqxSysNodeBuilder *>(&factory);
-  for (LONG index : {1, 2, -1}) {
+  for (LONG index : {2, -1}) {
     IqxSysNodeBuilder *builder = untouched;
-    EXPECT_EQ(index == 1 ? E_NOTIMPL : E_INVALIDARG, factory->GetNodeBuilder(index, &builder)) << index;
+    EXPECT_EQ(E_INVALIDARG, factory->GetNodeBuilder(index, &builder)) << index;
     EXPECT_EQ(untouched, builder) << index;
   }
   EXPECT_EQ(0, factory->ReservedQuery());

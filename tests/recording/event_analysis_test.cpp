@@ -58,7 +58,7 @@ std::vector<std::string> Items(const RecordingResult &result) {
   for (const RecordedItem &item : result.items) {
     std::string text = Name(item.type) + " on " + Name(item.target) + ":";
     for (const auto &event : item.events)
-      text += " " + Name(event->Setup().type) + "@" + Name(event->Setup().target);
+      text.append(" ").append(Name(event->Setup().type)).append("@").append(Name(event->Setup().target));
     items.push_back(text);
   }
   return items;

@@ -34,6 +34,11 @@ inline constexpr GUID kSecondaryControlExtension = {
 inline constexpr GUID kDialogTextBoxType = {
     0x26B19546, 0x845E, 0x44E4, {0x98, 0x47, 0x3E, 0xC9, 0xF7, 0xF3, 0x45, 0x21}};
 
+// The open-application type of Chrome: the type of its nodes and the name of
+// the node extension through which its list boxes scroll.
+inline constexpr GUID kChromeOpenAppType = {
+    0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
+
 // Host states and the answers the library compares them with.
 inline constexpr GUID kTestRunState = {
     0x73BD8AE3, 0x0F50, 0x47B6, {0xB1, 0xE0, 0x14, 0x66, 0x98, 0x14, 0xAE, 0x32}};

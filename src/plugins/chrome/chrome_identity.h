@@ -2,14 +2,14 @@
 #pragma once
 #include <windows.h>
 
+#include "qxidentifiers.h"
+
 namespace qxOpenApps::chrome {
 
 // {28DCA61D-BA37-4E2B-ADB4-A643925CAFAF}
 inline constexpr GUID kPluginKey = {
     0x28DCA61D, 0xBA37, 0x4E2B, {0xAD, 0xB4, 0xA6, 0x43, 0x92, 0x5C, 0xAF, 0xAF}};
-// {25D42377-9DA1-4AFA-BAA2-E56CA174E77F}
-inline constexpr GUID kOpenAppType = {
-    0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
+inline constexpr GUID kOpenAppType = qx::contract::kChromeOpenAppType;
 // The controls node builder's key.
 // {3A5CD025-5A41-4847-AC71-26045FE557F1}
 inline constexpr GUID kControlsBuilderKey = {

@@ -1,5 +1,6 @@
 // The Chrome controls node builder: the web controls of pages shown in
-// Chrome, under the Chrome open-application type.
+// Chrome, under the Chrome open-application type, with Chrome's own combo
+// and list boxes.
 #pragma once
 #include "plugins/nodebuilders/web_controls_node_builder.h"
 
@@ -9,8 +10,6 @@ class CqxCrControlsNodeBuilder : public CqxWebControlsNodeBuilder {
  public:
   CqxCrControlsNodeBuilder() noexcept;
 
-  // Chrome's SELECT test objects are not built yet: until they are, a SELECT
-  // element gets none.
   void CreateComboBox(const GUID &nodeKey, qx::com::ComPtr<IDispatch> &object) override;
   void CreateListBox(const GUID &nodeKey, qx::com::ComPtr<IDispatch> &object) override;
 };

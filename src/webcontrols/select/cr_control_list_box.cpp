@@ -5,6 +5,7 @@
 #include "framework/errors/throw_if_failed.h"
 #include "framework/extender/missing_control.h"
 #include "framework/playback/playback_state.h"
+#include "qxidentifiers.h"
 #include "webcontrols/select/browser_version.h"
 #include "webcontrols/select/highlight_band.h"
 #include "webcontrols/select/select_failures.h"
@@ -16,8 +17,6 @@ using qx::com::ComPtr;
 
 enum : int { kLocationElementCapture = 35 };
 
-// {25D42377-9DA1-4AFA-BAA2-E56CA174E77F}, the Chrome open-application type.
-constexpr GUID kChromeType = {0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
 // The first version whose list boxes answer no probe of the page.
 constexpr LONG kFirstCapturingVersion = 32;
 // The whole element.
@@ -25,7 +24,7 @@ constexpr LONG kWholeExtent = -1;
 
 }  // namespace
 
-GUID CqxCrControlListBox::GetOwnerTypeId() { return kChromeType; }
+GUID CqxCrControlListBox::GetOwnerTypeId() { return qx::contract::kChromeOpenAppType; }
 
 RECT CqxCrControlListBox::GetItemRect(LONG index, const qx::com::WString &caption, bool allowScroll) {
   if (BrowserMajorVersion(GetNodeObjectOrThrow().Get()) < kFirstCapturingVersion)

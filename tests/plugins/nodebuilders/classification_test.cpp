@@ -211,19 +211,25 @@ TEST_F(ClassificationTest, TheBuilderAnswersItsTwoInterfacesItsKeyAndItsType) {
   EXPECT_EQ(builder->ReservedCheck(4), 0);
 }
 
-TEST_F(ClassificationTest, TheChromeBuilderReadsChromeElementsAndGivesASelectNoTestObjectYet) {
+TEST_F(ClassificationTest, TheChromeBuilderGivesChromeElementsChromesOwnSelectBoxes) {
   ComPtr<qxOpenApps::CqxCrControlsNodeBuilder> builder =
       qx::com::MakeObject<qxOpenApps::CqxCrControlsNodeBuilder>();
   qx::host::Node &button = NodeOver(Tag(OLESTR("BUTTON")), kChromeType);
-  qx::host::Node &select = NodeOver(Select(0, false), kChromeType);
+  qx::host::Node &combo = NodeOver(Select(0, false), kChromeType);
+  qx::host::Node &list = NodeOver(Select(4, false), kChromeType);
   qx::host::Node &elsewhere = NodeOver(Tag(OLESTR("BUTTON")));
 
-  for (qx::host::Node *node : {&button, &select, &elsewhere})
+  for (qx::host::Node *node : {&button, &combo, &list, &elsewhere})
     builder->BuildNode(static_cast<IqxNode *>(node));
 
   ASSERT_EQ(button.Attachments().size(), 1u);
   EXPECT_EQ(button.Attachments()[0].objectType, OLESTR("WebControlButton"));
-  EXPECT_TRUE(select.Attachments().empty());
+  ASSERT_EQ(combo.Attachments().size(), 1u);
+  EXPECT_EQ(combo.Attachments()[0].objectType, OLESTR("WebControlComboBox"));
+  EXPECT_TRUE(combo.Attachments()[0].object.Query<IqxControlComboBox>());
+  ASSERT_EQ(list.Attachments().size(), 1u);
+  EXPECT_EQ(list.Attachments()[0].objectType, OLESTR("WebControlListBox"));
+  EXPECT_TRUE(list.Attachments()[0].object.Query<IqxControlListBox>());
   EXPECT_TRUE(elsewhere.Attachments().empty());
 }
 

@@ -47,18 +47,19 @@ using ElementControl = std::function<qx::com::ComPtr<IUnknown>(engine::ElementId
 
 struct PageNodesSetup {
   engine::Flavour flavour = engine::Flavour::kChrome;
-  PageWindows windows;
-  PluginSource plugins;    // none: no node builders
-  PageCapture capture;     // none: captures of elements fail
-  ElementControl control;  // none: elements have no control object
-  DialogStyle dialogStyle;
+  PageWindows windows{};
+  PluginSource plugins{};    // none: no node builders
+  PageCapture capture{};     // none: captures of elements fail
+  ElementControl control{};  // none: elements have no control object
+  DialogStyle dialogStyle{};
   std::string name = "page";  // how the record of calls names the nodes
 };
 
 class PageNodes : private engine::PageObserver {
  public:
   // Builds the nodes below the process node and offers them to the node
-  // builders. Throws std::bad_alloc.
+  // builders. The page and the process node outlive the nodes. Throws
+  // std::bad_alloc.
   PageNodes(Host &host, Node &processNode, engine::Page &page, PageNodesSetup setup);
   // Takes the nodes out of the tree; whoever still holds one finds the page
   // gone.

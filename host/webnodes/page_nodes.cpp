@@ -187,6 +187,10 @@ void PageNodes::DialogOpened() {
 
 void PageNodes::DialogClosed() { HideDialog(); }
 
+// The element nodes stay, answering as a page that went away; a dialog goes
+// with its page.
+void PageNodes::Unloaded(const qx::com::WString &) { HideDialog(); }
+
 void PageNodes::ContentChanged() {
   if (link_->Live()) RefreshEnabledStates();
 }

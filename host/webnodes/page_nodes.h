@@ -83,6 +83,7 @@ class PageNodes : private engine::PageObserver {
   // engine::PageObserver
   void DialogOpened() override;
   void DialogClosed() override;
+  void Unloaded(const qx::com::WString &target) override;
   void ContentChanged() override;
 
   Host &host_;

@@ -89,6 +89,14 @@ TEST_F(ElementNodesTest, AnElementNodeAnswersItsWindowPlaceAndEnabledState) {
         << "the node's own IDispatch is its element's";
   }
 
+  // A script disables an element: its node follows.
+  ComPtr<IDispatch> name = NativeOf(ElementNode(OLESTR("name")), qx::contract::kChromeType);
+  ASSERT_EQ(S_OK,
+            Invoke(name.Get(), OLESTR("disabled"), DISPATCH_PROPERTYPUT, {Variant::Bool(true)}, nullptr));
+  VARIANT_BOOL enabled = VARIANT_TRUE;
+  ComPtr<IqxNode>(&ElementNode(OLESTR("name"))).Query<IqxNodeControl>()->GetEnabled(&enabled);
+  EXPECT_EQ(VARIANT_FALSE, enabled);
+
   IqxPicture *picture = nullptr;
   ComPtr<IqxNodeControl> control = ComPtr<IqxNode>(&ElementNode(OLESTR("send"))).Query<IqxNodeControl>();
   EXPECT_EQ(S_OK, control->CaptureElement(&picture));

@@ -50,7 +50,13 @@ PageNodes::PageNodes(Host &host, Node &processNode, engine::Page &page, PageNode
       shownPage_(page),
       setup_(std::move(setup)),
       link_(std::make_shared<PageLink>(page)) {
-  Build();
+  try {
+    Build();
+  } catch (...) {
+    // Nothing of a page half built stays in the tree.
+    if (window_) processNode_.RemoveChild(*window_.Get());
+    throw;
+  }
   shownPage_.AddObserver(*this);
 }
 
@@ -94,14 +100,18 @@ void PageNodes::Build() {
   page_->AddExtension(__uuidof(IqxNativeWindowObject),
                       Make<NativeWindowObject>(host_.Recorder(), page_->Name(), view).Query<IUnknown>());
 
-  // Parents come before their children.
+  // Parents come before their children, in the page's order, which is the
+  // order the builders are offered the nodes in.
+  std::vector<Node *> inPageOrder;
   for (const auto &entry : shownPage_.Elements()) {
     Node *parent = entry.parent == engine::kNoElement ? page_.Get() : ElementNode(entry.parent);
-    elements_[entry.id] = ComPtr<Node>(&AddElementNode(parent ? *parent : *page_.Get(), entry));
+    Node &node = AddElementNode(parent ? *parent : *page_.Get(), entry);
+    elements_[entry.id] = ComPtr<Node>(&node);
+    inPageOrder.push_back(&node);
   }
 
   const NodeBuilders builders = Builders();
-  for (const auto &[id, node] : elements_) OfferNode(builders, *node.Get());
+  for (Node *node : inPageOrder) OfferNode(builders, *node);
   if (shownPage_.Dialog()) ShowDialog();
 }
 
@@ -182,7 +192,12 @@ void PageNodes::RefreshEnabledStates() {
 
 void PageNodes::DialogOpened() {
   HideDialog();
-  ShowDialog();
+  try {
+    ShowDialog();
+  } catch (const std::bad_alloc &) {
+    // The page goes on without the dialog's nodes.
+    HideDialog();
+  }
 }
 
 void PageNodes::DialogClosed() { HideDialog(); }

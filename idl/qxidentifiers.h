@@ -34,11 +34,6 @@ inline constexpr GUID kSecondaryControlExtension = {
 inline constexpr GUID kDialogTextBoxType = {
     0x26B19546, 0x845E, 0x44E4, {0x98, 0x47, 0x3E, 0xC9, 0xF7, 0xF3, 0x45, 0x21}};
 
-// The open-application type of Chrome: the type of its nodes and the name of
-// the node extension through which its list boxes scroll.
-inline constexpr GUID kChromeOpenAppType = {
-    0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
-
 // Open-application types: a web node's native object (its element, its
 // dialog) is found under its browser's type.
 inline constexpr GUID kChromeType = {
@@ -47,9 +42,6 @@ inline constexpr GUID kOperaType = {
     0xB5284B8B, 0xC248, 0x4863, {0x8E, 0x7E, 0xDA, 0x30, 0x79, 0x78, 0x0D, 0x42}};
 inline constexpr GUID kSafariType = {
     0xEDBCFE79, 0x75D9, 0x4A7D, {0x95, 0xAA, 0x4A, 0x0E, 0x80, 0x13, 0xE7, 0x20}};
-// The host's type of a page dialog's text box object, whose "Text" is written.
-inline constexpr GUID kDialogTextBoxType = {
-    0x26B19546, 0x845E, 0x44E4, {0x98, 0x47, 0x3E, 0xC9, 0xF7, 0xF3, 0x45, 0x21}};
 
 // Host states and the answers the library compares them with.
 inline constexpr GUID kTestRunState = {

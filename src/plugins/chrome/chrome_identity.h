@@ -9,7 +9,7 @@ namespace qxOpenApps::chrome {
 // {28DCA61D-BA37-4E2B-ADB4-A643925CAFAF}
 inline constexpr GUID kPluginKey = {
     0x28DCA61D, 0xBA37, 0x4E2B, {0xAD, 0xB4, 0xA6, 0x43, 0x92, 0x5C, 0xAF, 0xAF}};
-inline constexpr GUID kOpenAppType = qx::contract::kChromeOpenAppType;
+inline constexpr GUID kOpenAppType = qx::contract::kChromeType;
 // The controls node builder's key.
 // {3A5CD025-5A41-4847-AC71-26045FE557F1}
 inline constexpr GUID kControlsBuilderKey = {

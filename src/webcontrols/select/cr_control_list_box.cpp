@@ -24,7 +24,7 @@ constexpr LONG kWholeExtent = -1;
 
 }  // namespace
 
-GUID CqxCrControlListBox::GetOwnerTypeId() { return qx::contract::kChromeOpenAppType; }
+GUID CqxCrControlListBox::GetOwnerTypeId() { return qx::contract::kChromeType; }
 
 RECT CqxCrControlListBox::GetItemRect(LONG index, const qx::com::WString &caption, bool allowScroll) {
   if (BrowserMajorVersion(GetNodeObjectOrThrow().Get()) < kFirstCapturingVersion)

@@ -70,34 +70,6 @@ class FileVersion
   std::shared_ptr<LONG> major_;
 };
 
-// The node of the browser's process: a host node that also answers the
-// process-node interface.
-class ProcessNode : public qx::host::Node, public qx::host::IqxProcessNodeImpl<ProcessNode> {
- public:
-  ProcessNode(std::shared_ptr<qx::host::CallRecorder> recorder, std::shared_ptr<LONG> major)
-      : Node(std::move(recorder), "chrome.exe", TestKey(30), GUID_NULL), major_(std::move(major)) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **out) override {
-    return Node::QueryInterface(iid, out);
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return Node::AddRef(); }
-  ULONG STDMETHODCALLTYPE Release() override { return Node::Release(); }
-  HRESULT STDMETHODCALLTYPE GetFileVersion(IqxFileVersion **version) override {
-    ComPtr<IqxFileVersion> made(qx::com::CreateObject<FileVersion>(major_));
-    *version = made.Detach();
-    return S_OK;
-  }
-
- protected:
-  void *FindInterface(REFIID iid) noexcept override {
-    if (iid == __uuidof(IqxProcessNode)) return static_cast<IqxProcessNode *>(this);
-    return Node::FindInterface(iid);
-  }
-
- private:
-  std::shared_ptr<LONG> major_;
-};
-
 LRESULT CALLBACK BrowserProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -184,8 +156,11 @@ void SelectTest::SetUp() {
   chrome_ = std::make_shared<FakeChrome>(page_, desktop_, browser_, element);
   input.SetDelivery(chrome_);
 
-  ComPtr<ProcessNode> process(qx::com::CreateObject<ProcessNode>(Host().Recorder(), version_));
-  Host().Tree().Root().AddChild(ComPtr<qx::host::Node>(process.Get()));
+  // The node of the browser's process, with the file version of chrome.exe.
+  ComPtr<qx::host::Node> process(
+      qx::com::CreateObject<qx::host::Node>(Host().Recorder(), "chrome.exe", TestKey(30), GUID_NULL));
+  process->SetFileVersion(ComPtr<IqxFileVersion>(qx::com::CreateObject<FileVersion>(version_)));
+  Host().Tree().Root().AddChild(process);
   processNode_ = process.Query<IUnknown>();
   qx::host::Node &node = Host().AddNode(
       {"select", kSelectKey, {}, process.Get(), {}, {}, MakeSelectElement(page_).Query<IDispatch>(), {}});

@@ -1,9 +1,20 @@
 // Forwards to the SDK on Windows, to our declarations elsewhere.
 #ifdef _WIN32
-// No guard of ours, as in windows.h: the SDK headers count on coming back in.
+// No guard of ours around the SDK's header, as in windows.h: the SDK headers
+// count on coming back in.
 #include <windows.h>
 #include <ole2.h>
 #include_next <msxml2.h>
+// The SDK names the interfaces' identifiers only as IID_ constants of a
+// library of its own; these let __uuidof find them as it finds the rest.
+#ifndef QX_MSXML2_UUIDS
+#define QX_MSXML2_UUIDS
+__CRT_UUID_DECL(IXMLDOMNode, 0x2933BF80, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
+__CRT_UUID_DECL(IXMLDOMDocument, 0x2933BF81, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
+__CRT_UUID_DECL(IXMLDOMNodeList, 0x2933BF82, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
+__CRT_UUID_DECL(IXMLDOMNamedNodeMap, 0x2933BF83, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
+__CRT_UUID_DECL(IXMLDOMDocument2, 0x2933BF95, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
+#endif
 #else
 #pragma once
 #include "qxwin/msxml.h"

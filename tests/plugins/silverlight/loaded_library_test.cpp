@@ -48,9 +48,9 @@ TEST_F(LoadedSilverlightPlugin, RegistersItsModuleActivatesInInternetExplorerAnd
     const WString tools = tools_.WindowsPath() + OLESTR("\\Open Apps\\Silverlight\\");
     std::vector<std::string> values;
     for (const ModuleValue &value : moduleValues->CommittedValues())
-      values.push_back(qx::com::ToUtf8(value.name + OLESTR("=") + value.text));
+      values.push_back(qx::com::ToUtf8(value.name + OLESTR("=") + WithoutLayout(value.text)));
     EXPECT_THAT(values, ElementsAre("qxAgPatcher=" + qx::com::ToUtf8(tools) + "qxAgPatcher.exe",
-                                    "qxAgPatcherConfigFileXml=<Patcher/>\r\n",
+                                    "qxAgPatcherConfigFileXml=<Patcher/>",
                                     "qxAgPatcherConfigFileDir=" + qx::com::ToUtf8(tools),
                                     "qxXapPatcherMethod=internal",
                                     "qxAgUriRegExps=\n^https?://[^/]+/.*\\.xap$\n^file:///.*\\.xap$"));

@@ -31,12 +31,15 @@ TEST_F(SilverlightPluginTest, RegistersTheModuleWithTheFiveValuesInOrderAndCommi
   EXPECT_EQ(WString(OLESTR("qxAgHttpHelper.dll")), modules[0].fileName);
   EXPECT_EQ(As<IqxAppSideModuleVerifier>(), modules[0].verifier);
   const WString tools = product_.WindowsPath() + OLESTR("\\Open Apps\\Silverlight\\");
-  EXPECT_THAT(CommittedValues(), ElementsAre(Value(OLESTR("qxAgPatcher"), tools + OLESTR("qxAgPatcher.exe")),
-                                             Value(OLESTR("qxAgPatcherConfigFileXml"),
-                                                   OLESTR("<Patcher><Rule Name=\"x\"/></Patcher>\r\n")),
-                                             Value(OLESTR("qxAgPatcherConfigFileDir"), tools),
-                                             Value(OLESTR("qxXapPatcherMethod"), OLESTR("internal")),
-                                             Value(OLESTR("qxAgUriRegExps"), OLESTR("\na\nb"))));
+  std::vector<ModuleValue> values = CommittedValues();
+  ASSERT_EQ(5u, values.size());
+  values[1].text = WithoutLayout(values[1].text);
+  EXPECT_THAT(values, ElementsAre(Value(OLESTR("qxAgPatcher"), tools + OLESTR("qxAgPatcher.exe")),
+                                  Value(OLESTR("qxAgPatcherConfigFileXml"),
+                                        OLESTR("<Patcher><Rule Name=\"x\"/></Patcher>")),
+                                  Value(OLESTR("qxAgPatcherConfigFileDir"), tools),
+                                  Value(OLESTR("qxXapPatcherMethod"), OLESTR("internal")),
+                                  Value(OLESTR("qxAgUriRegExps"), OLESTR("\na\nb"))));
   // Everything set was committed, nothing after.
   EXPECT_EQ(modules[0].values->Values().size(), CommittedValues().size());
 }

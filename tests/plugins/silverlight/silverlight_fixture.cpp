@@ -69,3 +69,24 @@ void WriteTextFile(const std::filesystem::path &path, const std::string &text) {
 }
 
 }  // namespace qx::host::testing
+
+namespace qx::host::testing {
+
+qx::com::WString WithoutLayout(const qx::com::WString &xml) {
+  const auto isSpace = [](OLECHAR c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  qx::com::WString laidOut;
+  for (size_t i = 0; i < xml.size(); ++i) {
+    if (isSpace(xml[i]) && !laidOut.empty() && laidOut.back() == '>') {
+      size_t end = i;
+      while (end < xml.size() && isSpace(xml[end])) ++end;
+      if (end == xml.size() || xml[end] == '<') {
+        i = end - 1;
+        continue;
+      }
+    }
+    laidOut += xml[i];
+  }
+  return laidOut;
+}
+
+}  // namespace qx::host::testing

@@ -19,6 +19,13 @@
 #include "qxcom/utf8.h"
 #include "qxcom/wstring.h"
 
+namespace qx::host {
+// gtest prints values with this.
+inline void PrintTo(const ModuleValue &value, std::ostream *out) {
+  *out << qx::com::ToUtf8(value.name) << "=\"" << qx::com::ToUtf8(value.text) << '"';
+}
+}  // namespace qx::host
+
 namespace qx::host::testing {
 
 inline const GUID kSilverlightKey = ParseGuid("{21B62B88-0691-4376-AAFD-79FF11DD56DF}").value();
@@ -50,6 +57,10 @@ class ProductFolder {
 };
 
 void WriteTextFile(const std::filesystem::path &path, const std::string &text);
+
+// XML text without the white space a parser lays it out with: between tags
+// and at the end (parsers differ in how they indent and end lines).
+qx::com::WString WithoutLayout(const qx::com::WString &xml);
 
 class SilverlightPluginTest : public HostTest {
  protected:

@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include "entry/open_apps_module.h"
 #include "entry/product_location.h"
 #include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/hook_loader.h"
 #include "plugins/hookloading/hook_type_library.h"
 #include "plugins/hookloading/process_recognition.h"
+#include "plugins/hookloading/type_description.h"
 #include "plugins/silverlight/object_descriptions.h"
 #include "plugins/silverlight/patcher_values.h"
 #include "plugins/silverlight/silverlight_identity.h"
@@ -151,9 +151,7 @@ HRESULT CqxAgOpenAppPlugin::GetTypeId(GUID *type) {
 }
 
 HRESULT CqxAgOpenAppPlugin::GetNativeObjectPropertyName(BSTR *name) {
-  QX_RETURN_E_POINTER_IF_NULL(name);
-  *name = SysAllocString(kNativeObjectProperty);
-  return *name ? S_OK : E_OUTOFMEMORY;
+  return NativeObjectPropertyName(kNativeObjectProperty, name);
 }
 
 HRESULT CqxAgOpenAppPlugin::GetTypeFlags(LONG *flags) {
@@ -173,11 +171,7 @@ HRESULT CqxAgOpenAppPlugin::SetTypeSetting(LONG setting) {
   return S_OK;
 }
 
-HRESULT CqxAgOpenAppPlugin::GetTypeIcon(HBITMAP *icon) {
-  QX_RETURN_E_POINTER_IF_NULL(icon);
-  *icon = LoadBitmapW(CqxOpenAppsModule::Instance().ModuleInstance(), MAKEINTRESOURCEW(kTypeIconBitmap));
-  return *icon ? S_OK : HRESULT_FROM_WIN32(GetLastError());
-}
+HRESULT CqxAgOpenAppPlugin::GetTypeIcon(HBITMAP *icon) { return LoadTypeIcon(kTypeIconBitmap, icon); }
 
 VARIANT_BOOL CqxAgOpenAppPlugin::GetObjectDescriptions(IUnknown *request, VARIANT *descriptions) {
   auto described = ComPtr<IUnknown>(request).Query<IqxObjectDescriptionRequest>();

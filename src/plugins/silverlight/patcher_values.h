@@ -1,7 +1,6 @@
 // The values the application-side module needs to run the Silverlight
 // package patcher, in the order the module receives them.
 #pragma once
-#include <utility>
 #include <vector>
 
 #include "qxcom/wstring.h"

@@ -7,7 +7,6 @@
 
 #include <msxml2.h>
 
-#include <optional>
 #include <vector>
 
 #include "qxcom/com_ptr.h"

@@ -3,6 +3,7 @@
 #include <oleauto.h>
 
 #include "host/com/error_info.h"
+#include "host/loader/host_plugins.h"
 #include "host/loader/product_folder.h"
 #include "host/text/bstr_text.h"
 #include "qxactivator.h"
@@ -13,6 +14,18 @@ namespace qx::host {
 namespace {
 
 using ModuleLockCountFunction = long (*)();
+
+bool DependsOnAny(IqxOpenApplicationDependentActivator *dependent, const std::vector<GUID> &plugins) {
+  LONG count = 0;
+  if (FAILED(dependent->GetDependencyCount(&count))) return false;
+  for (LONG index = 0; index < count; ++index) {
+    GUID dependency = GUID_NULL;
+    if (FAILED(dependent->GetDependency(index, &dependency))) continue;
+    for (const GUID &plugin : plugins)
+      if (plugin == dependency) return true;
+  }
+  return false;
+}
 
 template <typename Function>
 Function Export(HMODULE module, const char *name) {
@@ -84,17 +97,36 @@ std::vector<qx::com::ComPtr<IrzBasePlugin>> PluginLibrary::InitialisedPlugins() 
 
 std::vector<LONG> PluginLibrary::Activate(IUnknown *process, Activation activation) {
   std::vector<LONG> activated;
+  // The plug-ins whose application the process is: the host's own, then the
+  // library's activators, each activated as it recognises the process.
+  std::vector<GUID> recognisedBy;
+  for (const HostPlugin &plugin : HostPlugins())
+    if (HostPluginRecognises(host_, plugin, process)) recognisedBy.push_back(plugin.key);
   for (const auto &entry : plugins_) {
     if (!entry.plugin || FAILED(entry.initialized)) continue;
     auto activator = entry.plugin.Query<IqxOpenApplicationActivator>();
     VARIANT_BOOL recognised = VARIANT_FALSE;
     if (!activator || FAILED(activator->IsOpenApplication(process, &recognised)) || !recognised) continue;
+    recognisedBy.push_back(entry.key);
     if (activation == Activation::Attach) {
       (void)activator->Activate(process);
     } else if (auto second = entry.plugin.Query<IqxOpenApplicationActivator2>()) {
       (void)second->ActivateEx(process);
     } else {
       continue;
+    }
+    activated.push_back(entry.index);
+  }
+  // Then the dependent plug-ins, in the processes of a plug-in they depend
+  // on; the host hands them its root as the context.
+  for (const auto &entry : plugins_) {
+    if (!entry.plugin || FAILED(entry.initialized)) continue;
+    auto dependent = entry.plugin.Query<IqxOpenApplicationDependentActivator>();
+    if (!dependent || !DependsOnAny(dependent.Get(), recognisedBy)) continue;
+    if (activation == Activation::Attach) {
+      (void)dependent->Activate(host_.Root(), process);
+    } else {
+      (void)dependent->ActivateEx(host_.Root(), process);
     }
     activated.push_back(entry.index);
   }

@@ -64,8 +64,10 @@ class PluginLibrary {
   std::vector<qx::com::ComPtr<IrzBasePlugin>> InitialisedPlugins() const;
 
   // Asks every initialised plug-in that is an activator whether the process
-  // is its application and activates those that say so; answers their
-  // indices in the registrator.
+  // is its application and activates those that say so, then activates the
+  // dependent plug-ins that depend on one of those or on a host plug-in
+  // (host_plugins.h) that recognises the process; answers their indices in
+  // the registrator, dependent ones last.
   std::vector<LONG> Activate(IUnknown *process, Activation activation);
 
   // Finalizes every initialised plug-in, releases the plug-ins and the

@@ -1,6 +1,7 @@
 #include "module/plugin_factories.h"
 
 #include "plugins/chrome/cr_open_app_plugin.h"
+#include "plugins/silverlight/ag_open_app_plugin.h"
 #include "qxcom/result.h"
 
 namespace qxOpenApps {
@@ -18,7 +19,7 @@ HRESULT ClassNotAvailable(IrzBasePlugin **out) {
 
 const PluginFactories &ModulePluginFactories() {
   static constexpr PluginFactories factories = {
-      .silverlight = ClassNotAvailable,
+      .silverlight = CqxAgOpenAppPlugin::Create,
       .chrome = CqxCrOpenAppPlugin::Create,
       .opera = ClassNotAvailable,
       .safari = ClassNotAvailable,

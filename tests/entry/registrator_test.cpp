@@ -30,8 +30,8 @@ TEST_F(RegistratorTest, AnswersItsKeyItemInterfaceAsTheSameObject) {
 }
 
 TEST_F(RegistratorTest, PluginsWithoutAClassAreNotAvailableAndLeaveTheOutArgumentEmpty) {
-  // Silverlight, Opera and Safari; Chrome (1) has its class.
-  for (LONG index : {0, 2, 3}) {
+  // Opera and Safari; Silverlight (0) and Chrome (1) have their class.
+  for (LONG index : {2, 3}) {
     IrzBasePlugin *plugin = reinterpret_cast<IrzBasePlugin *>(&index);
     EXPECT_EQ(CLASS_E_CLASSNOTAVAILABLE, registrator_->CreatePlugin(index, &plugin)) << index;
     EXPECT_EQ(nullptr, plugin) << index;

@@ -40,11 +40,17 @@ bool IsRegularFile(const std::string &path) {
   return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::u16string FolderOf(const LoadedObject &object) {
+  return ToWindowsPath(object.path.substr(0, object.path.find_last_of('/') + 1));
+}
+
+// The program's folder, the system folder (where this platform library and
+// the system's other modules lie), the current folder, then PATH.
 std::vector<std::u16string> SearchFolders() {
   std::vector<std::u16string> folders;
-  if (const auto program = FindLoadedObject(nullptr)) {
-    folders.push_back(ToWindowsPath(program->path.substr(0, program->path.find_last_of('/') + 1)));
-  }
+  if (const auto program = FindLoadedObject(nullptr)) folders.push_back(FolderOf(*program));
+  if (const auto system = LoadedObjectAt(reinterpret_cast<const void *>(&FindModuleFile)))
+    folders.push_back(FolderOf(*system));
   folders.push_back(u".");
   std::u16string path(GetEnvironmentVariableW(u"PATH", nullptr, 0), u'\0');
   path.resize(GetEnvironmentVariableW(u"PATH", path.data(), static_cast<DWORD>(path.size())));

@@ -13,7 +13,7 @@ namespace qx::platform {
 // its file name; both without regard to case.
 std::optional<LoadedObject> FindMappedModule(LPCWSTR name);
 // The file LoadLibraryW loads for the name: a mapped module of that name,
-// else the first found in the program's folder, the current folder and the
-// folders of PATH.
+// else the first found in the program's folder, the system folder (the
+// platform library's), the current folder and the folders of PATH.
 std::optional<std::string> FindModuleFile(LPCWSTR name);
 }  // namespace qx::platform

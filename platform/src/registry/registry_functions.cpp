@@ -67,6 +67,17 @@ LSTATUS RegSetValueExW(HKEY hKey, LPCWSTR lpValueName, DWORD, DWORD dwType, cons
   return ERROR_SUCCESS;
 }
 
+LSTATUS RegDeleteValueW(HKEY hKey, LPCWSTR lpValueName) {
+  auto lock = Store::Instance().Lock();
+  auto open = Store::Instance().Resolve(hKey);
+  if (!open) return ERROR_INVALID_HANDLE;
+  if (!(open->access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
+  auto found = open->key->values.find(NameOf(lpValueName));
+  if (found == open->key->values.end()) return ERROR_FILE_NOT_FOUND;
+  open->key->values.erase(found);
+  return ERROR_SUCCESS;
+}
+
 LSTATUS RegQueryValueExW(HKEY hKey, LPCWSTR lpValueName, LPDWORD, LPDWORD lpType, LPBYTE lpData,
                          LPDWORD lpcbData) {
   if (lpData && !lpcbData) return ERROR_INVALID_PARAMETER;

@@ -7,6 +7,7 @@
 #include <array>
 #include <mutex>
 
+#include "host_appside.h"
 #include "host_input.h"
 #include "host_input.h"
 #include "host_log.h"
@@ -15,6 +16,7 @@
 #include "host_playback.h"
 #include "host_processes.h"
 #include "host_processes.h"
+#include "host_project_settings.h"
 #include "host_syntax.h"
 #include "host_tree.h"
 #include "host_windows.h"

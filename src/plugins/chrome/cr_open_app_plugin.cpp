@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "entry/open_apps_module.h"
 #include "entry/services/host_service_cache.h"
 #include "plugins/chrome/chrome_identity.h"
 #include "plugins/chrome/cr_controls_node_builder.h"
@@ -10,6 +9,7 @@
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
 #include "plugins/hookloading/process_recognition.h"
+#include "plugins/hookloading/type_description.h"
 #include "qxcom/result.h"
 #include "recording/analyzer_registration.h"
 
@@ -120,9 +120,7 @@ HRESULT CqxCrOpenAppPlugin::GetTypeId(GUID *type) {
 }
 
 HRESULT CqxCrOpenAppPlugin::GetNativeObjectPropertyName(BSTR *name) {
-  QX_RETURN_E_POINTER_IF_NULL(name);
-  *name = SysAllocString(kNativeObjectProperty);
-  return *name ? S_OK : E_OUTOFMEMORY;
+  return NativeObjectPropertyName(kNativeObjectProperty, name);
 }
 
 HRESULT CqxCrOpenAppPlugin::GetTypeFlags(LONG *flags) {
@@ -142,11 +140,7 @@ HRESULT CqxCrOpenAppPlugin::SetTypeSetting(LONG setting) {
   return S_OK;
 }
 
-HRESULT CqxCrOpenAppPlugin::GetTypeIcon(HBITMAP *icon) {
-  QX_RETURN_E_POINTER_IF_NULL(icon);
-  *icon = LoadBitmapW(CqxOpenAppsModule::Instance().ModuleInstance(), MAKEINTRESOURCEW(kTypeIconBitmap));
-  return *icon ? S_OK : HRESULT_FROM_WIN32(GetLastError());
-}
+HRESULT CqxCrOpenAppPlugin::GetTypeIcon(HBITMAP *icon) { return LoadTypeIcon(kTypeIconBitmap, icon); }
 
 HRESULT CqxCrOpenAppPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) {
   return ProcessHoldsModule(host_.Get(), process, kBrowserModule, result);

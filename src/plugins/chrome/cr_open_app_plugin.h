@@ -5,7 +5,7 @@
 // controls recording analyzer, and shares the host service cache with the
 // Safari plug-in.
 #pragma once
-#include "plugins/chrome/recognition_error_kinds.h"
+#include "plugins/hookloading/recognition_error_kinds.h"
 #include "qxactivator.h"
 #include "qxcom/object.h"
 #include "qxnodebuilder.h"

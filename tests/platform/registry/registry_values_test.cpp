@@ -125,3 +125,19 @@ TEST(RegistryValues, MissingValuesAndBadArgumentsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RegistryValues, ADeletedValueIsGoneAndCannotBeDeletedAgain) {
+  RegistryTestKey test;
+  const DWORD number = 7;
+  ASSERT_EQ(SetBytes(test.Get(), OLESTR("Number"), REG_DWORD, &number, sizeof number), ERROR_SUCCESS);
+  ASSERT_EQ(SetBytes(test.Get(), OLESTR("Kept"), REG_DWORD, &number, sizeof number), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteValueW(test.Get(), OLESTR("NUMBER")), ERROR_SUCCESS);
+  DWORD size = 0;
+  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Number"), nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegDeleteValueW(test.Get(), OLESTR("Number")), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegQueryValueExW(test.Get(), OLESTR("Kept"), nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "plugins/chrome/recognition_error_kinds.h"
+#include "plugins/hookloading/recognition_error_kinds.h"
 
 #include "qxcom/result.h"
 

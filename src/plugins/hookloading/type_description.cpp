@@ -1,0 +1,22 @@
+#include "plugins/hookloading/type_description.h"
+
+#include <oleauto.h>
+
+#include "entry/open_apps_module.h"
+#include "qxcom/result.h"
+
+namespace qxOpenApps {
+
+HRESULT NativeObjectPropertyName(const OLECHAR *name, BSTR *out) {
+  QX_RETURN_E_POINTER_IF_NULL(out);
+  *out = SysAllocString(name);
+  return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT LoadTypeIcon(WORD bitmap, HBITMAP *icon) {
+  QX_RETURN_E_POINTER_IF_NULL(icon);
+  *icon = LoadBitmapW(CqxOpenAppsModule::Instance().ModuleInstance(), MAKEINTRESOURCEW(bitmap));
+  return *icon ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+}
+
+}  // namespace qxOpenApps

@@ -1,0 +1,41 @@
+// The identity values of the Silverlight plug-in.
+#pragma once
+#include <windows.h>
+
+namespace qxOpenApps::silverlight {
+
+// {21B62B88-0691-4376-AAFD-79FF11DD56DF}
+inline constexpr GUID kPluginKey = {
+    0x21B62B88, 0x0691, 0x4376, {0xAA, 0xFD, 0x79, 0xFF, 0x11, 0xDD, 0x56, 0xDF}};
+// {716200DB-CE5E-4E45-A405-B22EA6BBDDA8}: the plug-in whose processes this one works in.
+inline constexpr GUID kDependency = {
+    0x716200DB, 0xCE5E, 0x4E45, {0xA4, 0x05, 0xB2, 0x2E, 0xA6, 0xBB, 0xDD, 0xA8}};
+// {27E14541-7192-42B9-BC94-987E5B858142}
+inline constexpr GUID kOpenAppType = {
+    0x27E14541, 0x7192, 0x42B9, {0xBC, 0x94, 0x98, 0x7E, 0x5B, 0x85, 0x81, 0x42}};
+// {85B7275D-2E99-4A15-8D21-821BCA3D04A1}: the browser objects Silverlight applications are found under.
+inline constexpr GUID kBrowserObjectType = {
+    0x85B7275D, 0x2E99, 0x4A15, {0x8D, 0x21, 0x82, 0x1B, 0xCA, 0x3D, 0x04, 0xA1}};
+// {31B0A848-ACBE-4675-94E4-D6DE052D1C09}
+inline constexpr GUID kActivateLoader = {
+    0x31B0A848, 0xACBE, 0x4675, {0x94, 0xE4, 0xD6, 0xDE, 0x05, 0x2D, 0x1C, 0x09}};
+// {C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}
+inline constexpr GUID kActivateExLoader = {
+    0xC9657614, 0x62FE, 0x4DDD, {0xAD, 0x5F, 0x6A, 0xB1, 0x7B, 0xD0, 0xFB, 0x96}};
+
+// The hook options passed on activation besides the extended-tree setting.
+// {2CCDB3F0-3E9F-479E-A00A-010218F8048E}
+inline constexpr GUID kHitTestOptionA = {
+    0x2CCDB3F0, 0x3E9F, 0x479E, {0xA0, 0x0A, 0x01, 0x02, 0x18, 0xF8, 0x04, 0x8E}};
+// {244EA3B4-8F0F-46D8-BBDD-77EBAF5FFD40}
+inline constexpr GUID kHitTestOptionB = {
+    0x244EA3B4, 0x8F0F, 0x46D8, {0xBB, 0xDD, 0x77, 0xEB, 0xAF, 0x5F, 0xFD, 0x40}};
+
+inline constexpr const OLECHAR *kNativeObjectProperty = OLESTR("NativeSlObject");
+inline constexpr const OLECHAR *kHookFile = OLESTR("qxAgHook.dll");
+inline constexpr const OLECHAR *kAppSideModuleFile = OLESTR("qxAgHttpHelper.dll");
+inline constexpr const OLECHAR *kBrowserModule = OLESTR("iexplore.exe");
+inline constexpr LONG kTypeFlags = 4096;
+inline constexpr WORD kTypeIconBitmap = 202;
+
+}  // namespace qxOpenApps::silverlight

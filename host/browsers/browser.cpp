@@ -6,6 +6,13 @@ namespace qx::host::browsers {
 
 using qx::host::engine::Page;
 
+template <typename Notice>
+void Browser::Tell(Notice notice) {
+  const std::vector<BrowserObserver *> observers = observers_;  // one may leave while told
+  for (BrowserObserver *observer : observers)
+    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) notice(*observer);
+}
+
 Browser::Browser(const BrowserSetup &setup, DWORD processId, ProcessObject &process,
                  qx::host::engine::Engine &engine, std::shared_ptr<qx::host::desktop::Desktop> desktop)
     : kind_(setup.kind),
@@ -18,6 +25,7 @@ Browser::Browser(const BrowserSetup &setup, DWORD processId, ProcessObject &proc
                {ProfileOf(setup.kind).flavour, processId, ProfileOf(setup.kind).title, setup.frame}) {}
 
 Browser::~Browser() {
+  if (page_) Tell([this](BrowserObserver &o) { o.PageClosing(*this); });
   windows_.Show(nullptr);
   if (page_) page_->RemoveObserver(*this);
 }
@@ -34,7 +42,10 @@ Page &Browser::Load(const std::filesystem::path &file) { return Show(engine_.Loa
 Page &Browser::LoadHtml(std::string_view utf8) { return Show(engine_.LoadHtml(utf8, Options())); }
 
 Page &Browser::Show(std::unique_ptr<Page> page) {
-  if (page_) page_->RemoveObserver(*this);
+  if (page_) {
+    Tell([this](BrowserObserver &o) { o.PageClosing(*this); });
+    page_->RemoveObserver(*this);
+  }
   windows_.Show(page.get());
   page_ = std::move(page);
   page_->AddObserver(*this);
@@ -43,13 +54,6 @@ Page &Browser::Show(std::unique_ptr<Page> page) {
 }
 
 void Browser::RemoveObserver(BrowserObserver &observer) { std::erase(observers_, &observer); }
-
-template <typename Notice>
-void Browser::Tell(Notice notice) {
-  const std::vector<BrowserObserver *> observers = observers_;  // one may leave while told
-  for (BrowserObserver *observer : observers)
-    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) notice(*observer);
-}
 
 void Browser::Unloaded(const qx::com::WString &) {
   Tell([this](BrowserObserver &o) { o.PageUnloaded(*this); });

@@ -26,6 +26,7 @@ class BrowserObserver {
   virtual void PageLoaded(Browser &) {}
   virtual void PageChanged(Browser &) {}
   virtual void PageUnloaded(Browser &) {}
+  virtual void PageClosing(Browser &) {}
 
  protected:
   ~BrowserObserver() = default;

@@ -259,3 +259,28 @@ TEST_F(BrowsersTest, PrestosOpenListAnswersAccessibilityWithItsRows) {
 
 }  // namespace
 }  // namespace browsers_test
+
+namespace browsers_test {
+namespace {
+
+struct PageWatch : qx::host::browsers::BrowserObserver {
+  void PageLoaded(Browser &browser) override { notices.push_back({"loaded", browser.CurrentPage()}); }
+  void PageClosing(Browser &browser) override { notices.push_back({"closing", browser.CurrentPage()}); }
+  std::vector<std::pair<std::string, const qx::host::engine::Page *>> notices;
+};
+
+TEST_F(BrowsersTest, ObserversHearOfEachPageWhileItIsThere) {
+  PageWatch watch;
+  Browser &browser = browsers_->Open({});
+  browser.AddObserver(watch);
+  const qx::host::engine::Page *first = &browser.LoadHtml("");
+  const qx::host::engine::Page *second = &browser.LoadHtml("");
+  using Notices = decltype(watch.notices);
+  EXPECT_EQ((Notices{{"loaded", first}, {"closing", first}, {"loaded", second}}), watch.notices);
+  watch.notices.clear();
+  browsers_.reset();
+  EXPECT_EQ((Notices{{"closing", second}}), watch.notices) << "the browser closes with its page";
+}
+
+}  // namespace
+}  // namespace browsers_test

@@ -23,11 +23,9 @@ class Browsers {
   // A new browser, with its process; throws std::runtime_error when its
   // windows or its program file cannot be made.
   Browser &Open(const BrowserSetup &setup);
-  const std::vector<std::unique_ptr<Browser>> &Opened() const { return browsers_; }
 
   qx::host::desktop::Desktop &Desktop() const { return *desktop_; }
   InputService &Input() const { return input_; }
-  ProcessesService &Processes() const { return processes_; }
 
  private:
   qx::host::engine::Engine &engine_;

@@ -20,8 +20,6 @@ class PictureObject : public qx::com::ComObject<qx::com::MultiThreaded, IqxPictu
       : RecordedObject(std::move(recorder), "Picture"),
         picture_(std::make_shared<const qx::host::render::Picture>(std::move(picture))) {}
 
-  const qx::host::render::Picture &Pixels() const noexcept { return *picture_; }
-
   HRESULT STDMETHODCALLTYPE GetSize(IqxPictureSize **size) override;
   // Not recorded: a caller reads every pixel.
   DWORD STDMETHODCALLTYPE GetPixel(LONG x, LONG y) override;

@@ -28,6 +28,8 @@ std::string ArgumentText(HWND window) {
   return text;
 }
 
+std::string ArgumentText(const SecretArgument &) { return kSecretArgumentText; }
+
 std::string ArgumentText(const OLECHAR *text) {
   // Appended in place: GCC 12 finds a false overlap (-Wrestrict) in a chain
   // of operator+ over a literal at -O3.

@@ -18,6 +18,14 @@ std::string ArgumentText(const IUnknown *object);
 // A window by its handle value, "window 0x1A2B".
 std::string ArgumentText(HWND window);
 
+// A text the record must never hold, such as a password typed into a page
+// dialog: recorded as kSecretArgumentText, whatever it is.
+struct SecretArgument {
+  const OLECHAR *text;
+};
+inline constexpr const char *kSecretArgumentText = "(secret)";
+std::string ArgumentText(const SecretArgument &secret);
+
 template <typename... Args>
 std::string ArgumentsText(const Args &...args) {
   std::string text;

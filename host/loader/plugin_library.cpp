@@ -75,6 +75,13 @@ HRESULT PluginLibrary::ListPlugins() {
   return S_OK;
 }
 
+std::vector<qx::com::ComPtr<IrzBasePlugin>> PluginLibrary::InitialisedPlugins() const {
+  std::vector<qx::com::ComPtr<IrzBasePlugin>> initialised;
+  for (const auto &entry : plugins_)
+    if (entry.plugin && SUCCEEDED(entry.initialized)) initialised.push_back(entry.plugin);
+  return initialised;
+}
+
 std::vector<LONG> PluginLibrary::Activate(IUnknown *process, Activation activation) {
   std::vector<LONG> activated;
   for (const auto &entry : plugins_) {

@@ -59,6 +59,9 @@ class PluginLibrary {
   const qx::com::WString &LibraryPath() const noexcept { return path_; }
   const qx::com::WString &RegistratorName() const noexcept { return registratorName_; }
   const std::vector<PluginEntry> &Plugins() const noexcept { return plugins_; }
+  // The plug-ins whose Initialize succeeded, in registrator order: those the
+  // host asks for node builders and activations.
+  std::vector<qx::com::ComPtr<IrzBasePlugin>> InitialisedPlugins() const;
 
   // Asks every initialised plug-in that is an activator whether the process
   // is its application and activates those that say so; answers their

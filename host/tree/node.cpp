@@ -1,5 +1,7 @@
 #include "host/tree/node.h"
 
+#include <algorithm>
+
 #include "host/text/bstr_text.h"
 #include "host/tree/node_enumerator.h"
 #include "host/tree/node_identifiers.h"
@@ -37,6 +39,14 @@ Node &Node::AddChild(ComPtr<Node> child) {
   return *child.Get();
 }
 
+void Node::RemoveChild(Node &child) {
+  auto found = std::find_if(children_.begin(), children_.end(),
+                            [&](const ComPtr<Node> &each) { return each.Get() == &child; });
+  if (found == children_.end()) return;
+  child.parent_ = nullptr;
+  children_.erase(found);
+}
+
 void Node::SetProperty(const GUID &id, qx::com::Variant value) { properties_[id] = std::move(value); }
 
 void Node::AddExtension(const GUID &id, ComPtr<IUnknown> object) { extensions_[id] = std::move(object); }
@@ -50,7 +60,8 @@ void Node::ReleaseAttachments() {
 
 void *Node::FindInterface(REFIID iid) noexcept {
   const bool withheld =
-      (iid == __uuidof(IqxNodeControl) && !enabled_) || (iid == __uuidof(IqxInputTarget) && !inputTarget_) ||
+      (iid == __uuidof(IqxNodeControl) && !enabled_ && !screenRect_) ||
+      (iid == __uuidof(IqxProcessNode) && !fileVersion_) || (iid == __uuidof(IqxInputTarget) && !inputTarget_) ||
       ((iid == __uuidof(IqxNodeWindow) || iid == __uuidof(IqxNodeHostWindow)) && !window_) ||
       (iid == __uuidof(IqxTopLevelNode) && type_ != kTopLevelNodeType) ||
       (iid == __uuidof(IDispatch) && !native_);
@@ -77,8 +88,14 @@ HRESULT Node::GetParent(IUnknown **parent) {
 HRESULT Node::AttachObject(GUID iid, IDispatch *object, BSTR objectType, LONG priority) {
   Record(11, iid, object, objectType, priority);
   QX_RETURN_E_POINTER_IF_NULL(object);
-  attachments_.push_back({iid, object, TextOf(objectType), priority});
+  auto place = std::find_if(attachments_.begin(), attachments_.end(),
+                            [&](const Attachment &each) { return each.priority < priority; });
+  attachments_.insert(place, {iid, object, TextOf(objectType), priority});
   return S_OK;
+}
+
+ComPtr<IDispatch> Node::TestObject() const {
+  return attachments_.empty() ? nullptr : attachments_.front().object;
 }
 
 HRESULT Node::GetNativeObject(GUID type, IDispatch **object) {

@@ -1,8 +1,9 @@
 // A node of the object tree. Besides the node interface and its key (as an
 // IrzKeyItem) it answers, when the fixture gives it the matching facet, the
-// enabled state, named extensions, input preparation, its window (under two
-// interfaces), the lookup by window of a top-level node and IDispatch, which
-// reaches its native element.
+// control side (an enabled state or a place on the screen), named
+// extensions, input preparation, its window (under two interfaces), the
+// lookup by window of a top-level node, the file version of a process node
+// and IDispatch, which reaches its native element.
 #pragma once
 #include <functional>
 #include <map>
@@ -13,7 +14,7 @@
 #include "host/text/guid_text.h"
 #include "host_input_impl.h"
 #include "host_tree_impl.h"
-#include "host_windows.h"
+#include "host_windows_impl.h"
 #include "qxregistrator.h"
 #include "qxcom/object.h"
 #include "qxcom/variant.h"
@@ -48,7 +49,7 @@ struct Attachment {
 class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>, IqxNodeControlImpl<Node>,
                                        IqxNodeExtensionsImpl<Node>, IqxInputTargetImpl<Node>,
                                        IqxNodeWindowImpl<Node>, IqxTopLevelNodeImpl<Node>,
-                                       IqxNodeHostWindowImpl<Node>, IDispatch>,
+                                       IqxNodeHostWindowImpl<Node>, IqxProcessNodeImpl<Node>, IDispatch>,
              public RecordedObject {
  public:
   Node(std::shared_ptr<CallRecorder> recorder, std::string name, const GUID &key, const GUID &type);
@@ -63,6 +64,8 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   Node *FindByWindow(HWND window);
 
   Node &AddChild(qx::com::ComPtr<Node> child);
+  // The child leaves the tree; whoever still holds it sees no parent.
+  void RemoveChild(Node &child);
   void SetProperty(const GUID &id, qx::com::Variant value);
   // Objects by GUID: native objects by open-application type, control
   // extensions.
@@ -70,7 +73,8 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   void AddNamedExtension(qx::com::WStringView name, qx::com::ComPtr<IDispatch> object);
   // The element behind the node; without one the node answers no IDispatch.
   void SetNative(qx::com::ComPtr<IDispatch> native);
-  // Without a state the node answers no enabled-state interface.
+  // The control side is answered once the node has an enabled state or a
+  // place on the screen; without a state it answers enabled.
   void SetEnabled(std::optional<bool> enabled);
   void SetInputTarget(bool target);
   // A failed preparation sets this error description.
@@ -80,10 +84,21 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   // The element's place on the screen, and where pictures of it come from
   // (x, y, width, height relative to the element; -1 for the whole).
   using CaptureSource = std::function<HRESULT(LONG x, LONG y, LONG width, LONG height, IqxPicture **picture)>;
-  void SetScreenRect(const RECT &rect) { screenRect_ = rect; }
+  // The place is asked for at each read, as an element moves with its view.
+  using ScreenRectSource = std::function<RECT()>;
+  void SetScreenRect(const RECT &rect) {
+    screenRect_ = [rect] { return rect; };
+  }
+  void SetScreenRectSource(ScreenRectSource source) { screenRect_ = std::move(source); }
   void SetCaptureSource(CaptureSource source) { captureSource_ = std::move(source); }
+  // A process node answers its main file's version.
+  void SetFileVersion(qx::com::ComPtr<IqxFileVersion> version) { fileVersion_ = std::move(version); }
 
+  // Highest priority first; of equal priorities the earlier attached first.
   const std::vector<Attachment> &Attachments() const noexcept { return attachments_; }
+  // What a test or a script uses of the node: the attached object of the
+  // highest priority; empty when nothing is attached.
+  qx::com::ComPtr<IDispatch> TestObject() const;
   // Drops the test objects attached here and below, before their library
   // unloads.
   void ReleaseAttachments();
@@ -104,6 +119,7 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   HRESULT STDMETHODCALLTYPE GetWidth(LONG *width) override;
   HRESULT STDMETHODCALLTYPE GetHeight(LONG *height) override;
   HRESULT STDMETHODCALLTYPE GetEnabled(VARIANT_BOOL *enabled) override;
+  HRESULT STDMETHODCALLTYPE CaptureElement(IqxPicture **picture) override;
   HRESULT STDMETHODCALLTYPE Capture(LONG x, LONG y, LONG width, LONG height, LONG flags,
                                     IqxPicture **picture) override;
   // IqxNodeExtensions
@@ -117,6 +133,8 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   HRESULT STDMETHODCALLTYPE GetHostWindow(HWND *window) override;
   // IqxTopLevelNode
   HRESULT STDMETHODCALLTYPE FindNodeByWindow(HWND window, IUnknown **node) override;
+  // IqxProcessNode
+  HRESULT STDMETHODCALLTYPE GetFileVersion(IqxFileVersion **version) override;
   // IDispatch, forwarded to the native element
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override;
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo **info) override;
@@ -129,6 +147,8 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   void *FindInterface(REFIID iid) noexcept override;
 
  private:
+  RECT ScreenRect() const { return screenRect_ ? screenRect_() : RECT{}; }
+
   std::string name_;
   GUID key_;
   GUID type_;
@@ -143,8 +163,9 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   std::optional<qx::com::WString> inputFailure_;
   int inputPreparations_ = 0;
   std::optional<HWND> window_;
-  RECT screenRect_{};
+  ScreenRectSource screenRect_;
   CaptureSource captureSource_;
+  qx::com::ComPtr<IqxFileVersion> fileVersion_;
   std::vector<Attachment> attachments_;
   NodeKeyItem keyItem_{this};
 };

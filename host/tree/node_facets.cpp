@@ -1,5 +1,6 @@
-// The optional interfaces of a node: enabled state, named extensions, input
-// preparation, window and the top-level lookup by window.
+// The optional interfaces of a node: the control side, named extensions,
+// input preparation, window, the top-level lookup by window and a process's
+// file version.
 #include <algorithm>
 
 #include "host/com/error_info.h"
@@ -36,29 +37,38 @@ void Node::SetWindow(std::optional<HWND> window) { window_ = window; }
 HRESULT Node::GetScreenLeft(LONG *left) {
   Record(10);
   QX_RETURN_E_POINTER_IF_NULL(left);
-  *left = screenRect_.left;
+  *left = ScreenRect().left;
   return S_OK;
 }
 
 HRESULT Node::GetScreenTop(LONG *top) {
   Record(11);
   QX_RETURN_E_POINTER_IF_NULL(top);
-  *top = screenRect_.top;
+  *top = ScreenRect().top;
   return S_OK;
 }
 
 HRESULT Node::GetWidth(LONG *width) {
   Record(12);
   QX_RETURN_E_POINTER_IF_NULL(width);
-  *width = screenRect_.right - screenRect_.left;
+  const RECT rect = ScreenRect();
+  *width = rect.right - rect.left;
   return S_OK;
 }
 
 HRESULT Node::GetHeight(LONG *height) {
   Record(13);
   QX_RETURN_E_POINTER_IF_NULL(height);
-  *height = screenRect_.bottom - screenRect_.top;
+  const RECT rect = ScreenRect();
+  *height = rect.bottom - rect.top;
   return S_OK;
+}
+
+HRESULT Node::CaptureElement(IqxPicture **picture) {
+  Record(15);
+  QX_RETURN_E_POINTER_IF_NULL(picture);
+  *picture = nullptr;
+  return captureSource_ ? captureSource_(0, 0, -1, -1, picture) : E_FAIL;
 }
 
 HRESULT Node::Capture(LONG x, LONG y, LONG width, LONG height, LONG flags, IqxPicture **picture) {
@@ -113,6 +123,12 @@ HRESULT Node::GetHostWindow(HWND *window) {
   QX_RETURN_E_POINTER_IF_NULL(window);
   *window = window_.value_or(nullptr);
   return S_OK;
+}
+
+HRESULT Node::GetFileVersion(IqxFileVersion **version) {
+  RecordAs("ProcessNode", 19);
+  QX_RETURN_E_POINTER_IF_NULL(version);
+  return fileVersion_.CopyTo(version);
 }
 
 HRESULT Node::FindNodeByWindow(HWND window, IUnknown **node) {

@@ -36,6 +36,8 @@ TEST(ArgumentText, EachKindOfArgumentReadsAsText) {
       {ArgumentText(Variant::Text(OLESTR("caf\u00e9"))), "\"caf\xc3\xa9\""},
       {ArgumentText(byReference), "\"inner\""},
       {ArgumentsText(LONG{1}, true, Variant()), "1, true, empty"},
+      {ArgumentsText(OLESTR("Text"), SecretArgument{OLESTR("hunter2")}), "\"Text\", (secret)"},
+      {ArgumentText(SecretArgument{nullptr}), "(secret)"},
   };
   SysFreeString(text);
   for (const auto &c : cases) EXPECT_EQ(c.expected, c.text);

@@ -5,6 +5,7 @@
 #include "host/com/error_info.h"
 #include "host/loader/plugin_library.h"
 #include "host/loader/product_folder.h"
+#include "host/text/guid_text.h"
 #include "qxcom/utf8.h"
 #include "host_test.h"
 
@@ -61,6 +62,23 @@ TEST_F(PluginLibraryTest, LoadsEveryPlugInAndUnloadsWithTheModuleLockAtZero) {
 #endif
   EXPECT_TRUE(report.freed);
   EXPECT_TRUE(library.Plugins().empty());
+}
+
+TEST_F(PluginLibraryTest, TheInitialisedPlugInsAreThoseWithAClassWhoseInitializeSucceeded) {
+  PluginLibrary library(host());
+  ASSERT_EQ(S_OK, library.Load(WindowsPathOf(QX_PRODUCT_DIR)));
+  std::vector<std::string> expected, listed;
+  for (const auto &entry : library.Plugins())
+    if (entry.plugin && entry.initialized == S_OK) expected.push_back(GuidText(entry.key));
+  for (const auto &plugin : library.InitialisedPlugins()) {
+    GUID key{};
+    plugin->GetKey(&key);
+    listed.push_back(GuidText(key));
+  }
+  EXPECT_EQ(expected, listed);
+  EXPECT_THAT(listed, ::testing::Contains("{28DCA61D-BA37-4E2B-ADB4-A643925CAFAF}")) << "Chrome Support";
+  library.Unload();
+  EXPECT_TRUE(library.InitialisedPlugins().empty());
 }
 
 TEST_F(PluginLibraryTest, AProductFolderWithoutTheLibraryLoadsNothing) {

@@ -15,6 +15,7 @@
 #include "host_root.h"
 #include "host_syntax.h"
 #include "host_tree.h"
+#include "host_windows.h"
 
 namespace {
 
@@ -60,7 +61,16 @@ const SlotCase kSlots[] = {
     QX_SLOT(IqxNode, GetProperty, 32),
     QX_SLOT(IqxNodeEnumerator, HasMore, 4),
     QX_SLOT(IqxNodeEnumerator, Next, 6),
+    QX_SLOT(IqxNodeControl, GetScreenLeft, 10),
+    QX_SLOT(IqxNodeControl, GetScreenTop, 11),
+    QX_SLOT(IqxNodeControl, GetWidth, 12),
+    QX_SLOT(IqxNodeControl, GetHeight, 13),
     QX_SLOT(IqxNodeControl, GetEnabled, 14),
+    QX_SLOT(IqxNodeControl, CaptureElement, 15),
+    QX_SLOT(IqxNodeControl, Capture, 16),
+    QX_SLOT(IqxProcessNode, GetFileVersion, 19),
+    QX_SLOT(IqxFileVersion, GetMajorVersion, 7),
+    QX_SLOT(IqxNativeWindowObject, GetWindow, 19),
     QX_SLOT(IqxMouseActions, Click, 7),
     QX_SLOT(IqxNodeExtensions, FindExtension, 11),
     QX_SLOT(IqxNodeExtension, GetDispatch, 15),

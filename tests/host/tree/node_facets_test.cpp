@@ -65,6 +65,41 @@ TEST_F(NodeFacetsTest, EnabledStateIsTheOneGiven) {
   }
 }
 
+TEST_F(NodeFacetsTest, TheControlSideOfANodeOnTheScreenAnswersEnabledWithoutAState) {
+  Node &node = host().AddNode({.name = "element"});
+  RECT place{10, 20, 110, 45};
+  node.SetScreenRectSource([&place] { return place; });
+  std::vector<std::vector<LONG>> captures;
+  node.SetCaptureSource([&](LONG x, LONG y, LONG width, LONG height, IqxPicture **picture) {
+    captures.push_back({x, y, width, height});
+    *picture = nullptr;
+    return S_OK;
+  });
+  auto control = ComPtr<IqxNode>(&node).Query<IqxNodeControl>();
+  ASSERT_TRUE(control) << "answered with no enabled state set";
+  VARIANT_BOOL enabled = VARIANT_FALSE;
+  EXPECT_EQ(S_OK, control->GetEnabled(&enabled));
+  EXPECT_EQ(VARIANT_TRUE, enabled);
+
+  auto placeRead = [&] {
+    std::vector<LONG> read(4, -7);
+    control->GetScreenLeft(&read[0]);
+    control->GetScreenTop(&read[1]);
+    control->GetWidth(&read[2]);
+    control->GetHeight(&read[3]);
+    return read;
+  };
+  EXPECT_EQ((std::vector<LONG>{10, 20, 100, 25}), placeRead());
+  place = {15, 5, 35, 25};
+  EXPECT_EQ((std::vector<LONG>{15, 5, 20, 20}), placeRead()) << "the place is read again at each call";
+
+  IqxPicture *picture = nullptr;
+  EXPECT_EQ(S_OK, control->CaptureElement(&picture));
+  EXPECT_EQ(S_OK, control->Capture(2, 3, 4, 5, 0, &picture));
+  EXPECT_EQ((std::vector<std::vector<LONG>>{{0, 0, -1, -1}, {2, 3, 4, 5}}), captures)
+      << "slot 15 captures the whole element";
+}
+
 TEST_F(NodeFacetsTest, NamedExtensionsAreFoundWhateverTheCaseOfTheirGuidText) {
   Node &node = host().AddNode({.name = "list"});
   auto object = qx::com::MakeObject<FakeElement>(OLESTR("extension"));

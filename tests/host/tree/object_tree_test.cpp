@@ -169,5 +169,39 @@ TEST_F(ObjectTreeTest, AttachmentsKeepEveryArgumentUntilReleased) {
   EXPECT_EQ(1u, testObject->Release()) << "the host still holds the test object";
 }
 
+TEST_F(ObjectTreeTest, AttachmentsReadBackHighestPriorityFirstWhateverTheOrderTheyCameIn) {
+  // Each case attaches objects named by their priority; "100b" comes after
+  // an equal "100" and stays after it.
+  const std::vector<std::pair<const OLECHAR *, LONG>> arrivals[] = {
+      {{OLESTR("100"), 100}, {OLESTR("3000"), 3000}, {OLESTR("300"), 300}, {OLESTR("100b"), 100}},
+      {{OLESTR("3000"), 3000}, {OLESTR("300"), 300}, {OLESTR("100"), 100}, {OLESTR("100b"), 100}},
+      {{OLESTR("100"), 100}, {OLESTR("100b"), 100}, {OLESTR("300"), 300}, {OLESTR("3000"), 3000}},
+  };
+  const qx::com::WString expected[] = {OLESTR("3000"), OLESTR("300"), OLESTR("100"), OLESTR("100b")};
+  for (const auto &arrival : arrivals) {
+    Node &node = host().AddNode({.name = "element"});
+    EXPECT_FALSE(node.TestObject()) << "nothing attached yet";
+    ComPtr<IDispatch> highest;
+    for (const auto &[name, priority] : arrival) {
+      auto object = qx::com::MakeObject<FakeElement>(name);
+      if (priority == 3000) highest = object.Query<IDispatch>();
+      ASSERT_EQ(S_OK, ComPtr<IqxNode>(&node)->AttachObject(__uuidof(IqxControlButton), object.Get(),
+                                                          Bstr(name).Get(), priority));
+    }
+    std::vector<qx::com::WString> order;
+    for (const auto &attachment : node.Attachments()) order.push_back(attachment.objectType);
+    EXPECT_THAT(order, ::testing::ElementsAreArray(expected));
+    EXPECT_EQ(highest, node.TestObject()) << "the test object is the one of the highest priority";
+  }
+}
+
+TEST_F(ObjectTreeTest, ARemovedChildLeavesTheTree) {
+  ComPtr<IqxNode> button = NodeOf(kButtonKey);
+  page_->RemoveChild(*button_);
+  EXPECT_EQ(nullptr, host().Tree().FindNode(kButtonKey));
+  ComPtr<IUnknown> parent;
+  EXPECT_EQ(S_FALSE, button->GetParent(parent.ReleaseAndGetAddressOf()));
+}
+
 }  // namespace
 }  // namespace qx::host::testing

@@ -1,0 +1,213 @@
+#include "host/webnodes/page_nodes.h"
+
+#include <new>
+
+#include "host/webnodes/browser_type.h"
+#include "host/webnodes/dispatch_read.h"
+#include "host/webnodes/element_extension.h"
+#include "host/webnodes/native_window_object.h"
+#include "qxcom/utf8.h"
+
+namespace qx::host::webnodes {
+namespace {
+
+using engine::ElementId;
+using qx::com::ComPtr;
+using qx::com::WString;
+
+template <typename T, typename... Args>
+ComPtr<T> Make(Args &&...args) {
+  auto made = qx::com::MakeObject<T>(std::forward<Args>(args)...);
+  if (!made) throw std::bad_alloc();
+  return made;
+}
+
+// Tag names come in upper case, as browsers answer them.
+std::string LowerAscii(const WString &text) {
+  std::string lower = qx::com::ToUtf8(text);
+  for (char &c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// Enabled unless the element says it is disabled; no state for an element
+// that has no such member.
+std::optional<bool> EnabledStateOf(IDispatch *element) {
+  auto disabled = ReadMember(element, OLESTR("disabled"));
+  if (!disabled || disabled->vt != VT_BOOL) return std::nullopt;
+  return disabled->boolVal == VARIANT_FALSE;
+}
+
+RECT AsRect(const std::optional<engine::Rect> &rect) {
+  return rect ? RECT{rect->left, rect->top, rect->right, rect->bottom} : RECT{};
+}
+
+}  // namespace
+
+PageNodes::PageNodes(Host &host, Node &processNode, engine::Page &page, PageNodesSetup setup)
+    : host_(host),
+      processNode_(processNode),
+      shownPage_(page),
+      setup_(std::move(setup)),
+      link_(std::make_shared<PageLink>(page)) {
+  try {
+    Build();
+  } catch (...) {
+    // Nothing of a page half built stays in the tree.
+    if (window_) processNode_.RemoveChild(*window_.Get());
+    throw;
+  }
+  shownPage_.AddObserver(*this);
+}
+
+PageNodes::~PageNodes() {
+  shownPage_.RemoveObserver(*this);
+  link_->Cut();
+  processNode_.RemoveChild(*window_.Get());
+}
+
+Node *PageNodes::ElementNode(ElementId element) const {
+  auto found = elements_.find(element);
+  return found == elements_.end() ? nullptr : found->second.Get();
+}
+
+NodeBuilders PageNodes::Builders() const {
+  return setup_.plugins ? GatherNodeBuilders(setup_.plugins()) : NodeBuilders{};
+}
+
+void PageNodes::Build() {
+  const GUID &type = OpenAppTypeOf(setup_.flavour);
+  const HWND topLevel = setup_.windows.topLevel, view = setup_.windows.view;
+  window_ = ComPtr<Node>(&host_.AddNode({.name = setup_.name + " window",
+                                         .key = keys_.Key(NodeKind::kWindow),
+                                         .type = kBrowserWindowNodeType,
+                                         .parent = &processNode_,
+                                         .step = SyntaxStep{OLESTR("BrowserWindow"), {LONG{0}}}}));
+  window_->SetWindow(topLevel);
+  window_->SetInputTarget(true);
+  window_->AddExtension(
+      __uuidof(IqxNativeWindowObject),
+      Make<NativeWindowObject>(host_.Recorder(), window_->Name(), topLevel).Query<IUnknown>());
+
+  page_ = ComPtr<Node>(&host_.AddNode({.name = setup_.name,
+                                       .key = keys_.Key(NodeKind::kPage),
+                                       .type = kPageNodeType,
+                                       .parent = window_.Get(),
+                                       .step = SyntaxStep{OLESTR("Page"), {LONG{0}}},
+                                       .native = shownPage_.Document(),
+                                       .nativeType = type}));
+  page_->SetWindow(view);
+  page_->AddExtension(__uuidof(IqxNativeWindowObject),
+                      Make<NativeWindowObject>(host_.Recorder(), page_->Name(), view).Query<IUnknown>());
+
+  // Parents come before their children, in the page's order, which is the
+  // order the builders are offered the nodes in.
+  std::vector<Node *> inPageOrder;
+  for (const auto &entry : shownPage_.Elements()) {
+    Node *parent = entry.parent == engine::kNoElement ? page_.Get() : ElementNode(entry.parent);
+    Node &node = AddElementNode(parent ? *parent : *page_.Get(), entry);
+    elements_[entry.id] = ComPtr<Node>(&node);
+    inPageOrder.push_back(&node);
+  }
+
+  const NodeBuilders builders = Builders();
+  for (Node *node : inPageOrder) OfferNode(builders, *node);
+  if (shownPage_.Dialog()) ShowDialog();
+}
+
+Node &PageNodes::AddElementNode(Node &parent, const engine::ElementEntry &entry) {
+  IDispatch *element = entry.object.Get();
+  const WString id = ReadText(element, OLESTR("id"));
+  const std::string name = setup_.name + " " + LowerAscii(ReadText(element, OLESTR("tagName"))) +
+                           (id.empty() ? "[" + std::to_string(entry.id) + "]" : "#" + qx::com::ToUtf8(id));
+  const SyntaxArgument identifier = id.empty() ? SyntaxArgument{LONG{entry.id}} : SyntaxArgument{id};
+  Node &node = host_.AddNode({.name = name,
+                              .key = keys_.Key(NodeKind::kElement, entry.id),
+                              .type = kElementNodeType,
+                              .parent = &parent,
+                              .step = SyntaxStep{OLESTR("Element"), {identifier}},
+                              .native = entry.object,
+                              .nativeType = OpenAppTypeOf(setup_.flavour)});
+  node.SetWindow(setup_.windows.view);
+  node.SetEnabled(EnabledStateOf(element));
+  const ElementId elementId = entry.id;
+  node.SetScreenRectSource([link = link_, elementId] { return AsRect(link->ScreenRect(elementId)); });
+  node.SetCaptureSource([link = link_, elementId, capture = setup_.capture](
+                            LONG x, LONG y, LONG width, LONG height, IqxPicture **picture) -> HRESULT {
+    engine::Page *page = link->Live();
+    if (!page) return RPC_E_DISCONNECTED;
+    const auto box = page->ElementRect(elementId);
+    if (!capture || !box) return E_FAIL;
+    const engine::Rect area{box->left + x, box->top + y, width < 0 ? box->right : box->left + x + width,
+                            height < 0 ? box->bottom : box->top + y + height};
+    return area.Empty() ? E_INVALIDARG : capture(area, picture);
+  });
+  node.AddNamedExtension(
+      ExtensionNameOf(setup_.flavour),
+      Make<ElementExtension>(host_.Recorder(), name, setup_.flavour, link_, entry.id).Query<IDispatch>());
+  if (setup_.control)
+    if (auto control = setup_.control(entry.id)) node.AddExtension(kPrimaryControlExtension, control);
+  return node;
+}
+
+void PageNodes::ShowDialog() {
+  const engine::PageDialog *shown = shownPage_.Dialog();
+  if (!shown) return;
+  const unsigned dialog = link_->DialogShown();
+  const GUID &type = OpenAppTypeOf(setup_.flavour);
+  const std::string name = setup_.name + " dialog";
+  dialog_ =
+      ComPtr<Node>(&host_.AddNode({.name = name,
+                                   .key = keys_.Key(NodeKind::kDialog, static_cast<ElementId>(dialog)),
+                                   .type = kDialogNodeType,
+                                   .parent = window_.Get(),
+                                   .step = SyntaxStep{OLESTR("Dialog"), {WString(KindName(shown->kind))}}}));
+  dialog_->AddExtension(
+      type, Make<DialogObject>(host_.Recorder(), name, link_, dialog, setup_.dialogStyle).Query<IUnknown>());
+  ElementId place = 0;
+  for (DialogField field : FieldsOf(shown->kind)) {
+    const std::string boxName = name + " " + qx::com::ToUtf8(FieldName(field));
+    Node &box = host_.AddNode({.name = boxName,
+                               .key = keys_.Key(NodeKind::kDialogTextBox, place++),
+                               .type = kDialogTextBoxNodeType,
+                               .parent = dialog_.Get(),
+                               .step = SyntaxStep{OLESTR("TextBox"), {WString(FieldName(field))}}});
+    box.AddExtension(type, Make<DialogTextBox>(host_.Recorder(), boxName, field).Query<IUnknown>());
+    box.AddExtension(qx::contract::kDialogTextBoxType,
+                     Make<DialogText>(host_.Recorder(), boxName, link_, dialog, field).Query<IUnknown>());
+  }
+  OfferNode(Builders(), *dialog_.Get());
+}
+
+void PageNodes::HideDialog() {
+  if (!dialog_) return;
+  window_->RemoveChild(*dialog_.Get());
+  dialog_.Reset();
+}
+
+void PageNodes::RefreshEnabledStates() {
+  for (const auto &entry : shownPage_.Elements())
+    if (Node *node = ElementNode(entry.id)) node->SetEnabled(EnabledStateOf(entry.object.Get()));
+}
+
+void PageNodes::DialogOpened() {
+  HideDialog();
+  try {
+    ShowDialog();
+  } catch (const std::bad_alloc &) {
+    // The page goes on without the dialog's nodes.
+    HideDialog();
+  }
+}
+
+void PageNodes::DialogClosed() { HideDialog(); }
+
+// The element nodes stay, answering as a page that went away; a dialog goes
+// with its page.
+void PageNodes::Unloaded(const qx::com::WString &) { HideDialog(); }
+
+void PageNodes::ContentChanged() {
+  if (link_->Live()) RefreshEnabledStates();
+}
+
+}  // namespace qx::host::webnodes

@@ -1,0 +1,66 @@
+#include "host/browsers/browser.h"
+
+#include <algorithm>
+
+namespace qx::host::browsers {
+
+using qx::host::engine::Page;
+
+template <typename Notice>
+void Browser::Tell(Notice notice) {
+  const std::vector<BrowserObserver *> observers = observers_;  // one may leave while told
+  for (BrowserObserver *observer : observers)
+    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) notice(*observer);
+}
+
+Browser::Browser(const BrowserSetup &setup, DWORD processId, ProcessObject &process,
+                 qx::host::engine::Engine &engine, std::shared_ptr<qx::host::desktop::Desktop> desktop)
+    : kind_(setup.kind),
+      majorVersion_(setup.majorVersion ? setup.majorVersion : ProfileOf(setup.kind).defaultMajorVersion),
+      delays_(setup.delays),
+      processId_(processId),
+      process_(process),
+      engine_(engine),
+      windows_(std::move(desktop),
+               {ProfileOf(setup.kind).flavour, processId, ProfileOf(setup.kind).title, setup.frame}) {}
+
+Browser::~Browser() {
+  if (page_) Tell([this](BrowserObserver &o) { o.PageClosing(*this); });
+  windows_.Show(nullptr);
+  if (page_) page_->RemoveObserver(*this);
+}
+
+qx::host::engine::PageOptions Browser::Options() const {
+  qx::host::engine::PageOptions options;
+  options.flavour = ProfileOf(kind_).flavour;
+  options.delays = delays_;
+  return options;
+}
+
+Page &Browser::Load(const std::filesystem::path &file) { return Show(engine_.LoadFile(file, Options())); }
+
+Page &Browser::LoadHtml(std::string_view utf8) { return Show(engine_.LoadHtml(utf8, Options())); }
+
+Page &Browser::Show(std::unique_ptr<Page> page) {
+  if (page_) {
+    Tell([this](BrowserObserver &o) { o.PageClosing(*this); });
+    page_->RemoveObserver(*this);
+  }
+  windows_.Show(page.get());
+  page_ = std::move(page);
+  page_->AddObserver(*this);
+  Tell([this](BrowserObserver &o) { o.PageLoaded(*this); });
+  return *page_;
+}
+
+void Browser::RemoveObserver(BrowserObserver &observer) { std::erase(observers_, &observer); }
+
+void Browser::Unloaded(const qx::com::WString &) {
+  Tell([this](BrowserObserver &o) { o.PageUnloaded(*this); });
+}
+
+void Browser::ContentChanged() {
+  Tell([this](BrowserObserver &o) { o.PageChanged(*this); });
+}
+
+}  // namespace qx::host::browsers

@@ -1,0 +1,50 @@
+#include "host/browsers/browser_nodes.h"
+
+#include "host/desktop/desktop.h"
+#include "host/desktop/picture_object.h"
+#include "host/webnodes/process_node.h"
+
+namespace qx::host::browsers {
+namespace {
+
+webnodes::VersionNumber VersionOf(const Browser &browser) {
+  const BrowserProfile &profile = ProfileOf(browser.Kind());
+  return {static_cast<WORD>(browser.MajorVersion()), profile.minor, profile.build, profile.patch};
+}
+
+}  // namespace
+
+BrowserNodes::BrowserNodes(Host &host, Browser &browser, webnodes::PluginSource plugins)
+    : host_(host),
+      browser_(browser),
+      plugins_(std::move(plugins)),
+      processNode_(webnodes::AddBrowserProcessNode(host, browser.Process(), VersionOf(browser))) {
+  Build();
+  browser_.AddObserver(*this);
+}
+
+BrowserNodes::~BrowserNodes() {
+  browser_.RemoveObserver(*this);
+  pageNodes_.reset();
+  host_.Tree().Root().RemoveChild(processNode_);
+}
+
+void BrowserNodes::Build() {
+  pageNodes_.reset();
+  engine::Page *page = browser_.CurrentPage();
+  if (!page) return;
+  webnodes::PageNodesSetup setup;
+  setup.flavour = ProfileOf(browser_.Kind()).flavour;
+  setup.windows = {browser_.TopWindow(), browser_.PageView()};
+  setup.plugins = plugins_;
+  // Pictures of elements in the system's colours, as the screen shows them.
+  setup.capture = [page, recorder = host_.Recorder()](const engine::Rect &area, IqxPicture **picture) {
+    if (!picture) return E_POINTER;
+    *picture =
+        desktop::MakePictureObject(recorder, page->Capture(area, desktop::Desktop::SystemColours())).Detach();
+    return S_OK;
+  };
+  pageNodes_ = std::make_unique<webnodes::PageNodes>(host_, processNode_, *page, std::move(setup));
+}
+
+}  // namespace qx::host::browsers

@@ -1,0 +1,63 @@
+#include "host/desktop/desktop_input.h"
+
+namespace qx::host::desktop {
+
+using qx::host::engine::MouseInput;
+
+namespace {
+
+constexpr LONG kWheelNotch = 120;
+
+qx::host::engine::MouseButton EngineButton(MouseButton button) {
+  switch (button) {
+    case MouseButton::kRight:
+      return qx::host::engine::MouseButton::kRight;
+    case MouseButton::kMiddle:
+      return qx::host::engine::MouseButton::kMiddle;
+    case MouseButton::kLeft:
+      break;
+  }
+  return qx::host::engine::MouseButton::kLeft;
+}
+
+}  // namespace
+
+HWND DesktopInput::Target(HWND window, InputPoint point, POINT *inTarget) const {
+  RECT from{};
+  if (!GetWindowRect(window, &from)) return nullptr;
+  const POINT screen{from.left + point.x, from.top + point.y};
+  const HWND target = desktop_->WindowAt(screen);
+  RECT to{};
+  if (!target || !GetWindowRect(target, &to)) return nullptr;
+  *inTarget = {screen.x - to.left, screen.y - to.top};
+  return target;
+}
+
+void DesktopInput::Click(const ClickInput &click) {
+  POINT at{};
+  const HWND target = Target(click.window, click.point, &at);
+  WindowContent *content = desktop_->ContentOf(target);
+  if (!content) return;
+  if (const HWND keys = content->KeyWindow()) desktop_->SetKeyWindow(keys);
+  MouseInput input;
+  input.at = {at.x, at.y};
+  input.button = EngineButton(click.button);
+  input.doubleClick = click.doubleClick;
+  input.modifiers.shift = (click.shift & kShiftKey) != 0;
+  input.modifiers.control = (click.shift & kControlKey) != 0;
+  content->Click(input);
+}
+
+void DesktopInput::Wheel(const WheelInput &wheel) {
+  POINT at{};
+  WindowContent *content = desktop_->ContentOf(Target(wheel.window, wheel.point, &at));
+  if (!content || wheel.delta == 0) return;
+  const LONG notches = wheel.delta % kWheelNotch == 0 ? wheel.delta / kWheelNotch : wheel.delta;
+  content->Wheel(at, static_cast<int>(notches));
+}
+
+void DesktopInput::Keys(const std::vector<KeyStroke> &keys) {
+  if (WindowContent *content = desktop_->ContentOf(desktop_->KeyWindow())) content->Keys(keys);
+}
+
+}  // namespace qx::host::desktop

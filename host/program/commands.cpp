@@ -31,7 +31,7 @@ int RunCommand(int count, char **arguments) {
     ++arguments;
   }
   if (count > 1) {
-    std::fprintf(stderr, "%s", UsageText());
+    std::fprintf(stderr, "usage: qxhost [plugins] [product folder]\n");
     return 2;
   }
   return ListPlugins(count == 1 ? std::optional<std::filesystem::path>(arguments[0]) : std::nullopt);

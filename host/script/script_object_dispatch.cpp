@@ -97,7 +97,14 @@ HRESULT ScriptObjectDispatch::GetIDsOfNames(REFIID, LPOLESTR *names, UINT count,
   duk_context *context = link_->context;
   if (!context) return RPC_E_DISCONNECTED;
   for (UINT i = 1; i < count; ++i) ids[i] = DISPID_UNKNOWN;  // a script function's parameters have no names
-  const qx::com::WString name = names[0] ? names[0] : OLESTR("");
+  try {
+    return LookUp(context, names[0] ? names[0] : OLESTR(""), count, ids);
+  } catch (...) {
+    return E_OUTOFMEMORY;  // the texts are all this allocates
+  }
+}
+
+HRESULT ScriptObjectDispatch::LookUp(duk_context *context, const qx::com::WString &name, UINT count, DISPID *ids) {
   if (!Push(context)) return RPC_E_DISCONNECTED;
   const std::string key = ToScriptText(name);
   duk_push_lstring(context, key.data(), key.size());
@@ -127,7 +134,14 @@ HRESULT ScriptObjectDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPA
   const DISPPARAMS &given = params ? *params : none;
   if (given.cArgs && !given.rgvarg) return E_INVALIDARG;
   const duk_idx_t top = duk_get_top(context);
-  const HRESULT hr = InvokeOnStack(context, id, flags, given, result, exception, argumentError);
+  HRESULT hr = E_UNEXPECTED;
+  try {
+    hr = InvokeOnStack(context, id, flags, given, result, exception, argumentError);
+  } catch (const std::bad_alloc &) {
+    hr = E_OUTOFMEMORY;  // no exception crosses the interface
+  } catch (...) {
+    hr = E_UNEXPECTED;
+  }
   duk_set_top(context, top);
   return hr;
 }

@@ -38,6 +38,7 @@ class ScriptObjectDispatch
                                    EXCEPINFO *exception, UINT *argumentError) override;
 
  private:
+  HRESULT LookUp(duk_context *context, const qx::com::WString &name, UINT count, DISPID *ids);
   HRESULT InvokeOnStack(duk_context *context, DISPID id, WORD flags, const DISPPARAMS &params, VARIANT *result,
                         EXCEPINFO *exception, UINT *argumentError);
 

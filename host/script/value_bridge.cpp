@@ -18,6 +18,19 @@ constexpr double kLargestExactInteger = 9007199254740992.0;  // 2^53
 
 std::string TypeText(VARTYPE type) { return "automation type " + std::to_string(type); }
 
+// Element types whose value fits the VARIANT's value field; a DECIMAL or a
+// record element would not.
+bool HoldsElementsOf(VARTYPE type) {
+  switch (type) {
+    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_I8: case VT_UI8:
+    case VT_INT: case VT_UINT: case VT_R4: case VT_R8: case VT_CY: case VT_DATE: case VT_BSTR:
+    case VT_DISPATCH: case VT_UNKNOWN: case VT_ERROR: case VT_BOOL: case VT_VARIANT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::optional<std::string> PushArray(duk_context *context, SAFEARRAY *array, VARTYPE type,
                                      const std::string &path) {
   if (!array) {
@@ -30,7 +43,8 @@ std::optional<std::string> PushArray(duk_context *context, SAFEARRAY *array, VAR
   if (FAILED(SafeArrayGetLBound(array, 1, &lower)) || FAILED(SafeArrayGetUBound(array, 1, &upper)))
     return "the bounds of an array cannot be read";
   if (upper - lower >= 1 << 24) return "an array of more than 16777216 elements cannot be given to a script";
-  VARTYPE elementType = type & VT_TYPEMASK;
+  const VARTYPE elementType = type & VT_TYPEMASK;
+  if (!HoldsElementsOf(elementType)) return "an array of " + TypeText(elementType) + " cannot be given to a script";
   const duk_idx_t result = duk_push_array(context);
   for (LONG index = lower; index <= upper; ++index) {
     Variant element;

@@ -122,13 +122,17 @@ TEST_F(Bridge, WhatCannotCrossIsAFailureNotACrash) {
   Variant square;
   square.vt = VT_ARRAY | VT_I4;
   square.parray = SafeArrayCreate(VT_I4, 2, bounds);
+  Variant decimals;
+  decimals.vt = VT_ARRAY | VT_DECIMAL;
+  decimals.parray = SafeArrayCreateVector(VT_DECIMAL, 0, 2);
   Variant huge = Typed(VT_UI8, -1);
   Variant strange = Typed(0x7FF, 0);
   Variant unknownObject;
   unknownObject.vt = VT_UNKNOWN;
   unknownObject.punkVal = nullptr;
   for (const VARIANT *value : {static_cast<const VARIANT *>(&record), static_cast<const VARIANT *>(&square),
-                               static_cast<const VARIANT *>(&huge), static_cast<const VARIANT *>(&strange)}) {
+                               static_cast<const VARIANT *>(&decimals), static_cast<const VARIANT *>(&huge),
+                               static_cast<const VARIANT *>(&strange)}) {
     const duk_idx_t top = duk_get_top(context_);
     auto failure = PushValue(context_, *value, "value");
     EXPECT_TRUE(failure && !failure->empty()) << "type " << value->vt;

@@ -20,13 +20,28 @@ using namespace qx::host::script;
 // references) is left to the table tests.
 bool Plain(VARTYPE type) {
   switch (type) {
-    case VT_EMPTY: case VT_NULL: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_CY: case VT_DATE:
-    case VT_ERROR: case VT_BOOL: case VT_I1: case VT_UI1: case VT_UI2: case VT_UI4: case VT_I8: case VT_UI8:
-    case VT_INT: case VT_UINT:
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I2:
+    case VT_I4:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_ERROR:
+    case VT_BOOL:
+    case VT_I1:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
       return true;
     default:
-      return type > VT_UINT && type < VT_ARRAY && type != VT_VARIANT && type != VT_DECIMAL && type != VT_RECORD &&
-             type != VT_BSTR && type != VT_DISPATCH && type != VT_UNKNOWN;
+      return type > VT_UINT && type < VT_ARRAY && type != VT_VARIANT && type != VT_DECIMAL &&
+             type != VT_RECORD && type != VT_BSTR && type != VT_DISPATCH && type != VT_UNKNOWN;
   }
 }
 

@@ -34,7 +34,8 @@ void PrintIndented(std::FILE *out, const std::string &text) {
 void PrintEntry(std::FILE *out, const nlohmann::ordered_json &line) {
   if (!line.contains("kind")) return;
   const std::string file = Text(line, "file");
-  const std::string where = file.empty() ? std::string("-") : file + ":" + std::to_string(line.value("line", 0));
+  const std::string where =
+      file.empty() ? std::string("-") : file + ":" + std::to_string(line.value("line", 0));
   std::fprintf(out, "%-24s %-7s %s\n", where.c_str(), Text(line, "kind").c_str(), Text(line, "text").c_str());
   PrintIndented(out, Text(line, "additionalText"));
   if (const std::string object = Text(line, "testedObject"); !object.empty())

@@ -20,7 +20,8 @@ namespace qx::host::program {
 using script::TestStatus;
 
 int PlayTest(const RunOptions &options) {
-  if (options.tests.size() != 1 || !options.journal) throw UsageError("play takes one test file and --journal FILE");
+  if (options.tests.size() != 1 || !options.journal)
+    throw UsageError("play takes one test file and --journal FILE");
   const std::string &test = options.tests.front();
   std::ofstream journalFile(*options.journal, std::ios::app | std::ios::binary);
   if (!journalFile) throw UsageError("cannot write the journal " + options.journal->string());
@@ -53,7 +54,8 @@ int PlayTest(const RunOptions &options) {
     });
     std::printf("%s\n", test.c_str());
     if (!in) {
-      journal.Write(LogEntryKind::kError, OLESTR("The test file cannot be read."), qx::com::FromUtf8(test), {test, 0}, "");
+      journal.Write(LogEntryKind::kError, OLESTR("The test file cannot be read."), qx::com::FromUtf8(test),
+                    {test, 0}, "");
       status = TestStatus::kScriptError;
     } else {
       script::Session session(world, journal, host.Options(), host.Progress(), options.browser,

@@ -8,7 +8,8 @@
 
 namespace qx::host::program {
 
-int WriteRunOutputs(const std::vector<report::TestLog> &tests, const std::optional<std::filesystem::path> &log,
+int WriteRunOutputs(const std::vector<report::TestLog> &tests,
+                    const std::optional<std::filesystem::path> &log,
                     const std::optional<std::filesystem::path> &report) {
   if (log) {
     std::ofstream out(*log, std::ios::binary | std::ios::trunc);

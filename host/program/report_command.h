@@ -12,7 +12,8 @@ namespace qx::host::program {
 
 // Writes what is asked for and answers the suite's status. Throws
 // std::runtime_error when a file cannot be written.
-int WriteRunOutputs(const std::vector<report::TestLog> &tests, const std::optional<std::filesystem::path> &log,
+int WriteRunOutputs(const std::vector<report::TestLog> &tests,
+                    const std::optional<std::filesystem::path> &log,
                     const std::optional<std::filesystem::path> &report);
 
 int MergeReports(const std::vector<std::string> &arguments);

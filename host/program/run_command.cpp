@@ -46,8 +46,8 @@ class TemporaryFolder {
 };
 
 std::vector<std::string> PlayArguments(const RunOptions &options, const TestRun &run) {
-  std::vector<std::string> arguments{"play", run.test, "--journal", run.journal.string(), "--browser",
-                                     script::NameOf(options.browser)};
+  std::vector<std::string> arguments{
+      "play", run.test, "--journal", run.journal.string(), "--browser", script::NameOf(options.browser)};
   if (options.settings) arguments.insert(arguments.end(), {"--settings", options.settings->string()});
   if (options.realTime) arguments.push_back("--real-time");
   return arguments;
@@ -76,10 +76,10 @@ pid_t Start(const RunOptions &options, const TestRun &run, bool toTerminal) {
 // the status of a script error.
 void EndAbruptly(const TestRun &run, const std::string &why, bool toTerminal) {
   std::ofstream journal(run.journal, std::ios::app | std::ios::binary);
-  const nlohmann::ordered_json entry = {{"test", run.test}, {"time", 0},          {"kind", "error"},
-                                        {"text", why},     {"additionalText", ""}, {"format", "plain"},
-                                        {"priority", 300}, {"folder", -1},        {"file", run.test},
-                                        {"line", 0},       {"testedObject", ""}};
+  const nlohmann::ordered_json entry = {
+      {"test", run.test},     {"time", 0},         {"kind", "error"},   {"text", why},
+      {"additionalText", ""}, {"format", "plain"}, {"priority", 300},   {"folder", -1},
+      {"file", run.test},     {"line", 0},         {"testedObject", ""}};
   journal << entry.dump() << '\n' << nlohmann::ordered_json{{"test", run.test}, {"status", 2}}.dump() << '\n';
   std::FILE *out = toTerminal ? stdout : std::fopen(run.output.string().c_str(), "ab");
   if (out) std::fprintf(out, "%s: %s\n", run.test.c_str(), why.c_str());
@@ -89,10 +89,11 @@ void EndAbruptly(const TestRun &run, const std::string &why, bool toTerminal) {
 void Finish(TestRun &run, int waitStatus, bool toTerminal) {
   run.done = true;
   if (WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) <= 2) return;
-  const std::string why = WIFSIGNALED(waitStatus)
-                              ? "The test process ended by signal " + std::to_string(WTERMSIG(waitStatus)) + "."
-                              : "The test process failed with exit status " + std::to_string(WEXITSTATUS(waitStatus)) +
-                                    (WEXITSTATUS(waitStatus) == 127 ? " (it could not be started)." : ".");
+  const std::string why =
+      WIFSIGNALED(waitStatus)
+          ? "The test process ended by signal " + std::to_string(WTERMSIG(waitStatus)) + "."
+          : "The test process failed with exit status " + std::to_string(WEXITSTATUS(waitStatus)) +
+                (WEXITSTATUS(waitStatus) == 127 ? " (it could not be started)." : ".");
   EndAbruptly(run, why, toTerminal);
 }
 
@@ -111,8 +112,13 @@ int RunTests(const RunOptions &options) {
   TemporaryFolder folder;
   std::vector<TestRun> runs;
   for (size_t i = 0; i < tests.size(); ++i)
-    runs.push_back({tests[i], folder.Path() / ("test" + std::to_string(i) + ".jsonl"),
-                    folder.Path() / ("test" + std::to_string(i) + ".out"), -1, {}, false, false});
+    runs.push_back({tests[i],
+                    folder.Path() / ("test" + std::to_string(i) + ".jsonl"),
+                    folder.Path() / ("test" + std::to_string(i) + ".out"),
+                    -1,
+                    {},
+                    false,
+                    false});
   const bool toTerminal = options.jobs == 1;
   const auto limit = std::chrono::seconds(options.timeLimitSeconds);
 
@@ -136,8 +142,10 @@ int RunTests(const RunOptions &options) {
         kill(run.process, SIGKILL);
         waitpid(run.process, &status, 0);
         run.done = true;
-        EndAbruptly(run, "The test was stopped: it did not end within the run's limit of " +
-                             std::to_string(options.timeLimitSeconds) + " s of wall-clock time.", toTerminal);
+        EndAbruptly(run,
+                    "The test was stopped: it did not end within the run's limit of " +
+                        std::to_string(options.timeLimitSeconds) + " s of wall-clock time.",
+                    toTerminal);
         --running;
         changed = true;
       }
@@ -155,7 +163,11 @@ int RunTests(const RunOptions &options) {
   const std::vector<report::TestLog> logs = report::ReadRunLogs(journals);
   std::printf("\n");
   for (const auto &log : logs)
-    std::printf("%-6s %s\n", log.status == 0 ? "passed" : log.status == 1 ? "FAILED" : "ERROR", log.test.c_str());
+    std::printf("%-6s %s\n",
+                log.status == 0   ? "passed"
+                : log.status == 1 ? "FAILED"
+                                  : "ERROR",
+                log.test.c_str());
   return WriteRunOutputs(logs, options.log, options.report);
 }
 

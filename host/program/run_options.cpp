@@ -18,7 +18,8 @@ int Number(const std::string &text, const char *option, int minimum, int maximum
 Shard ReadShard(const std::string &text) {
   const size_t slash = text.find('/');
   if (slash == std::string::npos) throw UsageError("--shard takes K/N, as 1/2, not \"" + text + "\"");
-  Shard shard{Number(text.substr(0, slash), "--shard", 1, 1000), Number(text.substr(slash + 1), "--shard", 1, 1000)};
+  Shard shard{Number(text.substr(0, slash), "--shard", 1, 1000),
+              Number(text.substr(slash + 1), "--shard", 1, 1000)};
   if (shard.index > shard.count) throw UsageError("--shard K/N needs K from 1 to N, not \"" + text + "\"");
   return shard;
 }
@@ -36,7 +37,8 @@ RunOptions ReadRunOptions(const std::vector<std::string> &arguments) {
     if (argument == "--browser") {
       const std::string &name = value();
       auto browser = script::BrowserNamed(name);
-      if (!browser) throw UsageError("--browser takes " + std::string(script::BrowserNames()) + ", not \"" + name + "\"");
+      if (!browser)
+        throw UsageError("--browser takes " + std::string(script::BrowserNames()) + ", not \"" + name + "\"");
       options.browser = *browser;
     } else if (argument == "--settings") {
       options.settings = value();
@@ -67,7 +69,8 @@ std::vector<std::string> ShardTests(std::vector<std::string> tests, const Shard 
   std::sort(tests.begin(), tests.end());
   tests.erase(std::unique(tests.begin(), tests.end()), tests.end());
   std::vector<std::string> share;
-  for (size_t i = static_cast<size_t>(shard.index - 1); i < tests.size(); i += static_cast<size_t>(shard.count))
+  for (size_t i = static_cast<size_t>(shard.index - 1); i < tests.size();
+       i += static_cast<size_t>(shard.count))
     share.push_back(tests[i]);
   return share;
 }

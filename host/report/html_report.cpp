@@ -24,7 +24,8 @@ const char *StatusText(int status) {
 
 void WriteEntry(std::ostream &out, const nlohmann::ordered_json &entry) {
   const std::string kind = Text(entry, "kind");
-  out << "<tr class=\"" << EscapeHtml(kind) << "\"><td class=\"time\">" << entry.value("time", 0) << " ms</td>"
+  out << "<tr class=\"" << EscapeHtml(kind) << "\"><td class=\"time\">" << entry.value("time", 0)
+      << " ms</td>"
       << "<td class=\"kind\">" << EscapeHtml(kind) << "</td><td>" << EscapeHtml(Text(entry, "text"));
   const std::string details = Text(entry, "additionalText");
   if (!details.empty()) {
@@ -34,9 +35,12 @@ void WriteEntry(std::ostream &out, const nlohmann::ordered_json &entry) {
       out << "<div class=\"details\">" << EscapeHtml(details) << "</div>";
   }
   const std::string picture = Text(entry, "picture");
-  if (!picture.empty()) out << "<div><img alt=\"the screen at this error\" src=\"data:image/png;base64," << EscapeHtml(picture) << "\"></div>";
+  if (!picture.empty())
+    out << "<div><img alt=\"the screen at this error\" src=\"data:image/png;base64," << EscapeHtml(picture)
+        << "\"></div>";
   const std::string file = Text(entry, "file");
-  out << "</td><td class=\"object\">" << EscapeHtml(Text(entry, "testedObject")) << "</td><td class=\"where\">";
+  out << "</td><td class=\"object\">" << EscapeHtml(Text(entry, "testedObject"))
+      << "</td><td class=\"where\">";
   if (!file.empty()) out << EscapeHtml(file) << ":" << entry.value("line", 0);
   out << "</td></tr>\n";
 }
@@ -45,7 +49,8 @@ void WriteEntry(std::ostream &out, const nlohmann::ordered_json &entry) {
 
 void WriteHtmlReport(std::ostream &out, const std::vector<TestLog> &tests) {
   out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-      << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; style-src 'unsafe-inline'\">"
+      << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
+         "style-src 'unsafe-inline'\">"
       << "<title>Test report</title><style>" << kStyle << "</style></head><body>\n<h1>Test report</h1>\n"
       << "<table class=\"summary\"><tr><th>test</th><th>result</th><th>entries</th></tr>\n";
   for (const auto &test : tests)

@@ -7,9 +7,9 @@
 namespace qx::host::report {
 namespace {
 
-constexpr std::array<std::string_view, 18> kKeptTags = {"b",    "i",   "u",    "em", "strong", "br",
-                                                        "p",    "div", "span", "code", "pre",  "ul",
-                                                        "ol",   "li",  "table", "tr",  "td",   "th"};
+constexpr std::array<std::string_view, 18> kKeptTags = {"b",  "i",   "u",     "em",   "strong", "br",
+                                                        "p",  "div", "span",  "code", "pre",    "ul",
+                                                        "ol", "li",  "table", "tr",   "td",     "th"};
 
 }  // namespace
 

@@ -47,8 +47,8 @@ std::optional<qx::com::Variant> Read(IDispatch *element, const OLECHAR *name) {
   DISPPARAMS none{};
   qx::com::Variant value;
   if (FAILED(element->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)) ||
-      FAILED(element->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, value.Out(), nullptr,
-                             nullptr)))
+      FAILED(element->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, value.Out(),
+                             nullptr, nullptr)))
     return std::nullopt;
   return value;
 }
@@ -137,7 +137,8 @@ std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(BrowserKind browser, int page,
                                                   ElementView view) {
   auto found = browsers_.find(browser);
   if (found == browsers_.end() || page < 1 || static_cast<size_t>(page) > found->second.pages.size())
-    throw WorldError("The browser " + std::string(NameOf(browser)) + " has no page " + std::to_string(page) + ".");
+    throw WorldError("The browser " + std::string(NameOf(browser)) + " has no page " + std::to_string(page) +
+                     ".");
   OpenPage &opened = found->second.pages[static_cast<size_t>(page - 1)];
   std::vector<SelectorElement> elements;
   std::map<engine::ElementId, int> indexes;
@@ -171,9 +172,11 @@ qx::host::render::Picture BuiltinWorld::Screen() {
   const engine::Placement &placed = front_->page->Placed();
   const engine::Rect view{0, 0, placed.viewWidth, placed.viewHeight};
   const qx::host::render::Area all{0, 0, screen.Width(), screen.Height()};
-  picture.Draw(front_->page->Capture(view, colours), placed.viewOrigin.x - screen.left, placed.viewOrigin.y - screen.top, all);
+  picture.Draw(front_->page->Capture(view, colours), placed.viewOrigin.x - screen.left,
+               placed.viewOrigin.y - screen.top, all);
   if (auto popup = front_->page->Popup())
-    picture.Draw(front_->page->CapturePopup(colours), popup->screen.left - screen.left, popup->screen.top - screen.top, all);
+    picture.Draw(front_->page->CapturePopup(colours), popup->screen.left - screen.left,
+                 popup->screen.top - screen.top, all);
   return picture;
 }
 

@@ -16,13 +16,27 @@ namespace {
 
 using qx::com::Variant;
 
-constexpr const char *kObjectKey = "\xFF" "object";  // on the proxy's target: the counted IDispatch
-constexpr const char *kPathKey = "\xFF" "path";
-constexpr const char *kTargetKey = "\xFF" "target";  // on the proxy and on member functions
-constexpr const char *kHandlerKey = "\xFF" "proxyHandler";
-constexpr const char *kIdKey = "\xFF" "id";
-constexpr const char *kFlagsKey = "\xFF" "flags";
-constexpr const char *kNameKey = "\xFF" "name";
+constexpr const char *kObjectKey =
+    "\xFF"
+    "object";  // on the proxy's target: the counted IDispatch
+constexpr const char *kPathKey =
+    "\xFF"
+    "path";
+constexpr const char *kTargetKey =
+    "\xFF"
+    "target";  // on the proxy and on member functions
+constexpr const char *kHandlerKey =
+    "\xFF"
+    "proxyHandler";
+constexpr const char *kIdKey =
+    "\xFF"
+    "id";
+constexpr const char *kFlagsKey =
+    "\xFF"
+    "flags";
+constexpr const char *kNameKey =
+    "\xFF"
+    "name";
 
 IDispatch *ObjectOfTarget(duk_context *context, duk_idx_t target) {
   duk_get_prop_string(context, target, kObjectKey);
@@ -33,7 +47,8 @@ IDispatch *ObjectOfTarget(duk_context *context, duk_idx_t target) {
 
 std::string PathOfTarget(duk_context *context, duk_idx_t target) {
   duk_get_prop_string(context, target, kPathKey);
-  std::string path = duk_is_string(context, -1) ? DisplayText(duk_get_string(context, -1)) : std::string("object");
+  std::string path =
+      duk_is_string(context, -1) ? DisplayText(duk_get_string(context, -1)) : std::string("object");
   duk_pop(context);
   return path;
 }
@@ -41,7 +56,8 @@ std::string PathOfTarget(duk_context *context, duk_idx_t target) {
 bool SameNameIgnoringCase(const qx::com::WString &name, qx::com::WStringView wanted) {
   if (name.size() != wanted.size()) return false;
   for (size_t i = 0; i < name.size(); ++i)
-    if (std::towlower(static_cast<wint_t>(name[i])) != std::towlower(static_cast<wint_t>(wanted[i]))) return false;
+    if (std::towlower(static_cast<wint_t>(name[i])) != std::towlower(static_cast<wint_t>(wanted[i])))
+      return false;
   return true;
 }
 
@@ -95,7 +111,8 @@ duk_ret_t Finalize(duk_context *context) {
   return 0;
 }
 
-void PushMemberFunction(duk_context *context, duk_idx_t target, DISPID id, WORD flags, const std::string &name);
+void PushMemberFunction(duk_context *context, duk_idx_t target, DISPID id, WORD flags,
+                        const std::string &name);
 
 // get (target, key, receiver)
 duk_ret_t GetTrap(duk_context *context) {
@@ -164,7 +181,8 @@ duk_ret_t SetTrap(duk_context *context) {
     const qx::com::WString name = FromScriptText(duk_get_string(context, 1));
     const std::string member = DisplayText(duk_get_string(context, 1));
     Variant value;
-    if (auto failure = ToValue(context, 2, value)) throw ScriptError(member + " of " + path + ": " + *failure + ".");
+    if (auto failure = ToValue(context, 2, value))
+      throw ScriptError(member + " of " + path + ": " + *failure + ".");
     if (const BaseProperty base = BasePropertyNamed(name); base != BaseProperty::kNone) {
       if (auto control = qx::com::TryQuery<IqxCtrlBase>(object)) {
         Variant number;
@@ -178,12 +196,14 @@ duk_ret_t SetTrap(duk_context *context) {
       }
     }
     MemberKinds kinds;
-    if (FAILED(FindMemberKinds(object, name, kinds))) throw ScriptError(path + " has no member \"" + member + "\".");
+    if (FAILED(FindMemberKinds(object, name, kinds)))
+      throw ScriptError(path + " has no member \"" + member + "\".");
     const bool isObject = value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN;
     const WORD flags = kinds.typed && kinds.putReference && (!kinds.put || isObject)
                            ? static_cast<WORD>(DISPATCH_PROPERTYPUTREF)
                            : static_cast<WORD>(DISPATCH_PROPERTYPUT);
-    if (kinds.typed && !kinds.put && !kinds.putReference) throw ScriptError(member + " of " + path + " cannot be written.");
+    if (kinds.typed && !kinds.put && !kinds.putReference)
+      throw ScriptError(member + " of " + path + " cannot be written.");
     std::vector<Variant> arguments;
     arguments.push_back(std::move(value));
     CallOutcome outcome;
@@ -236,7 +256,8 @@ duk_ret_t CallMemberFunction(duk_context *context) {
   });
 }
 
-void PushMemberFunction(duk_context *context, duk_idx_t target, DISPID id, WORD flags, const std::string &name) {
+void PushMemberFunction(duk_context *context, duk_idx_t target, DISPID id, WORD flags,
+                        const std::string &name) {
   target = duk_normalize_index(context, target);
   duk_push_c_function(context, CallMemberFunction, DUK_VARARGS);
   duk_dup(context, target);
@@ -287,7 +308,8 @@ void PushDispatchProxy(duk_context *context, IDispatch *object, const std::strin
 IDispatch *ProxiedObject(duk_context *context, duk_idx_t index) {
   if (!duk_is_object(context, index)) return nullptr;
   duk_get_prop_string(context, index, kTargetKey);
-  IDispatch *object = duk_is_object(context, -1) && !duk_is_function(context, -1) ? ObjectOfTarget(context, -1) : nullptr;
+  IDispatch *object =
+      duk_is_object(context, -1) && !duk_is_function(context, -1) ? ObjectOfTarget(context, -1) : nullptr;
   duk_pop(context);
   return object;
 }

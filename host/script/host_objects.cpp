@@ -17,10 +17,18 @@
 namespace qx::host::script {
 namespace {
 
-constexpr const char *kBrowserKey = "\xFF" "browser";
-constexpr const char *kPageKey = "\xFF" "page";
-constexpr const char *kBrowserPrototype = "\xFF" "browserPrototype";
-constexpr const char *kPagePrototype = "\xFF" "pagePrototype";
+constexpr const char *kBrowserKey =
+    "\xFF"
+    "browser";
+constexpr const char *kPageKey =
+    "\xFF"
+    "page";
+constexpr const char *kBrowserPrototype =
+    "\xFF"
+    "browserPrototype";
+constexpr const char *kPagePrototype =
+    "\xFF"
+    "pagePrototype";
 
 std::string Utf8Of(qx::com::WStringView text) { return qx::com::ToUtf8(text); }
 
@@ -38,7 +46,8 @@ std::string PagePath(BrowserKind browser, int page) {
 }
 
 std::string StringArgument(duk_context *context, duk_idx_t index, const char *what) {
-  if (!duk_is_string(context, index) || duk_is_symbol(context, index)) throw ScriptError(std::string(what) + " must be a string.");
+  if (!duk_is_string(context, index) || duk_is_symbol(context, index))
+    throw ScriptError(std::string(what) + " must be a string.");
   return DisplayText(duk_get_string(context, index));
 }
 
@@ -88,7 +97,8 @@ duk_ret_t HostBrowser(duk_context *context) {
     if (!duk_is_undefined(context, 0)) {
       const std::string name = StringArgument(context, 0, "The browser's name");
       auto named = BrowserNamed(name);
-      if (!named) throw ScriptError("There is no browser \"" + name + "\"; the browsers are " + BrowserNames() + ".");
+      if (!named)
+        throw ScriptError("There is no browser \"" + name + "\"; the browsers are " + BrowserNames() + ".");
       browser = *named;
     }
     PushBrowser(context, browser);
@@ -152,7 +162,8 @@ duk_ret_t PageFind(duk_context *context) {
       }
       return 1;
     }
-    if (found.empty()) throw ScriptError("No element of " + PagePath(browser, page) + " matches \"" + selector + "\".");
+    if (found.empty())
+      throw ScriptError("No element of " + PagePath(browser, page) + " matches \"" + selector + "\".");
     PushDispatchProxy(context, found.front().Get(), path);
     return 1;
   });
@@ -161,7 +172,8 @@ duk_ret_t PageFind(duk_context *context) {
 duk_ret_t HostWait(duk_context *context) {
   return Guarded(context, [&]() -> duk_ret_t {
     const double asked = duk_to_number(context, 0);
-    if (!(asked >= 0 && asked <= 86400000)) throw ScriptError("host.wait takes a number of milliseconds from 0 to 86400000.");
+    if (!(asked >= 0 && asked <= 86400000))
+      throw ScriptError("host.wait takes a number of milliseconds from 0 to 86400000.");
     const auto total = static_cast<DWORD>(asked);
     ProgressIndicator &progress = SessionOf(context).Progress();
     qx::com::Bstr message(OLESTR("Waiting as the test asks."));
@@ -188,8 +200,9 @@ duk_ret_t LogWrite(duk_context *context) {
   }
   duk_safe_to_string(context, 1);
   return Guarded(context, [&]() -> duk_ret_t {
-    SessionOf(context).GetJournal().Write(static_cast<LogEntryKind>(kind), FromScriptText(duk_get_string(context, 0)),
-                                          FromScriptText(duk_get_string(context, 1)), CurrentCallSite(context), "");
+    SessionOf(context).GetJournal().Write(
+        static_cast<LogEntryKind>(kind), FromScriptText(duk_get_string(context, 0)),
+        FromScriptText(duk_get_string(context, 1)), CurrentCallSite(context), "");
     return 0;
   });
 }
@@ -208,9 +221,10 @@ GUID OptionId(duk_context *context) {
   for (const auto &option : kNamedOptions)
     if (name == option.name) return option.id;
   if (auto id = ParseGuid(name)) return *id;
-  throw ScriptError("There is no option \"" + name +
-                    "\": name one by its GUID text, or as delayBetweenEvents, stateChangeTimeout, captionCase or "
-                    "defaultScheme.");
+  throw ScriptError(
+      "There is no option \"" + name +
+      "\": name one by its GUID text, or as delayBetweenEvents, stateChangeTimeout, captionCase or "
+      "defaultScheme.");
 }
 
 duk_ret_t OptionsGet(duk_context *context) {
@@ -235,7 +249,8 @@ duk_ret_t OptionsSet(duk_context *context) {
   });
 }
 
-void PutFunction(duk_context *context, const char *name, duk_c_function function, duk_idx_t arguments, int magic = 0) {
+void PutFunction(duk_context *context, const char *name, duk_c_function function, duk_idx_t arguments,
+                 int magic = 0) {
   duk_push_c_function(context, function, arguments);
   duk_set_magic(context, -1, magic);
   duk_put_prop_string(context, -2, name);

@@ -8,7 +8,11 @@
 namespace qx::host::script {
 
 Journal::Journal(LogObject &log, std::string test, std::function<qx::host::render::Picture()> screen)
-    : log_(log), test_(std::move(test)), screen_(std::move(screen)), start_(GetTickCount()), taken_(log.Entries().size()) {}
+    : log_(log),
+      test_(std::move(test)),
+      screen_(std::move(screen)),
+      start_(GetTickCount()),
+      taken_(log.Entries().size()) {}
 
 void Journal::Tell(const nlohmann::ordered_json &line) {
   for (auto &sink : sinks_) sink(line);
@@ -59,8 +63,6 @@ void Journal::Write(LogEntryKind kind, qx::com::WStringView text, qx::com::WStri
   Take(site, testedObject);
 }
 
-void Journal::End(TestStatus status) {
-  Tell({{"test", test_}, {"status", static_cast<int>(status)}});
-}
+void Journal::End(TestStatus status) { Tell({{"test", test_}, {"status", static_cast<int>(status)}}); }
 
 }  // namespace qx::host::script

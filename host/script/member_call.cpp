@@ -28,7 +28,8 @@ std::string Reason(CallOutcome &outcome) {
     case DISP_E_BADPARAMCOUNT:
       return "the number of arguments is wrong";
     case DISP_E_TYPEMISMATCH:
-      return "argument " + std::to_string(outcome.argumentError + 1) + " (counted from the last) has a type the member does not take";
+      return "argument " + std::to_string(outcome.argumentError + 1) +
+             " (counted from the last) has a type the member does not take";
     case DISP_E_PARAMNOTOPTIONAL:
       return "an argument is missing";
     case DISP_E_MEMBERNOTFOUND:
@@ -84,11 +85,13 @@ void CallMember(IDispatch *object, DISPID id, WORD flags, std::vector<qx::com::V
   DISPPARAMS params{reversed.empty() ? nullptr : reversed.data(), put ? &putId : nullptr,
                     static_cast<UINT>(reversed.size()), put ? 1u : 0u};
   (void)SetErrorInfo(0, nullptr);
-  outcome.result = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, put ? nullptr : outcome.value.Out(),
-                                  &outcome.exception, &outcome.argumentError);
+  outcome.result =
+      object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, put ? nullptr : outcome.value.Out(),
+                     &outcome.exception, &outcome.argumentError);
 }
 
-void SettleCall(duk_context *context, CallOutcome &outcome, const std::string &member, const std::string &path) {
+void SettleCall(duk_context *context, CallOutcome &outcome, const std::string &member,
+                const std::string &path) {
   const CallSite site = CurrentCallSite(context);
   Journal &journal = SessionOf(context).GetJournal();
   journal.Take(site, path);

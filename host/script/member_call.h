@@ -29,6 +29,7 @@ void CallMember(IDispatch *object, DISPID id, WORD flags, std::vector<qx::com::V
 
 // Pushes the result (or undefined for a failure the host logged), or throws
 // CallFailure. `member` names the call, `path` the object.
-void SettleCall(duk_context *context, CallOutcome &outcome, const std::string &member, const std::string &path);
+void SettleCall(duk_context *context, CallOutcome &outcome, const std::string &member,
+                const std::string &path);
 
 }  // namespace qx::host::script

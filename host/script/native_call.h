@@ -26,7 +26,9 @@ class CallFailure : public std::runtime_error {
 
 // Name of the property by which an error thrown for a failed call is told
 // from a script error.
-inline constexpr const char *kCallFailureProperty = "\xFF" "callFailure";
+inline constexpr const char *kCallFailureProperty =
+    "\xFF"
+    "callFailure";
 
 namespace native_detail {
 // Pushes an error object with the text and the calling script's file and line.

@@ -5,7 +5,9 @@
 namespace qx::host::script {
 namespace {
 
-constexpr const char *kRuntimeKey = "\xFF" "runtime";
+constexpr const char *kRuntimeKey =
+    "\xFF"
+    "runtime";
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 namespace qx::host::script {
 namespace {
 
-constexpr const char *kObjectsKey = "\xFF" "handedOut";
+constexpr const char *kObjectsKey =
+    "\xFF"
+    "handedOut";
 
 // The stash's table of script objects handed out, pushed.
 void PushHandedOut(duk_context *context) {
@@ -104,12 +106,13 @@ HRESULT ScriptObjectDispatch::GetIDsOfNames(REFIID, LPOLESTR *names, UINT count,
   }
 }
 
-HRESULT ScriptObjectDispatch::LookUp(duk_context *context, const qx::com::WString &name, UINT count, DISPID *ids) {
+HRESULT ScriptObjectDispatch::LookUp(duk_context *context, const qx::com::WString &name, UINT count,
+                                     DISPID *ids) {
   if (!Push(context)) return RPC_E_DISCONNECTED;
   const std::string key = ToScriptText(name);
   duk_push_lstring(context, key.data(), key.size());
-  const bool found = duk_safe_call(context, HasProperty, nullptr, 2, 1) == DUK_EXEC_SUCCESS &&
-                     duk_get_boolean(context, -1);
+  const bool found =
+      duk_safe_call(context, HasProperty, nullptr, 2, 1) == DUK_EXEC_SUCCESS && duk_get_boolean(context, -1);
   duk_pop(context);
   if (!found) {
     ids[0] = DISPID_UNKNOWN;
@@ -146,8 +149,9 @@ HRESULT ScriptObjectDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPA
   return hr;
 }
 
-HRESULT ScriptObjectDispatch::InvokeOnStack(duk_context *context, DISPID id, WORD flags, const DISPPARAMS &params,
-                                            VARIANT *result, EXCEPINFO *exception, UINT *argumentError) {
+HRESULT ScriptObjectDispatch::InvokeOnStack(duk_context *context, DISPID id, WORD flags,
+                                            const DISPPARAMS &params, VARIANT *result, EXCEPINFO *exception,
+                                            UINT *argumentError) {
   if (!Push(context)) return RPC_E_DISCONNECTED;
   const duk_idx_t object = duk_get_top_index(context);
   const bool named = id >= 1 && static_cast<size_t>(id) <= names_.size();
@@ -156,7 +160,8 @@ HRESULT ScriptObjectDispatch::InvokeOnStack(duk_context *context, DISPID id, WOR
   if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
     if (!named) return DISP_E_MEMBERNOTFOUND;
     if (params.cArgs != 1) return DISP_E_BADPARAMCOUNT;
-    if (params.cNamedArgs != 1 || !params.rgdispidNamedArgs || params.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
+    if (params.cNamedArgs != 1 || !params.rgdispidNamedArgs ||
+        params.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
       return DISP_E_PARAMNOTFOUND;
     duk_dup(context, object);
     duk_push_string(context, ToScriptText(names_[id - 1]).c_str());
@@ -164,8 +169,9 @@ HRESULT ScriptObjectDispatch::InvokeOnStack(duk_context *context, DISPID id, WOR
       if (argumentError) *argumentError = 0;
       return DISP_E_TYPEMISMATCH;
     }
-    return duk_safe_call(context, PutProperty, nullptr, 3, 0) == DUK_EXEC_SUCCESS ? S_OK
-                                                                                   : ScriptFailure(context, exception);
+    return duk_safe_call(context, PutProperty, nullptr, 3, 0) == DUK_EXEC_SUCCESS
+               ? S_OK
+               : ScriptFailure(context, exception);
   }
   if (params.cNamedArgs != 0) return DISP_E_NONAMEDARGS;
 
@@ -173,7 +179,8 @@ HRESULT ScriptObjectDispatch::InvokeOnStack(duk_context *context, DISPID id, WOR
   if (named) {
     duk_dup(context, object);
     duk_push_string(context, ToScriptText(names_[id - 1]).c_str());
-    if (duk_safe_call(context, GetProperty, nullptr, 2, 1) != DUK_EXEC_SUCCESS) return ScriptFailure(context, exception);
+    if (duk_safe_call(context, GetProperty, nullptr, 2, 1) != DUK_EXEC_SUCCESS)
+      return ScriptFailure(context, exception);
   } else {
     duk_dup(context, object);
   }

@@ -19,8 +19,8 @@
 
 namespace qx::host::script {
 
-class ScriptObjectDispatch
-    : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch, ImplementationEntry<ScriptObjectDispatch>> {
+class ScriptObjectDispatch : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch,
+                                                       ImplementationEntry<ScriptObjectDispatch>> {
  public:
   static constexpr GUID kImplementationId = {
       0x2FF1C27D, 0x0CAB, 0x4503, {0x87, 0x12, 0x5C, 0x3C, 0x55, 0xE8, 0xE3, 0x70}};
@@ -39,8 +39,8 @@ class ScriptObjectDispatch
 
  private:
   HRESULT LookUp(duk_context *context, const qx::com::WString &name, UINT count, DISPID *ids);
-  HRESULT InvokeOnStack(duk_context *context, DISPID id, WORD flags, const DISPPARAMS &params, VARIANT *result,
-                        EXCEPINFO *exception, UINT *argumentError);
+  HRESULT InvokeOnStack(duk_context *context, DISPID id, WORD flags, const DISPPARAMS &params,
+                        VARIANT *result, EXCEPINFO *exception, UINT *argumentError);
 
   std::shared_ptr<HeapLink> link_;
   unsigned id_;

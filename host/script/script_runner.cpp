@@ -67,7 +67,8 @@ Thrown TakeThrown(duk_context *context) {
 
 class Heap {
  public:
-  explicit Heap(Runtime &runtime) : runtime_(runtime), context_(duk_create_heap(nullptr, nullptr, nullptr, nullptr, Fatal)) {
+  explicit Heap(Runtime &runtime)
+      : runtime_(runtime), context_(duk_create_heap(nullptr, nullptr, nullptr, nullptr, Fatal)) {
     if (!context_) throw std::bad_alloc();
     InstallRuntime(context_, runtime_);
   }
@@ -98,7 +99,8 @@ TestStatus PlayScript(Session &session, const std::string &name, std::string_vie
     InstallHostObjects(context);
     const std::string code = ScriptSource(source);
     duk_push_string(context, ScriptSource(name).c_str());
-    if (duk_pcompile_lstring_filename(context, 0, code.data(), code.size()) != 0 || duk_pcall(context, 0) != 0) {
+    if (duk_pcompile_lstring_filename(context, 0, code.data(), code.size()) != 0 ||
+        duk_pcall(context, 0) != 0) {
       thrown = TakeThrown(context);
       if (thrown->site.file.empty()) thrown->site.file = name;
     } else {
@@ -108,7 +110,9 @@ TestStatus PlayScript(Session &session, const std::string &name, std::string_vie
   Journal &journal = session.GetJournal();
   if (!thrown) return journal.ErrorLogged() ? TestStatus::kErrorLogged : TestStatus::kPassed;
   const std::string where = thrown->site.file + ":" + std::to_string(thrown->site.line);
-  const std::string text = (thrown->callFailure ? "The test stopped at a failed call: " : "The test stopped at a script error: ") + thrown->text;
+  const std::string text =
+      (thrown->callFailure ? "The test stopped at a failed call: " : "The test stopped at a script error: ") +
+      thrown->text;
   journal.Write(LogEntryKind::kError, qx::com::FromUtf8(text), qx::com::FromUtf8(where), thrown->site, "");
   return thrown->callFailure ? TestStatus::kErrorLogged : TestStatus::kScriptError;
 }

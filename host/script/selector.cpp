@@ -97,8 +97,8 @@ class Reader {
   }
 
   [[noreturn]] void Fail(const std::string &what) const {
-    throw SelectorError("The selector \"" + std::string(source_) + "\" cannot be read: " + what + " at character " +
-                        std::to_string(at_ + 1) + ".");
+    throw SelectorError("The selector \"" + std::string(source_) + "\" cannot be read: " + what +
+                        " at character " + std::to_string(at_ + 1) + ".");
   }
 
   static bool IsSpace(WCHAR c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -121,8 +121,8 @@ std::optional<qx::com::Variant> Member(IDispatch *element, const WString &name) 
   if (FAILED(element->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id))) return std::nullopt;
   DISPPARAMS none{};
   qx::com::Variant value;
-  if (FAILED(element->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, value.Out(), nullptr,
-                             nullptr)))
+  if (FAILED(element->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, value.Out(),
+                             nullptr, nullptr)))
     return std::nullopt;
   return value;
 }

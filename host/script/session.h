@@ -16,8 +16,8 @@ namespace qx::host::script {
 
 class Session {
  public:
-  Session(World &world, Journal &journal, OptionStore &options, ProgressIndicator &progress, BrowserKind browser,
-          std::filesystem::path folder)
+  Session(World &world, Journal &journal, OptionStore &options, ProgressIndicator &progress,
+          BrowserKind browser, std::filesystem::path folder)
       : world_(world),
         journal_(journal),
         options_(options),

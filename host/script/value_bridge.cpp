@@ -22,9 +22,26 @@ std::string TypeText(VARTYPE type) { return "automation type " + std::to_string(
 // record element would not.
 bool HoldsElementsOf(VARTYPE type) {
   switch (type) {
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_I8: case VT_UI8:
-    case VT_INT: case VT_UINT: case VT_R4: case VT_R8: case VT_CY: case VT_DATE: case VT_BSTR:
-    case VT_DISPATCH: case VT_UNKNOWN: case VT_ERROR: case VT_BOOL: case VT_VARIANT:
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BSTR:
+    case VT_DISPATCH:
+    case VT_UNKNOWN:
+    case VT_ERROR:
+    case VT_BOOL:
+    case VT_VARIANT:
       return true;
     default:
       return false;
@@ -38,13 +55,15 @@ std::optional<std::string> PushArray(duk_context *context, SAFEARRAY *array, VAR
     return std::nullopt;
   }
   if (SafeArrayGetDim(array) != 1)
-    return "an array of " + std::to_string(SafeArrayGetDim(array)) + " dimensions cannot be given to a script";
+    return "an array of " + std::to_string(SafeArrayGetDim(array)) +
+           " dimensions cannot be given to a script";
   LONG lower = 0, upper = -1;
   if (FAILED(SafeArrayGetLBound(array, 1, &lower)) || FAILED(SafeArrayGetUBound(array, 1, &upper)))
     return "the bounds of an array cannot be read";
   if (upper - lower >= 1 << 24) return "an array of more than 16777216 elements cannot be given to a script";
   const VARTYPE elementType = type & VT_TYPEMASK;
-  if (!HoldsElementsOf(elementType)) return "an array of " + TypeText(elementType) + " cannot be given to a script";
+  if (!HoldsElementsOf(elementType))
+    return "an array of " + TypeText(elementType) + " cannot be given to a script";
   const duk_idx_t result = duk_push_array(context);
   for (LONG index = lower; index <= upper; ++index) {
     Variant element;
@@ -70,7 +89,8 @@ std::optional<std::string> PushArray(duk_context *context, SAFEARRAY *array, VAR
 
 std::optional<std::string> PushNumberOf(duk_context *context, const VARIANT &value) {
   Variant number;
-  if (FAILED(VariantChangeType(&number, &value, 0, VT_R8))) return "a value of " + TypeText(value.vt) + " has no number";
+  if (FAILED(VariantChangeType(&number, &value, 0, VT_R8)))
+    return "a value of " + TypeText(value.vt) + " has no number";
   duk_push_number(context, number.dblVal);
   return std::nullopt;
 }
@@ -82,7 +102,8 @@ std::optional<std::string> PushObject(duk_context *context, IUnknown *object, co
   }
   auto dispatch = qx::com::TryQuery<IDispatch>(object);
   if (!dispatch) return "an object without IDispatch cannot be given to a script";
-  if (auto mine = ScriptObjectOf(dispatch.Get()); mine && PushScriptObject(context, *mine.Get())) return std::nullopt;
+  if (auto mine = ScriptObjectOf(dispatch.Get()); mine && PushScriptObject(context, *mine.Get()))
+    return std::nullopt;
   PushDispatchProxy(context, dispatch.Get(), path);
   return std::nullopt;
 }
@@ -132,8 +153,8 @@ std::optional<std::string> PushValue(duk_context *context, const VARIANT &value,
       duk_push_number(context, static_cast<double>(value.ullVal));
       return std::nullopt;
     case VT_BSTR: {
-      const std::string text =
-          ToScriptText(qx::com::WStringView(value.bstrVal ? value.bstrVal : OLESTR(""), SysStringLen(value.bstrVal)));
+      const std::string text = ToScriptText(
+          qx::com::WStringView(value.bstrVal ? value.bstrVal : OLESTR(""), SysStringLen(value.bstrVal)));
       duk_push_lstring(context, text.data(), text.size());
       return std::nullopt;
     }
@@ -169,8 +190,8 @@ std::optional<std::string> ToValue(duk_context *context, duk_idx_t index, Varian
     case DUK_TYPE_NUMBER: {
       const double number = duk_get_number(context, index);
       const bool whole = std::isfinite(number) && number == std::trunc(number) &&
-                         number >= std::numeric_limits<LONG>::min() && number <= std::numeric_limits<LONG>::max() &&
-                         !(number == 0 && std::signbit(number));
+                         number >= std::numeric_limits<LONG>::min() &&
+                         number <= std::numeric_limits<LONG>::max() && !(number == 0 && std::signbit(number));
       out = whole ? Variant::Int(static_cast<LONG>(number)) : Variant::Double(number);
       return std::nullopt;
     }

@@ -38,8 +38,8 @@ class World {
   virtual int PageCount(BrowserKind browser) const = 0;
   // The elements the selector matches, in document order. Throws WorldError
   // for a page that does not exist or a selector that cannot be read.
-  virtual std::vector<qx::com::ComPtr<IDispatch>> Find(BrowserKind browser, int page, std::string_view selector,
-                                                       ElementView view) = 0;
+  virtual std::vector<qx::com::ComPtr<IDispatch>> Find(BrowserKind browser, int page,
+                                                       std::string_view selector, ElementView view) = 0;
   // The simulated screen as it stands.
   virtual qx::host::render::Picture Screen() = 0;
 };

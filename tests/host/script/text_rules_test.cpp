@@ -40,7 +40,8 @@ TEST(FailureRecordText, DecodesTheKindWordMessageAndDetails) {
 TEST(Selectors, PickElementsByTagIdClassAttributeAndAncestor) {
   qx::platform::UseVirtualClock();
   auto page = engine::builtin::BuiltinEngine().LoadHtml(
-      "<div id='a' class='box'><input type='text' id='t1' name='q'><input type='checkbox' id='c1' checked></div>"
+      "<div id='a' class='box'><input type='text' id='t1' name='q'><input type='checkbox' id='c1' "
+      "checked></div>"
       "<p class='box wide'><input type='checkbox' id='c2'><a id='l' href='x.html' class='wide'>x</a></p>",
       {});
   std::vector<SelectorElement> elements;

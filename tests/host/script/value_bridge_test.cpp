@@ -40,8 +40,10 @@ class Bridge : public ::testing::Test {
     Variant out;
     auto why = ToValue(context_, -1, out);
     duk_pop(context_);
-    if (failure) *failure = why;
-    else EXPECT_FALSE(why) << *why;
+    if (failure)
+      *failure = why;
+    else
+      EXPECT_FALSE(why) << *why;
     return out;
   }
 
@@ -140,7 +142,8 @@ TEST_F(Bridge, WhatCannotCrossIsAFailureNotACrash) {
   }
   EXPECT_EQ(Eval(unknownObject, "value === null"), "true") << "an empty object is null";
 
-  for (const char *expression : {"Symbol('s')", "new Uint8Array(2)", "Duktape.Pointer ? Duktape.Pointer('x') : Symbol()"}) {
+  for (const char *expression :
+       {"Symbol('s')", "new Uint8Array(2)", "Duktape.Pointer ? Duktape.Pointer('x') : Symbol()"}) {
     std::optional<std::string> failure;
     const Variant out = FromScript(expression, &failure);
     EXPECT_TRUE(failure && !failure->empty()) << expression;

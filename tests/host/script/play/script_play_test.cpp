@@ -74,8 +74,9 @@ class ScriptPlay : public HostFixture {
   std::vector<std::string> Entries() const {
     std::vector<std::string> entries;
     for (const auto &line : lines_)
-      entries.push_back(line["kind"].get<std::string>() + " " + std::to_string(line["line"].get<int>()) + " " +
-                        line["text"].get<std::string>() + " | " + line["testedObject"].get<std::string>());
+      entries.push_back(line["kind"].get<std::string>() + " " + std::to_string(line["line"].get<int>()) +
+                        " " + line["text"].get<std::string>() + " | " +
+                        line["testedObject"].get<std::string>());
     return entries;
   }
 
@@ -110,7 +111,8 @@ TEST_F(ScriptPlay, AFailureTheObjectRecordedIsLoggedAndTheTestGoesOn) {
   ASSERT_EQ(lines_.size(), 2u);
   EXPECT_EQ(Entries()[0], std::string("error 2 The combo box item 'purple' not found. | ") + kColour);
   EXPECT_EQ(lines_[0]["file"], "test.js");
-  EXPECT_EQ(lines_[0]["additionalText"], "Total number of items: 4.\r\nItems: 'red', 'green', 'blue', 'cyan'.");
+  EXPECT_EQ(lines_[0]["additionalText"],
+            "Total number of items: 4.\r\nItems: 'red', 'green', 'blue', 'cyan'.");
   EXPECT_EQ(lines_[0]["picture"].get<std::string>().substr(0, 8), "iVBORw0K") << "a PNG of the screen";
   EXPECT_EQ(Entries()[1], "message 3 after | ");
   EXPECT_FALSE(lines_[1].contains("picture"));
@@ -137,7 +139,8 @@ TEST_F(ScriptPlay, ErrorModeAndLogActionsAreTheObjects) {
   EXPECT_EQ(lines_[0]["kind"], "error");
   EXPECT_EQ(lines_[0]["line"], 7);
   EXPECT_EQ(lines_[0]["text"],
-            std::string("The test stopped at a failed call: The call of SelectItem(\"purple\") on ") + kColour +
+            std::string("The test stopped at a failed call: The call of SelectItem(\"purple\") on ") +
+                kColour +
                 " failed: The combo box item 'purple' not found. (Total number of items: 4.\r\nItems: 'red', "
                 "'green', 'blue', 'cyan'.) [0x80004005].");
   EXPECT_EQ(lines_[0]["additionalText"], "test.js:7");
@@ -162,17 +165,19 @@ TEST_F(ScriptPlay, HowATestEndsEarly) {
     int line;
     const char *says;
   } cases[] = {
-      {"unknown member", "var c = host.browser().open('p').find('#colour');\n\nc.Nope();\n", TestStatus::kScriptError, 3,
-       "has no member \"Nope\""},
+      {"unknown member", "var c = host.browser().open('p').find('#colour');\n\nc.Nope();\n",
+       TestStatus::kScriptError, 3, "has no member \"Nope\""},
       {"syntax error", "var x = 1;\nvar = ;\n", TestStatus::kScriptError, 2, "SyntaxError"},
       {"thrown by the script", "\nthrow new Error('given up');\n", TestStatus::kScriptError, 2, "given up"},
       {"no such element", "host.browser().open('p').find('#none');\n", TestStatus::kScriptError, 1,
        "matches \"#none\"."},
       {"wrong number of arguments", "var c = host.browser().open('p').find('#colour');\nc.wItem();\n",
        TestStatus::kErrorLogged, 2, "the number of arguments is wrong"},
-      {"a symbol as an argument", "var c = host.browser().open('p').find('#colour');\nc.SelectItem(Symbol());\n",
+      {"a symbol as an argument",
+       "var c = host.browser().open('p').find('#colour');\nc.SelectItem(Symbol());\n",
        TestStatus::kScriptError, 2, "a symbol cannot be passed to a test object"},
-      {"unknown browser", "host.browser('lynx');\n", TestStatus::kScriptError, 1, "There is no browser \"lynx\""},
+      {"unknown browser", "host.browser('lynx');\n", TestStatus::kScriptError, 1,
+       "There is no browser \"lynx\""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,10 +53,22 @@ std::optional<qx::com::Variant> Read(IDispatch *element, const OLECHAR *name) {
   return value;
 }
 
-qx::com::WString IdOf(IDispatch *element) {
-  auto value = Read(element, OLESTR("id"));
+qx::com::WString TextMember(IDispatch *element, const OLECHAR *name) {
+  auto value = Read(element, name);
   if (!value || value->vt != VT_BSTR || !value->bstrVal) return {};
   return qx::com::WString(value->bstrVal, SysStringLen(value->bstrVal));
+}
+
+// The selector a script would find the element by: its id, else its tag and
+// name, else its tag.
+qx::com::WString SelectorOf(IDispatch *element) {
+  if (auto id = TextMember(element, OLESTR("id")); !id.empty()) return OLESTR("#") + id;
+  qx::com::WString tag = TextMember(element, OLESTR("tagName"));
+  for (auto &c : tag)
+    if (c >= 'A' && c <= 'Z') c = static_cast<WCHAR>(c - 'A' + 'a');
+  if (auto name = TextMember(element, OLESTR("name")); !name.empty())
+    return tag + OLESTR("[name=\"") + name + OLESTR("\"]");
+  return tag;
 }
 
 }  // namespace
@@ -110,17 +122,12 @@ int BuiltinWorld::Open(BrowserKind browser, const std::filesystem::path &file) {
   Node &pageNode = host_.AddNode({"page " + std::to_string(number), NextKey(), GUID_NULL, started.node,
                                   SyntaxStep{OLESTR("page"), {number}}});
   opened.elements = opened.page->Elements();
-  std::map<engine::ElementId, Node *> byId;
   for (const auto &element : opened.elements) {
-    Node *parent = byId.count(element.parent) ? byId[element.parent] : &pageNode;
-    NodeSetup setup{"element " + std::to_string(element.id), NextKey(), GUID_NULL, parent};
+    NodeSetup setup{"element " + std::to_string(element.id), NextKey(), GUID_NULL, &pageNode};
     setup.native = element.object;
     setup.nativeType = TypeOf(browser);
-    if (const auto id = IdOf(element.object.Get()); !id.empty())
-      setup.step = SyntaxStep{OLESTR("find"), {OLESTR("#") + id}};
-    Node &node = host_.AddNode(setup);
-    byId[element.id] = &node;
-    opened.nodes.push_back(&node);
+    setup.step = SyntaxStep{OLESTR("find"), {SelectorOf(element.object.Get())}};
+    opened.nodes.push_back(&host_.AddNode(setup));
   }
   BuildNodes(opened.nodes);
   started.pages.push_back(std::move(opened));

@@ -1,8 +1,9 @@
 // The world over the built-in engine and the host's object tree: each
 // browser a node "browser(name)" below the host's root, each page a node
-// "page(n)" below it, and each element a node below its parent's, with the
+// "page(n)" below it, and each element a node below its page, with the
 // element as its native object (also under the browser's open-application
-// type) and the element's step "find(\"#id\")" where it has an id. When a
+// type) and the step a script finds it by, "find(\"#id\")" (else by tag and
+// name, else by tag), so a node's path reads as the script's. When a
 // page opens, the node builders of every initialised plug-in are run over
 // its element nodes, as the real host does, so the test objects they attach
 // are what `find` answers. The screen shows the page opened last.

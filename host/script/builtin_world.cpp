@@ -91,7 +91,8 @@ BuiltinWorld::BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins)
 BuiltinWorld::~BuiltinWorld() = default;
 
 GUID BuiltinWorld::NextKey() {
-  return {0x9C3A0000u + ++keys_, 0x51D4, 0x4E27, {0x8B, 0x60, 0x2D, 0x7E, 0x11, 0xA9, 0x43, 0xC5}};
+  // {9881E9B9-6FAC-41AC-8C8F-5FFEDC74E205} with the node's number added to its first field.
+  return {0x9881E9B9u + ++keys_, 0x6FAC, 0x41AC, {0x8C, 0x8F, 0x5F, 0xFE, 0xDC, 0x74, 0xE2, 0x05}};
 }
 
 BuiltinWorld::Browser &BuiltinWorld::Started(BrowserKind browser) {

@@ -23,6 +23,7 @@ HRESULT ProgressIndicator::Start(BSTR message, LONG minimum, LONG maximum, LONG 
   QX_RETURN_E_POINTER_IF_NULL(id);
   *id = static_cast<LONG>(indications_.size()) + 1;
   indications_.push_back({*id, TextOf(message), minimum, maximum, {}, false});
+  Tell(indications_.back());
   return S_OK;
 }
 
@@ -31,6 +32,7 @@ HRESULT ProgressIndicator::End(LONG id) {
   Indication *indication = FindOpen(id);
   if (!indication) return E_INVALIDARG;
   indication->ended = true;
+  Tell(*indication);
   return S_OK;
 }
 
@@ -39,6 +41,7 @@ HRESULT ProgressIndicator::Update(LONG id, LONG position) {
   Indication *indication = FindOpen(id);
   if (!indication) return E_INVALIDARG;
   indication->positions.push_back(position);
+  Tell(*indication);
   return S_OK;
 }
 

@@ -1,6 +1,7 @@
 // Progress indications: each started one with its message, range, the
 // positions it was updated with and whether it has ended.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "host/callrecord/recorded_object.h"
@@ -30,6 +31,8 @@ class ProgressIndicator
   const std::vector<Indication> &Indications() const noexcept { return indications_; }
   // Those started and not yet ended.
   size_t OpenCount() const noexcept;
+  // Told of every start, update and end, as it happens (a live progress line).
+  void SetObserver(std::function<void(const Indication &)> observer) { observer_ = std::move(observer); }
 
   HRESULT STDMETHODCALLTYPE Start(BSTR message, LONG minimum, LONG maximum, LONG *id) override;
   // An id that was never started, or has ended, answers E_INVALIDARG.
@@ -39,7 +42,12 @@ class ProgressIndicator
  private:
   Indication *FindOpen(LONG id);
 
+  void Tell(const Indication &indication) const {
+    if (observer_) observer_(indication);
+  }
+
   std::vector<Indication> indications_;
+  std::function<void(const Indication &)> observer_;
 };
 
 }  // namespace qx::host

@@ -1,67 +1,17 @@
-// qxhost: loads the plug-in library from a product folder as the real host
-// does and tells what it finds.
-//   qxhost [product folder]
-// Without a folder, the product-path variable or the program's own folder.
-// Every failure ends with a message on stderr and a non-zero exit status.
+// qxhost, the substitute host as a program (Quorvix.exe in the product
+// folder). Every failure ends with a message on stderr and a non-zero exit
+// status.
 #include <cstdio>
 #include <exception>
-#include <optional>
 
-#include "host/host.h"
-#include "host/loader/load_failure.h"
-#include "host/loader/plugin_library.h"
-#include "host/loader/product_folder.h"
-#include "host/text/guid_text.h"
-#include "qxcom/utf8.h"
-
-namespace {
-
-using qx::com::ToUtf8;
-
-int Run(const std::optional<std::filesystem::path> &folder) {
-  qx::host::Host host;
-  qx::host::PluginLibrary library(host);
-  const qx::com::WString productFolder = qx::host::FindProductFolder(folder);
-  std::printf("product folder: %s\n", ToUtf8(productFolder).c_str());
-  if (const HRESULT hr = library.Load(productFolder); FAILED(hr)) {
-    std::fprintf(stderr, "qxhost: cannot load %s: %s\n", ToUtf8(library.LibraryPath()).c_str(),
-                 ToUtf8(qx::host::LoadFailureText(hr, library.RefusalAccount())).c_str());
-    return 1;
-  }
-  std::printf("library: %s\nregistrator: %s\nplug-ins: %zu\n", ToUtf8(library.LibraryPath()).c_str(),
-              ToUtf8(library.RegistratorName()).c_str(), library.Plugins().size());
-  bool initialised = true;
-  for (const auto &plugin : library.Plugins()) {
-    const char *state = !plugin.plugin                  ? "no class"
-                        : SUCCEEDED(plugin.initialized) ? "initialised"
-                                                        : "failed";
-    initialised = initialised && (!plugin.plugin || SUCCEEDED(plugin.initialized));
-    std::printf("  %d %s %s (%s)\n     %s\n", static_cast<int>(plugin.index), ToUtf8(plugin.name).c_str(),
-                qx::host::GuidText(plugin.key).c_str(), state, ToUtf8(plugin.description).c_str());
-  }
-  const qx::host::UnloadReport report = library.Unload();
-  const bool clean = report.lockCount.value_or(0) == 0 && report.freed;
-  if (report.lockCount)
-    std::printf("unloaded: module lock count %ld\n", *report.lockCount);
-  else
-    std::printf("unloaded\n");
-  if (!initialised) std::fprintf(stderr, "qxhost: a plug-in failed to initialise\n");
-  if (!clean) std::fprintf(stderr, "qxhost: the library did not unload cleanly\n");
-  return initialised && clean ? 0 : 1;
-}
-
-}  // namespace
+#include "host/program/commands.h"
 
 int main(int argc, char **argv) {
   // Unbuffered, like stderr, so that the two keep their order in one pipe
   // (line buffering is full buffering in the Windows runtime).
   std::setvbuf(stdout, nullptr, _IONBF, 0);
-  if (argc > 2) {
-    std::fprintf(stderr, "usage: qxhost [product folder]\n");
-    return 2;
-  }
   try {
-    return Run(argc == 2 ? std::optional<std::filesystem::path>(argv[1]) : std::nullopt);
+    return qx::host::program::RunCommand(argc - 1, argv + 1);
   } catch (const std::exception &failure) {
     std::fprintf(stderr, "qxhost: %s\n", failure.what());
   } catch (...) {

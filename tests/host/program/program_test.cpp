@@ -133,7 +133,7 @@ TEST(HostProgram, EveryFailureEndsWithAMessageAndAStatus) {
     std::string output;
   } cases[] = {
       {"an empty folder name", {""}, 1, "qxhost: the product folder named is empty\n"},
-      {"two arguments", {"a", "b"}, 2, "usage: qxhost [product folder]\n"},
+      {"two arguments", {"a", "b"}, 2, "usage: qxhost [plugins] [product folder]\n"},
   };
   for (const auto &c : cases) {
     const ProgramRun run = RunProgram(product.Program(), c.arguments);

@@ -1,0 +1,72 @@
+#include "host/program/play_command.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "host/host.h"
+#include "host/loader/load_failure.h"
+#include "host/loader/plugin_library.h"
+#include "host/loader/product_folder.h"
+#include "host/options/settings_file.h"
+#include "host/program/entry_printer.h"
+#include "host/script/builtin_world.h"
+#include "host/script/script_runner.h"
+#include "qxcom/utf8.h"
+#include "qxwin/clock.h"
+
+namespace qx::host::program {
+
+using script::TestStatus;
+
+int PlayTest(const RunOptions &options) {
+  if (options.tests.size() != 1 || !options.journal)
+    throw UsageError("play takes one test file and --journal FILE");
+  const std::string &test = options.tests.front();
+  std::ofstream journalFile(*options.journal, std::ios::app | std::ios::binary);
+  if (!journalFile) throw UsageError("cannot write the journal " + options.journal->string());
+
+  std::ifstream in(test, std::ios::binary);
+  std::ostringstream source;
+  if (in) source << in.rdbuf();
+
+  if (options.realTime)
+    qx::platform::UseRealClock();
+  else
+    qx::platform::UseVirtualClock();
+  Host host;
+  if (options.settings) LoadSettingsFile(host.Options(), *options.settings);
+  PluginLibrary library(host);
+  const qx::com::WString folder = FindProductFolder(std::nullopt);
+  if (const HRESULT hr = library.Load(folder); FAILED(hr))
+    throw std::runtime_error("cannot load " + qx::com::ToUtf8(library.LibraryPath()) + ": " +
+                             qx::com::ToUtf8(LoadFailureText(hr, library.RefusalAccount())));
+  host.Progress().SetObserver([](const Indication &indication) { ShowProgress(stdout, indication); });
+
+  TestStatus status = TestStatus::kPassed;
+  {
+    script::BuiltinWorld world(host, library.Plugins());
+    script::Journal journal(host.Log(), test, [&world] { return world.Screen(); });
+    journal.AddSink([](const nlohmann::ordered_json &line) { PrintEntry(stdout, line); });
+    journal.AddSink([&journalFile](const nlohmann::ordered_json &line) {
+      journalFile << line.dump() << '\n';
+      journalFile.flush();
+    });
+    std::printf("%s\n", test.c_str());
+    if (!in) {
+      journal.Write(LogEntryKind::kError, OLESTR("The test file cannot be read."), qx::com::FromUtf8(test),
+                    {test, 0}, "");
+      status = TestStatus::kScriptError;
+    } else {
+      script::Session session(world, journal, host.Options(), host.Progress(), options.browser,
+                              std::filesystem::path(test).parent_path());
+      status = script::PlayScript(session, test, source.str());
+    }
+    journal.End(status);
+    host.Progress().SetObserver(nullptr);
+  }
+  (void)library.Unload();
+  return static_cast<int>(status);
+}
+
+}  // namespace qx::host::program

@@ -1,0 +1,46 @@
+// The command lines of `run`, `play` and `report`, read into options. A
+// usage error throws UsageError, whose text says what is wrong.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/script/browser_kind.h"
+
+namespace qx::host::program {
+
+class UsageError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+struct Shard {
+  int index = 1;  // from 1
+  int count = 1;
+};
+
+struct RunOptions {
+  std::vector<std::string> tests;  // the files as given
+  script::BrowserKind browser = script::BrowserKind::kChrome;
+  std::optional<std::filesystem::path> settings;
+  std::optional<std::filesystem::path> log;
+  std::optional<std::filesystem::path> report;
+  std::optional<std::filesystem::path> journal;  // play: where the test's lines go
+  bool realTime = false;
+  int jobs = 1;
+  Shard shard;
+  int timeLimitSeconds = 600;  // wall clock, whatever the test's clock
+};
+
+// `arguments` after the command's name.
+RunOptions ReadRunOptions(const std::vector<std::string> &arguments);
+
+// The tests of the shard: the distinct files in name order, every count-th
+// from the shard's index on.
+std::vector<std::string> ShardTests(std::vector<std::string> tests, const Shard &shard);
+
+const char *UsageText();
+
+}  // namespace qx::host::program

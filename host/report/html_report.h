@@ -1,0 +1,17 @@
+// The report of a run as one self-contained HTML file: a summary of the
+// tests, then each test's entries in order with their time, kind (marked by
+// colour and word), text, additional text (as text, or as HTML when its
+// format says so, reduced to plain formatting tags), the tested object, the
+// file and line of the call, and at each error the picture of the screen.
+// The page runs no script (its content security policy forbids any).
+#pragma once
+#include <ostream>
+#include <vector>
+
+#include "host/report/run_log.h"
+
+namespace qx::host::report {
+
+void WriteHtmlReport(std::ostream &out, const std::vector<TestLog> &tests);
+
+}  // namespace qx::host::report

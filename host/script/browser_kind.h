@@ -1,0 +1,18 @@
+// The browsers a test can play in, by the names a command line and a script
+// use: Chrome (current and version 31), Chromium-based Opera, Presto Opera
+// and Safari.
+#pragma once
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace qx::host::script {
+
+enum class BrowserKind { kChrome, kChrome31, kOpera, kPresto, kSafari };
+
+std::optional<BrowserKind> BrowserNamed(std::string_view name);
+const char *NameOf(BrowserKind kind);
+// "chrome|chrome31|opera|presto|safari", for usage texts.
+const char *BrowserNames();
+
+}  // namespace qx::host::script

@@ -1,0 +1,68 @@
+#include "host/script/journal.h"
+
+#include "host/log/log_json_writer.h"
+#include "host/report/png_image.h"
+#include "qxcom/com_ptr.h"
+#include "qxcom/variant.h"
+
+namespace qx::host::script {
+
+Journal::Journal(LogObject &log, std::string test, std::function<qx::host::render::Picture()> screen)
+    : log_(log),
+      test_(std::move(test)),
+      screen_(std::move(screen)),
+      start_(GetTickCount()),
+      taken_(log.Entries().size()) {}
+
+void Journal::Tell(const nlohmann::ordered_json &line) {
+  for (auto &sink : sinks_) sink(line);
+}
+
+void Journal::Take(const CallSite &site, const std::string &testedObject) {
+  const auto &entries = log_.Entries();
+  for (; taken_ < entries.size(); ++taken_) {
+    const LogEntry &entry = entries[taken_];
+    nlohmann::ordered_json line = {{"test", test_}, {"time", GetTickCount() - start_}};
+    line.update(nlohmann::ordered_json::parse(JsonLine(entry)));
+    line["file"] = site.file;
+    line["line"] = site.line;
+    line["testedObject"] = testedObject;
+    if (entry.kind == LogEntryKind::kError) {
+      errorLogged_ = true;
+      if (screen_) line["picture"] = qx::host::report::Base64(qx::host::report::EncodePng(screen_()));
+    }
+    Tell(line);
+  }
+}
+
+void Journal::Write(LogEntryKind kind, qx::com::WStringView text, qx::com::WStringView additionalText,
+                    const CallSite &site, const std::string &testedObject) {
+  const bool html = !additionalText.empty() && additionalText.front() == OLESTR('<');
+  qx::com::ComPtr<IqxLogAttributes> attributes;
+  if (SUCCEEDED(log_.CreateAttributes(attributes.ReleaseAndGetAddressOf())) && attributes)
+    (void)attributes->PutPlainText(html ? VARIANT_FALSE : VARIANT_TRUE);
+  const qx::com::Variant message = qx::com::Variant::Text(qx::com::WString(text).c_str());
+  const qx::com::Variant details = qx::com::Variant::Text(qx::com::WString(additionalText).c_str());
+  const qx::com::Variant attributeValue = qx::com::Variant::Unknown(attributes.Get());
+  const qx::com::Variant picture;
+  constexpr LONG kPriority = 300, kFolder = -1;
+  switch (kind) {
+    case LogEntryKind::kMessage:
+      (void)log_.Message(message, details, kPriority, attributeValue, picture, kFolder);
+      break;
+    case LogEntryKind::kWarning:
+      (void)log_.Warning(message, details, kPriority, attributeValue, picture, kFolder);
+      break;
+    case LogEntryKind::kError:
+      (void)log_.Error(message, details, kPriority, attributeValue, picture, kFolder);
+      break;
+    case LogEntryKind::kAction:
+      (void)log_.Action(message, details, kPriority, attributeValue, picture, kFolder);
+      break;
+  }
+  Take(site, testedObject);
+}
+
+void Journal::End(TestStatus status) { Tell({{"test", test_}, {"status", static_cast<int>(status)}}); }
+
+}  // namespace qx::host::script

@@ -1,0 +1,47 @@
+// What a test script needs from the simulated world: browsers that open page
+// files, the test objects (or DOM elements) of a page's elements picked by
+// a selector, and a picture of the screen for the report. The runner talks
+// to browsers only through this, so it does not care who builds them.
+#pragma once
+#include <oaidl.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "host/render/picture.h"
+#include "host/script/browser_kind.h"
+#include "qxcom/com_ptr.h"
+
+namespace qx::host::script {
+
+// A page that cannot be opened, a page or selector that names nothing; the
+// text says what.
+class WorldError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class ElementView {
+  kTestObject,  // the test object attached to the element's node, highest priority first; else the element
+  kElement,     // the DOM element itself
+};
+
+class World {
+ public:
+  virtual ~World() = default;
+  // Opens the file in that browser (started on first use) and answers the
+  // page's number in it, from 1. Throws WorldError.
+  virtual int Open(BrowserKind browser, const std::filesystem::path &file) = 0;
+  // The pages the browser opened; 0 when it never started.
+  virtual int PageCount(BrowserKind browser) const = 0;
+  // The elements the selector matches, in document order. Throws WorldError
+  // for a page that does not exist or a selector that cannot be read.
+  virtual std::vector<qx::com::ComPtr<IDispatch>> Find(BrowserKind browser, int page,
+                                                       std::string_view selector, ElementView view) = 0;
+  // The simulated screen as it stands.
+  virtual qx::host::render::Picture Screen() = 0;
+};
+
+}  // namespace qx::host::script

@@ -26,6 +26,15 @@ inline constexpr const OLECHAR *kBrowserModule = OLESTR("chrome.exe");
 inline constexpr const OLECHAR *kHookFile = OLESTR("qxCrHook.dll");
 inline constexpr WORD kTypeIconBitmap = 401;
 
+// The open-application type as the plug-in describes it.
+struct TypeIdentity {
+  static constexpr GUID kType = kOpenAppType;
+  static constexpr const OLECHAR *kNativeObjectProperty = chrome::kNativeObjectProperty;
+  static constexpr LONG kFlags = 0;
+  static constexpr LONG kInitialSetting = 0;
+  static constexpr WORD kIconBitmap = kTypeIconBitmap;
+};
+
 // Notification codes of the host that switch the recording analyzer.
 inline constexpr LONG kRecordingOn = 3;
 inline constexpr LONG kRecordingOff = 5;

@@ -104,44 +104,6 @@ LONG CqxCrOpenAppPlugin::ReservedQuery() { return 0; }
 
 HRESULT CqxCrOpenAppPlugin::ReservedNotify(LONG, LONG) { return S_OK; }
 
-LONG CqxCrOpenAppPlugin::GetTypeDescriptionCount() { return 1; }
-
-VARIANT_BOOL CqxCrOpenAppPlugin::GetTypeDescription(LONG, IqxOpenApplicationTypeDescription **description) {
-  if (!description) return VARIANT_FALSE;
-  *description = this;
-  AddRef();
-  return VARIANT_TRUE;
-}
-
-HRESULT CqxCrOpenAppPlugin::GetTypeId(GUID *type) {
-  QX_RETURN_E_POINTER_IF_NULL(type);
-  *type = kOpenAppType;
-  return S_OK;
-}
-
-HRESULT CqxCrOpenAppPlugin::GetNativeObjectPropertyName(BSTR *name) {
-  return NativeObjectPropertyName(kNativeObjectProperty, name);
-}
-
-HRESULT CqxCrOpenAppPlugin::GetTypeFlags(LONG *flags) {
-  QX_RETURN_E_POINTER_IF_NULL(flags);
-  *flags = 0;
-  return S_OK;
-}
-
-HRESULT CqxCrOpenAppPlugin::GetTypeSetting(LONG *setting) {
-  QX_RETURN_E_POINTER_IF_NULL(setting);
-  *setting = typeSetting_;
-  return S_OK;
-}
-
-HRESULT CqxCrOpenAppPlugin::SetTypeSetting(LONG setting) {
-  typeSetting_ = setting;
-  return S_OK;
-}
-
-HRESULT CqxCrOpenAppPlugin::GetTypeIcon(HBITMAP *icon) { return LoadTypeIcon(kTypeIconBitmap, icon); }
-
 HRESULT CqxCrOpenAppPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) {
   return ProcessHoldsModule(host_.Get(), process, kBrowserModule, result);
 }

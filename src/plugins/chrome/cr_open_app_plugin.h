@@ -5,6 +5,8 @@
 // controls recording analyzer, and shares the host service cache with the
 // Safari plug-in.
 #pragma once
+#include "plugins/chrome/chrome_identity.h"
+#include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
 #include "qxactivator.h"
 #include "qxcom/object.h"
@@ -17,8 +19,7 @@ namespace qxOpenApps {
 
 class CqxCrOpenAppPlugin
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
-                                IqxSysNodeBuilderFactory, IqxOpenApplicationTypeDescriptionProvider,
-                                IqxOpenApplicationTypeDescription,
+                                IqxSysNodeBuilderFactory, OpenAppTypeDescription<chrome::TypeIdentity>,
                                 qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
                                 IqxRecognitionErrorDescriptor> {
  public:
@@ -42,19 +43,6 @@ class CqxCrOpenAppPlugin
   LONG STDMETHODCALLTYPE ReservedQuery() override;
   HRESULT STDMETHODCALLTYPE ReservedNotify(LONG first, LONG second) override;
 
-  // IqxOpenApplicationTypeDescriptionProvider
-  LONG STDMETHODCALLTYPE GetTypeDescriptionCount() override;
-  VARIANT_BOOL STDMETHODCALLTYPE GetTypeDescription(LONG index,
-                                                    IqxOpenApplicationTypeDescription **description) override;
-
-  // IqxOpenApplicationTypeDescription
-  HRESULT STDMETHODCALLTYPE GetTypeId(GUID *type) override;
-  HRESULT STDMETHODCALLTYPE GetNativeObjectPropertyName(BSTR *name) override;
-  HRESULT STDMETHODCALLTYPE GetTypeFlags(LONG *flags) override;
-  HRESULT STDMETHODCALLTYPE GetTypeSetting(LONG *setting) override;
-  HRESULT STDMETHODCALLTYPE SetTypeSetting(LONG setting) override;
-  HRESULT STDMETHODCALLTYPE GetTypeIcon(HBITMAP *icon) override;
-
   // IqxOpenApplicationActivator2
   HRESULT STDMETHODCALLTYPE IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) override;
   HRESULT STDMETHODCALLTYPE Activate(IUnknown *process) override;
@@ -70,7 +58,6 @@ class CqxCrOpenAppPlugin
 
  private:
   qx::com::ComPtr<IUnknown> host_;
-  LONG typeSetting_ = 0;
   bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
   const RecognitionErrorKinds errorKinds_;
 };

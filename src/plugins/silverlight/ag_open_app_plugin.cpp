@@ -39,8 +39,7 @@ HRESULT CqxAgOpenAppPlugin::Create(IrzBasePlugin **out) {
 }
 
 CqxAgOpenAppPlugin::CqxAgOpenAppPlugin()
-    : typeSetting_(kTypeFlags),
-      switches_{false, false, true},
+    : switches_{false, false, true},
       errorKinds_({
           {{0x2C8D644B, 0xFACC, 0x4C6C, {0xAF, 0x7F, 0x0F, 0xAC, 0xB5, 0x42, 0xF9, 0x4A}},
            OLESTR("Show the 'Silverlight Application Was Not Properly Prepared for Testing' message"),
@@ -134,44 +133,6 @@ HRESULT CqxAgOpenAppPlugin::ActivateEx(IUnknown *, IUnknown *process) {
     (void)LoadHookModule(loader.Get(), kActivateExLoader, kHookFile);
   return S_OK;
 }
-
-LONG CqxAgOpenAppPlugin::GetTypeDescriptionCount() { return 1; }
-
-VARIANT_BOOL CqxAgOpenAppPlugin::GetTypeDescription(LONG, IqxOpenApplicationTypeDescription **description) {
-  if (!description) return VARIANT_FALSE;
-  *description = this;
-  AddRef();
-  return VARIANT_TRUE;
-}
-
-HRESULT CqxAgOpenAppPlugin::GetTypeId(GUID *type) {
-  QX_RETURN_E_POINTER_IF_NULL(type);
-  *type = kOpenAppType;
-  return S_OK;
-}
-
-HRESULT CqxAgOpenAppPlugin::GetNativeObjectPropertyName(BSTR *name) {
-  return NativeObjectPropertyName(kNativeObjectProperty, name);
-}
-
-HRESULT CqxAgOpenAppPlugin::GetTypeFlags(LONG *flags) {
-  QX_RETURN_E_POINTER_IF_NULL(flags);
-  *flags = kTypeFlags;
-  return S_OK;
-}
-
-HRESULT CqxAgOpenAppPlugin::GetTypeSetting(LONG *setting) {
-  QX_RETURN_E_POINTER_IF_NULL(setting);
-  *setting = typeSetting_;
-  return S_OK;
-}
-
-HRESULT CqxAgOpenAppPlugin::SetTypeSetting(LONG setting) {
-  typeSetting_ = setting;
-  return S_OK;
-}
-
-HRESULT CqxAgOpenAppPlugin::GetTypeIcon(HBITMAP *icon) { return LoadTypeIcon(kTypeIconBitmap, icon); }
 
 VARIANT_BOOL CqxAgOpenAppPlugin::GetObjectDescriptions(IUnknown *request, VARIANT *descriptions) {
   auto described = ComPtr<IUnknown>(request).Query<IqxObjectDescriptionRequest>();

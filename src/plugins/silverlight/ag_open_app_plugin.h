@@ -7,9 +7,11 @@
 // its recognition notifications.
 #pragma once
 #include "host_appside.h"
+#include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
 #include "plugins/silverlight/extended_tree_setting.h"
 #include "plugins/silverlight/host_switches.h"
+#include "plugins/silverlight/silverlight_identity.h"
 #include "qxactivator.h"
 #include "qxcom/object.h"
 #include "qxobjectdescription.h"
@@ -23,7 +25,7 @@ namespace qxOpenApps {
 class CqxAgOpenAppPlugin
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
                                 IqxOpenApplicationDependentActivator,
-                                IqxOpenApplicationTypeDescriptionProvider, IqxOpenApplicationTypeDescription,
+                                OpenAppTypeDescription<silverlight::TypeIdentity>,
                                 IqxOpenApplicationObjectDescriptionProvider,
                                 IqxProjectNodeSettingsUpdateListener, IqxProjectNodeSettingsProvider,
                                 IqxRecognitionErrorDescriptor, IqxAppSideModuleVerifier> {
@@ -47,19 +49,6 @@ class CqxAgOpenAppPlugin
   HRESULT STDMETHODCALLTYPE GetDependency(LONG index, GUID *plugin) override;
   HRESULT STDMETHODCALLTYPE Activate(IUnknown *context, IUnknown *process) override;
   HRESULT STDMETHODCALLTYPE ActivateEx(IUnknown *context, IUnknown *process) override;
-
-  // IqxOpenApplicationTypeDescriptionProvider
-  LONG STDMETHODCALLTYPE GetTypeDescriptionCount() override;
-  VARIANT_BOOL STDMETHODCALLTYPE GetTypeDescription(LONG index,
-                                                    IqxOpenApplicationTypeDescription **description) override;
-
-  // IqxOpenApplicationTypeDescription
-  HRESULT STDMETHODCALLTYPE GetTypeId(GUID *type) override;
-  HRESULT STDMETHODCALLTYPE GetNativeObjectPropertyName(BSTR *name) override;
-  HRESULT STDMETHODCALLTYPE GetTypeFlags(LONG *flags) override;
-  HRESULT STDMETHODCALLTYPE GetTypeSetting(LONG *setting) override;
-  HRESULT STDMETHODCALLTYPE SetTypeSetting(LONG setting) override;
-  HRESULT STDMETHODCALLTYPE GetTypeIcon(HBITMAP *icon) override;
 
   // IqxOpenApplicationObjectDescriptionProvider
   VARIANT_BOOL STDMETHODCALLTYPE GetObjectDescriptions(IUnknown *request, VARIANT *descriptions) override;
@@ -87,7 +76,6 @@ class CqxAgOpenAppPlugin
   void RegisterAppSideModule();
 
   qx::com::ComPtr<IUnknown> host_;
-  LONG typeSetting_;
   GUID projectNode_ = GUID_NULL;
   silverlight::ExtendedTreeBroadcast treeSetting_;
   silverlight::HostSwitches switches_;  // patcher off until Initialize reads the command line

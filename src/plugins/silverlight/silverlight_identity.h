@@ -38,4 +38,14 @@ inline constexpr const OLECHAR *kBrowserModule = OLESTR("iexplore.exe");
 inline constexpr LONG kTypeFlags = 4096;
 inline constexpr WORD kTypeIconBitmap = 202;
 
+// The open-application type as the plug-in describes it; its setting starts
+// as its flags.
+struct TypeIdentity {
+  static constexpr GUID kType = kOpenAppType;
+  static constexpr const OLECHAR *kNativeObjectProperty = silverlight::kNativeObjectProperty;
+  static constexpr LONG kFlags = kTypeFlags;
+  static constexpr LONG kInitialSetting = kTypeFlags;
+  static constexpr WORD kIconBitmap = kTypeIconBitmap;
+};
+
 }  // namespace qxOpenApps::silverlight

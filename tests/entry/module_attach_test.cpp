@@ -27,21 +27,23 @@ bool Described(REFGUID iid) {
 TEST(ModuleAttach, AFailedLoadEndsTheLoadsAndTheDetachReleasesWhatWasLoaded) {
   const qxtest::WString variable = W("Quorvix10_Product_Path");
   qxtest::EnvironmentGuard guard{{variable, W("PATH")}};
-  qxtest::ProductFolder product(qxtest::FreshTemporaryRoot(), "Host");
+  // Without this library's own file, the second of the four loads fails.
+  qxtest::ProductFolder product(qxtest::FreshTemporaryRoot(), "Host", "Extensions/qxOpenAppsWeb.pls");
   qxtest::WriteVariable(variable.c_str(), qxtest::WindowsPathOf(product.Folder()));
-  // The module's own attach, in its own copy of the library, finds every file.
-  HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
-  ASSERT_NE(nullptr, module) << GetLastError();
-  std::filesystem::remove(product.Folder() / "Extensions" / "qxOpenAppsWeb2.pls");
+  // A module of the same folder, which loads and does nothing, stands for
+  // this library: its file name is the one the attach starts from.
+  HMODULE sibling =
+      LoadLibraryW(qxtest::WindowsPathOf(product.Folder() / "Extensions" / "qxOpenAppsWeb2.pls").c_str());
+  ASSERT_NE(nullptr, sibling) << GetLastError();
 
   CqxOpenAppsModule &library = CqxOpenAppsModule::Instance();
-  EXPECT_FALSE(library.DllMain(module, DLL_PROCESS_ATTACH, nullptr)) << "the third of four is missing";
+  EXPECT_FALSE(library.DllMain(sibling, DLL_PROCESS_ATTACH, nullptr));
   EXPECT_TRUE(Described(__uuidof(IqxCtrlBase))) << "the first, from Quorvix.exe, is held until the detach";
   EXPECT_FALSE(Described(__uuidof(IrzExtensionRegistrator))) << "the fourth is not tried";
 
-  EXPECT_TRUE(library.DllMain(module, DLL_PROCESS_DETACH, nullptr));
+  EXPECT_TRUE(library.DllMain(sibling, DLL_PROCESS_DETACH, nullptr));
   EXPECT_FALSE(Described(__uuidof(IqxCtrlBase))) << "the detach releases what the attach loaded";
-  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_TRUE(FreeLibrary(sibling));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "qxtest/environment.h"
 #include "qxtest/module_export.h"
 #include "qxtest/product_folder.h"
+#include "qxtest/wine.h"
 #include "registrator_expectations.h"
 
 namespace {
@@ -119,10 +120,11 @@ TEST_F(ModuleLoadTest, ARefusalSaysWhichTypeLibraryFailedAndWhy) {
   };
   const struct {
     const char *what;
-    const char *file;     // of the product folder, damaged as said
-    const char *how;      // "missing", "folder", "text" or "cut"
-    const char *product;  // the product folder named, when not the copy's own
-    const char *reason;   // what the account says after the file's name
+    const char *file;       // of the product folder, damaged as said
+    const char *how;        // "missing", "folder", "text" or "cut"
+    const char *product;    // the product folder named, when not the copy's own
+    const char *reason;     // what the account says after the file's name
+    bool underWine = true;  // Wine's loader takes a type library cut short for a whole one
   } cases[] = {
       {"a missing file", "Extensions/qxOpenAppServices.tlb", "missing", nullptr, "the file is missing"},
       {"a folder in the file's place", "Extensions/qxOpenAppsWeb2.pls", "folder", nullptr,
@@ -130,12 +132,13 @@ TEST_F(ModuleLoadTest, ARefusalSaysWhichTypeLibraryFailedAndWhy) {
       {"a text file", "Extensions/qxOpenAppServices.tlb", "text", nullptr,
        "the file holds no type library, or may not be read ("},
       {"a type library cut short", "Extensions/qxOpenAppServices.tlb", "cut", nullptr,
-       "the type library in the file is damaged ("},
+       "the type library in the file is damaged (", false},
       {"a product folder that does not exist", nullptr, nullptr, "Missing", "its folder is missing"},
       {"a path too long for the system", nullptr, nullptr, "Long", "its path is longer than MAX_PATH allows"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
+    if (!c.underWine && qxtest::RunningUnderWine()) continue;
     ProductFolder product(qxtest::FreshTemporaryRoot(), "Host");
     if (c.file) damage(product.Folder() / c.file, c.how);
     qxtest::WString folder = qxtest::WindowsPathOf(product.Folder());

@@ -158,9 +158,11 @@ TEST(HostProgram, AProgramPathLongerThanMaxPathFailsWithAMessage) {
   const ProgramRun run = RunProgram(deep / "Quorvix.exe", {});
   if (run.startError != 0) {
     // Wine starts no program from a path this long, so its host never runs
-    // from one.
+    // from one; as the path's length goes, it finds no file or refuses the
+    // name.
     EXPECT_TRUE(qxtest::RunningUnderWine()) << "cannot start the program: error " << run.startError;
-    EXPECT_EQ(static_cast<unsigned>(ERROR_FILE_NOT_FOUND), run.startError);
+    EXPECT_TRUE(run.startError == ERROR_FILE_NOT_FOUND || run.startError == ERROR_INVALID_NAME)
+        << run.startError;
     return;
   }
   EXPECT_EQ(1, run.status) << run.output;

@@ -34,6 +34,32 @@ WString ResultText(HRESULT result) {
   return WString(number, number + std::char_traits<char>::length(number));
 }
 
+// Why a type library file could not be loaded, as far as the file system and
+// the loader's answer tell; the loader alone answers the same code for a
+// missing file, a folder and a file that holds no type library.
+WString TypeLibraryFailure(const WString &path, HRESULT result) {
+  if (path.size() >= MAX_PATH) return OLESTR("its path is longer than MAX_PATH allows (259 characters)");
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    switch (GetLastError()) {
+      case ERROR_FILE_NOT_FOUND:
+        return OLESTR("the file is missing");
+      case ERROR_PATH_NOT_FOUND:
+        return OLESTR("its folder is missing");
+      case ERROR_ACCESS_DENIED:
+        return OLESTR("the file may not be read");
+      default:
+        return ResultText(result);
+    }
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return OLESTR("it is a folder, not a file");
+  if (result == TYPE_E_CANTLOADLIBRARY)
+    return OLESTR("the file holds no type library, or may not be read (") + ResultText(result) + OLESTR(")");
+  if (HRESULT_FACILITY(result) == FACILITY_DISPATCH)
+    return OLESTR("the type library in the file is damaged (") + ResultText(result) + OLESTR(")");
+  return ResultText(result);
+}
+
 }  // namespace
 
 void ReportUnknownProductFolder(const WString &variableName) {
@@ -42,7 +68,8 @@ void ReportUnknownProductFolder(const WString &variableName) {
 }
 
 void ReportTypeLibraryNotLoaded(const WString &path, HRESULT result) {
-  SetThreadError(OLESTR("The type library in \"") + path + OLESTR("\" cannot be loaded: ") + ResultText(result));
+  SetThreadError(OLESTR("The type library in \"") + path + OLESTR("\" cannot be loaded: ") +
+                 TypeLibraryFailure(path, result));
 }
 
 }  // namespace qxOpenApps

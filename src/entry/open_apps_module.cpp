@@ -62,7 +62,11 @@ BOOL CqxOpenAppsModule::OnProcessAttach(LifetimeHooks hooks) {
       ownFolder + OLESTR("\\qxOpenAppServices.tlb"),
   };
   for (const WString &path : libraries) {
-    if (const HRESULT hr = TypeLibraryRegistry::Instance().AddTypeLibrary(path.c_str()); FAILED(hr)) {
+    // The system's loader takes no path of MAX_PATH characters or more (one
+    // loader overruns its buffer on it): such a path is refused here.
+    const HRESULT hr = path.size() >= MAX_PATH ? HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE)
+                                               : TypeLibraryRegistry::Instance().AddTypeLibrary(path.c_str());
+    if (FAILED(hr)) {
       ReportTypeLibraryNotLoaded(path, hr);
       return FALSE;
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "qxcom/bstr.h"
 #include "qxcom/com_ptr.h"
@@ -10,6 +12,7 @@
 #include "qxtest/environment.h"
 #include "qxtest/module_export.h"
 #include "qxtest/product_folder.h"
+#include "qxtest/wine.h"
 #include "registrator_expectations.h"
 
 namespace {
@@ -84,7 +87,7 @@ TEST_P(MissingTypeLibrary, MakesTheLoadFailNamingTheFile) {
   EXPECT_EQ(static_cast<DWORD>(ERROR_DLL_INIT_FAILED), GetLastError());
   const qxtest::WString reason = RefusalReason();
   EXPECT_EQ(0u, reason.find(W("The type library in \""))) << qxtest::Narrow(qx::com::Bstr(reason));
-  EXPECT_NE(qxtest::WString::npos, reason.find(FileNameOf(GetParam()) + W("\" cannot be loaded: ")))
+  EXPECT_TRUE(reason.ends_with(FileNameOf(GetParam()) + W("\" cannot be loaded: the file is missing")))
       << qxtest::Narrow(qx::com::Bstr(reason));
   if (module) FreeLibrary(module);
 }
@@ -95,6 +98,69 @@ INSTANTIATE_TEST_SUITE_P(EachFile, MissingTypeLibrary, ::testing::ValuesIn(Produ
                            for (const char *c = info.param; *c; ++c) name += isalnum(*c) ? *c : '_';
                            return name;
                          });
+
+bool Is(const char *text, std::string_view expected) { return text && text == expected; }
+
+// The account of a refused load names the file that failed and says why, as
+// far as the file system and the loader's answer tell.
+TEST_F(ModuleLoadTest, ARefusalSaysWhichTypeLibraryFailedAndWhy) {
+  namespace fs = std::filesystem;
+  const auto damage = [](const fs::path &file, const char *how) {
+    fs::remove(file);
+    if (Is(how, "folder")) {
+      fs::create_directory(file);
+    } else if (Is(how, "text")) {
+      std::ofstream(file) << "no type library";
+    } else if (Is(how, "cut")) {
+      std::ifstream whole(fs::path(QX_PRODUCT_DIR) / "Extensions/qxOpenAppServices.tlb", std::ios::binary);
+      std::vector<char> bytes(256);
+      whole.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+  };
+  const struct {
+    const char *what;
+    const char *file;       // of the product folder, damaged as said
+    const char *how;        // "missing", "folder", "text" or "cut"
+    const char *product;    // the product folder named, when not the copy's own
+    const char *reason;     // what the account says after the file's name
+    bool underWine = true;  // Wine's loader takes a type library cut short for a whole one
+  } cases[] = {
+      {"a missing file", "Extensions/qxOpenAppServices.tlb", "missing", nullptr, "the file is missing"},
+      {"a folder in the file's place", "Extensions/qxOpenAppsWeb2.pls", "folder", nullptr,
+       "it is a folder, not a file"},
+      {"a text file", "Extensions/qxOpenAppServices.tlb", "text", nullptr,
+       "the file holds no type library, or may not be read ("},
+      {"a type library cut short", "Extensions/qxOpenAppServices.tlb", "cut", nullptr,
+       "the type library in the file is damaged (", false},
+      {"a product folder that does not exist", nullptr, nullptr, "Missing", "its folder is missing"},
+      {"a path too long for the system", nullptr, nullptr, "Long", "its path is longer than MAX_PATH allows"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.underWine && qxtest::RunningUnderWine()) continue;
+    ProductFolder product(qxtest::FreshTemporaryRoot(), "Host");
+    if (c.file) damage(product.Folder() / c.file, c.how);
+    qxtest::WString folder = qxtest::WindowsPathOf(product.Folder());
+    if (Is(c.product, "Missing")) folder += W("\\Missing");
+    // As long as the variable may be, so that the file's path is longer.
+    if (Is(c.product, "Long")) folder += W("\\") + qxtest::WString(MAX_PATH - 2 - folder.size(), 'x');
+    qxtest::WriteVariable(kVariable.c_str(), folder);
+    (void)SetErrorInfo(0, nullptr);
+
+    HMODULE module = LoadLibraryW(product.LibraryPath().c_str());
+    EXPECT_EQ(nullptr, module);
+    const qxtest::WString ownFolder = product.LibraryPath().substr(0, product.LibraryPath().rfind('\\'));
+    const qxtest::WString failed = c.file && std::string(c.file).starts_with("Extensions/")
+                                       ? ownFolder + W("\\") + FileNameOf(c.file)
+                                       : folder + W("\\Quorvix.exe");
+    const qxtest::WString expected =
+        W("The type library in \"") + failed + W("\" cannot be loaded: ") + W(c.reason);
+    const qxtest::WString reason = RefusalReason();
+    EXPECT_EQ(expected, reason.substr(0, expected.size())) << qxtest::Narrow(qx::com::Bstr(reason));
+    if (module) FreeLibrary(module);
+  }
+}
 
 // The host's type library comes from the folder the variable names, not from
 // the library's own installation.

@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "c:\\apps"},
                       FolderCase{"OtherLastFolderStays", "C:\\Apps\\Host\\Plugins\\qxOpenAppsWeb.pls",
                                  "c:\\apps\\host\\plugins"},
+                      FolderCase{"ExtensionsOnlyAsAWholeName", "C:\\Apps\\MyExtensions\\qxOpenAppsWeb.pls",
+                                 "c:\\apps\\myextensions"},
                       FolderCase{"ExtensionsOnlyAsLastFolder", "C:\\Extensions\\Bin\\qxOpenAppsWeb.pls",
                                  "c:\\extensions\\bin"},
                       FolderCase{"ColonCutsToo", "Z:qxOpenAppsWeb.pls", "z"}),

@@ -57,8 +57,12 @@ std::vector<std::string> Items(const RecordingResult &result) {
   std::vector<std::string> items;
   for (const RecordedItem &item : result.items) {
     std::string text = Name(item.type) + " on " + Name(item.target) + ":";
-    for (const auto &event : item.events)
-      text.append(" ").append(Name(event->Setup().type)).append("@").append(Name(event->Setup().target));
+    for (const auto &event : item.events) {
+      // Appended piece by piece: GCC 12's -Wrestrict misreads the insertion
+      // operator+ makes of a literal and a temporary.
+      text += ' ';
+      text += Name(event->Setup().type) + "@" + Name(event->Setup().target);
+    }
     items.push_back(text);
   }
   return items;

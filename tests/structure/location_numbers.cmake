@@ -1,23 +1,29 @@
 # Every failure site of the library names a location number of its own: the
-# number in an error report must lead to exactly one place in the code.
+# number in an error report must lead to exactly one place in the code. A
+# site names its number as a kLocation constant (several may share a line),
+# never as a bare number in the throw.
 # cmake -DSOURCES=<src folder> -P location_numbers.cmake
 file(GLOB_RECURSE files ${SOURCES}/*.cpp ${SOURCES}/*.h)
-set(seen)
 set(count 0)
 foreach(file ${files})
-  file(STRINGS ${file} lines REGEX "kLocation[A-Za-z0-9]+ = [0-9]+")
   file(RELATIVE_PATH where ${SOURCES} ${file})
-  # A line may name several sites ("enum { kLocationA = 1, kLocationB = 2 }").
-  string(REGEX MATCHALL "kLocation[A-Za-z0-9]+ = [0-9]+" sites "${lines}")
-  foreach(site ${sites})
-    string(REGEX MATCH "(kLocation[A-Za-z0-9]+) = ([0-9]+)" found "${site}")
-    set(name ${CMAKE_MATCH_1})
-    set(number ${CMAKE_MATCH_2})
-    if(DEFINED site_${number})
-      message(FATAL_ERROR "location ${number} is named twice: ${site_${number}} and ${where} (${name})")
-    endif()
-    set(site_${number} "${where} (${name})")
-    math(EXPR count "${count} + 1")
+  file(STRINGS ${file} lines REGEX "kLocation[A-Za-z0-9]+ = [0-9]+")
+  foreach(line ${lines})
+    string(REGEX MATCHALL "kLocation[A-Za-z0-9]+ = [0-9]+" sites "${line}")
+    foreach(site ${sites})
+      string(REGEX MATCH "(kLocation[A-Za-z0-9]+) = ([0-9]+)" found "${site}")
+      set(name ${CMAKE_MATCH_1})
+      set(number ${CMAKE_MATCH_2})
+      if(DEFINED site_${number})
+        message(FATAL_ERROR "location ${number} is named twice: ${site_${number}} and ${where} (${name})")
+      endif()
+      set(site_${number} "${where} (${name})")
+      math(EXPR count "${count} + 1")
+    endforeach()
+  endforeach()
+  file(STRINGS ${file} bare REGEX "(CqxBadHRInvokeException|ThrowIfFailed|DecodeThreadError)\\([^;]*, *[0-9][0-9][0-9]+ *[,)]")
+  foreach(line ${bare})
+    message(FATAL_ERROR "${where}: a location number without a name of its own: ${line}")
   endforeach()
 endforeach()
 if(count EQUAL 0)

@@ -101,6 +101,7 @@ LONG TestListBox::GetItemCount() {
 }
 
 HRESULT SharedDispIdObject::Which(LONG *which) {
+  ++leastDerivedCalls;
   *which = kLeastDerived;
   return S_OK;
 }
@@ -111,6 +112,7 @@ HRESULT SharedDispIdObject::OnlyLeastDerived(LONG *value) {
 }
 
 HRESULT SharedDispIdObject::MostDerivedWhich(LONG *which) {
+  if (FAILED(mostDerivedResult)) return mostDerivedResult;
   *which = kMostDerived;
   return S_OK;
 }

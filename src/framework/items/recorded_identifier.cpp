@@ -33,10 +33,17 @@ Variant CaptionValue(WStringView caption) {
 
 }  // namespace
 
-// The caption is recorded only when playback finds this item by it, whatever
-// the case option is then: so captions that another item shares without
-// regard to case, that read back as an index in bracket form, or whose
-// wildcards match an earlier item or miss this one, are recorded by index.
+// An item is recorded by its caption, as text, unless playback would take
+// that text for another item or for none, whatever the case option is then.
+// The index is recorded instead for a caption that
+//   - is empty, or holds "|" (which item lists may take for a separator);
+//   - is an index in bracket form ("[2]");
+//   - another item has too, compared without regard to case;
+//   - holds "*" or "?" and, read as a pattern without regard to case,
+//     matches an earlier item, or does not match itself ("R**S" reads as
+//     "R*S").
+// A wildcard caption that only later items match is still recorded as text:
+// playback takes the first match, which is the item itself.
 Variant CqxCtrlWithItems::GetItemIdentifier(LONG index) {
   WString text;
   GetItemText(text, index);

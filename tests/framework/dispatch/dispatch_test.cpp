@@ -67,6 +67,40 @@ TEST_F(DispatchTest, SharedDispIdIsInvokedOnTheMostDerivedInterface) {
   EXPECT_EQ(result.lVal, 7);
 }
 
+// The walk over the interfaces goes on only past DISP_E_MEMBERNOTFOUND: a
+// member of the most derived interface that fails is the answer, and the
+// less derived member of its DISPID never runs.
+TEST_F(DispatchTest, TheFirstAnswerOtherThanMemberNotFoundEndsTheWalk) {
+  const struct {
+    const char *what;
+    HRESULT mostDerived;
+    DISPID id;
+    HRESULT result;
+    int leastDerivedCalls;
+  } cases[] = {
+      {"the most derived member succeeds", S_OK, 1, S_OK, 0},
+      {"the most derived member fails", E_ACCESSDENIED, 1, DISP_E_EXCEPTION, 0},
+      {"only the least derived interface has the member", S_OK, 2, S_OK, 0},
+      {"no interface has the member", S_OK, 9, DISP_E_MEMBERNOTFOUND, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto *shared = qx::com::CreateObject<SharedDispIdObject>();
+    ComPtr<IDispatch> object = ComPtr<IqxCtrlBase>(shared).Query<IDispatch>();
+    shared->mostDerivedResult = c.mostDerived;
+    Variant result;
+    EXCEPINFO exception{};
+    EXPECT_EQ(Call(object.Get(), c.id, DISPATCH_METHOD, &result, &exception), c.result);
+    EXPECT_EQ(shared->leastDerivedCalls, c.leastDerivedCalls);
+    if (c.result == DISP_E_EXCEPTION) {
+      EXPECT_EQ(exception.scode, c.mostDerived);
+    }
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrHelpFile);
+  }
+}
+
 TEST_F(DispatchTest, TypeInformationCountsTheDescribedInterfacesMostDerivedFirst) {
   struct Case {
     const char *name;

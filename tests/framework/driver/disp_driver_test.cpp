@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "framework/driver/disp_driver.h"
 #include "framework/errors/invoke_exception.h"
@@ -220,6 +221,74 @@ TEST_F(DispDriverTest, FailedCallCarriesItsResultMemberAndExceptionRecord) {
   });
   ASSERT_TRUE(conversion);
   EXPECT_EQ(conversion->Result(), DISP_E_TYPEMISMATCH);
+}
+
+// The number in the technical line leads to the one place that failed.
+TEST_F(DispDriverTest, EachFailureSiteShowsItsOwnLocationNumber) {
+  const DISPID failing = Element().AddFailing(OLESTR("broken"), E_ACCESSDENIED, OLESTR("gone"));
+  const DISPID number = Element().Add(OLESTR("count"), Variant::Int(2));
+  const DISPID text = Element().Add(OLESTR("label"), Variant::Text(OLESTR("not a number")));
+  Variant null;
+  null.vt = VT_NULL;
+  const DISPID nothing = Element().Add(OLESTR("nothing"), null);
+  const DISPID loop = Element().AddItself(OLESTR("OleValue"));
+  // A reference to a reference to a value, which no copy follows.
+  Variant inner = Variant::Int(1);
+  VARIANT once{};
+  once.vt = VT_VARIANT | VT_BYREF;
+  once.pvarVal = &inner;
+  VARIANT twice{};
+  twice.vt = VT_VARIANT | VT_BYREF;
+  twice.pvarVal = &once;
+  const DISPID nested = Element().Add(OLESTR("nested"), Variant(twice));
+  ComPtr<ICreateErrorInfo> notDispatch;
+  ASSERT_EQ(CreateErrorInfo(notDispatch.ReleaseAndGetAddressOf()), S_OK);
+
+  const struct {
+    int location;
+    std::function<void()> call;
+  } cases[] = {
+      {2201, [&] { CqxDispDriver{static_cast<IUnknown *>(notDispatch.Get())}; }},
+      {2202, [] { CqxDispDriver{static_cast<const VARIANT &>(Variant::Int(1))}; }},
+      {2203, [&] { Driver().GetDispId(OLESTR("noSuchMember")); }},
+      {2204, [&] { Driver().GetProperty(failing); }},
+      {2205, [&] { Driver().GetObjectProperty(failing); }},
+      {2206, [&] { Driver().GetObjectProperty(number); }},
+      {2207, [&] { Driver().GetString(failing); }},
+      {2208, [&] { Driver().GetString(nothing); }},
+      {2210, [&] { Driver().GetString(loop); }},
+      {2211, [&] { Driver().GetInt(failing); }},
+      {2212, [&] { Driver().GetBool(failing); }},
+      {2213, [&] { Driver().PutProperty(failing, Variant::Int(1)); }},
+      {2214, [&] { Driver().PutString(failing, OLESTR("x")); }},
+      {2215, [&] { Driver().PutInt(failing, 1); }},
+      {2216, [&] { Driver().CallMethod(failing); }},
+      {2217, [] { CqxDispDriver().GetProperty(1); }},
+      {2218, [&] { Driver().GetString(nested); }},
+      {2219, [&] { Driver().GetInt(text); }},
+      {2220, [&] { Driver().GetBool(text); }},
+  };
+  for (const auto &c : cases) {
+    auto failure = BadResultOf(c.call);
+    ASSERT_TRUE(failure) << c.location;
+    EXPECT_EQ(LocationShown(failure->Details()), c.location);
+  }
+}
+
+// An object's "OleValue" may be an object in turn, up to a chain of 16; a
+// longer one is taken for a loop.
+TEST_F(DispDriverTest, AnOleValueChainEndsAfterSixteenObjects) {
+  for (const int length : {16, 17}) {
+    SCOPED_TRACE(length);
+    std::vector<ComPtr<ScriptedElement>> chain;
+    for (int i = 0; i < length; ++i) chain.push_back(MakeElement());
+    chain.back()->Add(OLESTR("OleValue"), Variant::Text(OLESTR("end")));
+    for (int i = 0; i + 1 < length; ++i)
+      chain[i]->Add(OLESTR("OleValue"), Variant::Dispatch(chain[i + 1]->AsDispatch()));
+    const DISPID value = Element().Add(OLESTR("value"), Variant::Dispatch(chain.front()->AsDispatch()));
+    auto failure = BadResultOf([&] { EXPECT_EQ(Driver().GetString(value), OLESTR("end")); });
+    EXPECT_EQ(failure.has_value(), length > 16);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,59 @@ constexpr GUID kMissingKey = TestKey(0xDEAD0003);
 constexpr GUID kDelayOption = {0x2044DC7F, 0x423E, 0x4668, {0x81, 0x14, 0x68, 0xD2, 0x3A, 0xE9, 0x7A, 0xD6}};
 const HWND kWindow = reinterpret_cast<HWND>(0x5150);
 
+// A node that fails where the host's nodes do not: its enabled state cannot
+// be read, and its input preparation fails without an error object. It is
+// a control object itself and tells the LogActions setting it had while it
+// prepared input.
+class UnusualNode : public Node, public IqxCtrlBase {
+ public:
+  using Node::Node;
+
+  HRESULT enabledRead = S_OK;
+  HRESULT inputPreparation = S_OK;
+  LONG logActions = 2;
+  std::vector<LONG> logActionsWhilePreparing;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **out) override {
+    return Node::QueryInterface(iid, out);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return Node::AddRef(); }
+  ULONG STDMETHODCALLTYPE Release() override { return Node::Release(); }
+  HRESULT STDMETHODCALLTYPE GetEnabled(VARIANT_BOOL *enabled) override {
+    return FAILED(enabledRead) ? enabledRead : Node::GetEnabled(enabled);
+  }
+  HRESULT STDMETHODCALLTYPE PrepareInput() override {
+    logActionsWhilePreparing.push_back(logActions);
+    return FAILED(inputPreparation) ? inputPreparation : Node::PrepareInput();
+  }
+  HRESULT STDMETHODCALLTYPE get_ErrorMode(LONG *mode) override {
+    *mode = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_ErrorMode(LONG) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE get_LogActions(LONG *value) override {
+    *value = logActions;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_LogActions(LONG value) override {
+    logActions = value;
+    return S_OK;
+  }
+
+ protected:
+  void *FindInterface(REFIID iid) noexcept override {
+    if (iid == __uuidof(IqxCtrlBase)) return static_cast<IqxCtrlBase *>(this);
+    return Node::FindInterface(iid);
+  }
+};
+
+// A control object whose click fails without an error object.
+class SilentlyFailingControl : public qx::host::ControlObject {
+ public:
+  using ControlObject::ControlObject;
+  HRESULT STDMETHODCALLTYPE Click(LONG, LONG, LONG) override { return E_ACCESSDENIED; }
+};
+
 class ExtenderTest : public HostFixture {
  protected:
   void SetUp() override {
@@ -43,6 +96,12 @@ class ExtenderTest : public HostFixture {
 
   ScriptedElement &Element() { return *element_.Get(); }
   TestControl &Control() { return *control_; }
+
+  UnusualNode &AddUnusualNode(const char *name, const GUID &key) {
+    auto node = qx::com::MakeObject<UnusualNode>(Host().Recorder(), name, key, GUID{});
+    Host().Tree().Root().AddChild(ComPtr<Node>(node.Get()));
+    return *node.Get();
+  }
 
  private:
   ComPtr<ScriptedElement> element_;
@@ -90,6 +149,16 @@ TEST_F(ExtenderTest, ActionOnADisabledControlIsRefused) {
       EXPECT_EQ(failure->Kind(), ekError);
     }
   }
+}
+
+TEST_F(ExtenderTest, AnEnabledStateThatCannotBeReadIsAFailedHostCall) {
+  UnusualNode &node = AddUnusualNode("control", kControlKey);
+  node.SetEnabled(true);
+  node.enabledRead = E_ACCESSDENIED;
+  auto failure = FailureOf<CqxBadHRInvokeException>([&] { Control().PrepareAction(); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Result(), E_ACCESSDENIED);
+  EXPECT_EQ(LocationShown(failure->Details()), 2301);
 }
 
 TEST_F(ExtenderTest, ActionTellsTheListenerOfThePlayedObjectWhichNodeIsUsed) {
@@ -147,6 +216,20 @@ TEST_F(ExtenderTest, ClickNativeWithoutAMouseActionInterfaceFails) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Message(), OLESTR("An error occurred."));
   EXPECT_NE(failure->Details().find(OLESTR(" 0x80004002 (")), WString::npos);
+  EXPECT_EQ(LocationShown(failure->Details()), 2321);
+}
+
+TEST_F(ExtenderTest, AClickThatFailsWithoutAnAccountIsShownByItsLocation) {
+  Node &node = AddControlNode();
+  auto control = qx::com::MakeObject<SilentlyFailingControl>(Host().Recorder(), "control");
+  node.AddExtension(qx::host::kPrimaryControlExtension,
+                    ComPtr<IUnknown>(static_cast<IqxMouseActions *>(control.Get())));
+  (void)SetErrorInfo(0, nullptr);
+  auto failure = FailureOf([&] { Control().ClickNative(Control().GetNodeObjectOrThrow().Get()); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Message(), OLESTR("An error occurred."));
+  EXPECT_NE(failure->Details().find(OLESTR(" 0x80070005 (")), WString::npos);
+  EXPECT_EQ(LocationShown(failure->Details()), 2322);
 }
 
 TEST_F(ExtenderTest, PrepareInputFindsItsTargetUpTheParents) {
@@ -160,6 +243,28 @@ TEST_F(ExtenderTest, PrepareInputFindsItsTargetUpTheParents) {
   auto failure = FailureOf([&] { Control().PrepareInput(); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Message(), OLESTR("The window cannot take input."));
+}
+
+// The target writes no action entries of its own while it prepares input,
+// and has its setting back afterwards, also when it failed; a failure
+// without an account of its own is shown by its location.
+TEST_F(ExtenderTest, PrepareInputSilencesItsTargetAndRestoresIt) {
+  UnusualNode &frame = AddUnusualNode("frame", kOtherKey);
+  frame.SetInputTarget(true);
+  AddControlNode(&frame);
+  Control().PrepareInput();
+  EXPECT_EQ(frame.logActionsWhilePreparing, std::vector<LONG>{0});
+  EXPECT_EQ(frame.logActions, 2);
+
+  frame.inputPreparation = E_ACCESSDENIED;
+  (void)SetErrorInfo(0, nullptr);
+  auto failure = FailureOf([&] { Control().PrepareInput(); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Message(), OLESTR("An error occurred."));
+  EXPECT_NE(failure->Details().find(OLESTR(" 0x80070005 (")), WString::npos);
+  EXPECT_EQ(LocationShown(failure->Details()), 2311);
+  EXPECT_EQ(frame.logActionsWhilePreparing, (std::vector<LONG>{0, 0}));
+  EXPECT_EQ(frame.logActions, 2);
 }
 
 TEST_F(ExtenderTest, PrepareInputFallsBackToTheTopLevelNodeOfTheControlsWindow) {

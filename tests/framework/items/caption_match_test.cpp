@@ -26,6 +26,14 @@ qx::com::WString Letters(std::size_t length, WCHAR first) {
   return letters;
 }
 
+// A prefix before a text, appended rather than inserted: GCC 12's
+// -Wrestrict misreads the insertion operator+ makes of a literal and a
+// temporary.
+qx::com::WString Joined(const OLECHAR *prefix, const qx::com::WString &rest) {
+  qx::com::WString text = prefix;
+  return text += rest;
+}
+
 qx::com::WString WithCharacter(qx::com::WString text, std::size_t at, WCHAR c) {
   text[at] = c;
   return text;
@@ -36,7 +44,7 @@ qx::com::WString WithCharacter(qx::com::WString text, std::size_t at, WCHAR c) {
 std::vector<CaptionCase> LongCases() {
   const qx::com::WString lower = Letters(700, OLESTR('a'));
   const qx::com::WString upper = Letters(700, OLESTR('A'));
-  const qx::com::WString tail = OLESTR("*") + upper.substr(1);
+  const qx::com::WString tail = Joined(OLESTR("*"), upper.substr(1));
   return {
       {"long_pattern_matches_across_words_and_pieces", upper, lower, false, true},
       {"long_pattern_fails_on_one_character_deep_in_the_text", upper, WithCharacter(lower, 300, OLESTR('#')),
@@ -45,10 +53,10 @@ std::vector<CaptionCase> LongCases() {
        qx::com::WString(130, OLESTR('Q')) + OLESTR("X"), false, true},
       {"wildcard_opening_the_second_word", Letters(63, OLESTR('a')) + OLESTR("*z"),
        Letters(63, OLESTR('a')) + OLESTR("xyz"), false, true},
-      {"long_leading_wildcard_reads_pieces_from_the_end", tail, OLESTR("prefix") + lower.substr(1), false,
-       true},
+      {"long_leading_wildcard_reads_pieces_from_the_end", tail, Joined(OLESTR("prefix"), lower.substr(1)),
+       false, true},
       {"long_leading_wildcard_fails_on_a_character_far_from_the_end", tail,
-       WithCharacter(OLESTR("prefix") + lower.substr(1), 200, OLESTR('#')), false, false},
+       WithCharacter(Joined(OLESTR("prefix"), lower.substr(1)), 200, OLESTR('#')), false, false},
   };
 }
 

@@ -32,6 +32,9 @@ const Recorded kRecorded[] = {
     {OLESTR("Q?"), false, OLESTR("Q?")},     // matches itself and nothing before it
     {OLESTR("R**S"), true, OLESTR("[10]")},  // reads back as "R*S", not itself
     {OLESTR("Total;Sum"), false, OLESTR("Total;Sum")},
+    {OLESTR("Z*"), false, OLESTR("Z*")},  // matches only itself and a later item
+    {OLESTR("Zoo"), false, OLESTR("Zoo")},
+    {OLESTR("t*sum"), true, OLESTR("[14]")},  // matches Total;Sum only without regard to case
 };
 
 ListedItems RecordedItems() {

@@ -72,24 +72,27 @@ TEST(HostProgram, LoadsEveryPlugInFromAWholeCopy) {
 }
 
 TEST(HostProgram, ARefusedLoadSaysWhichFileFailedAndWhy) {
+  enum class Damage { kRemoved, kText, kFolder };
   const struct {
     const char *what;
-    const char *file;  // removed, or replaced by a text file
-    bool replaced;
+    const char *file;
+    Damage damage;
     DWORD error;
-    bool libraryExplains;  // the refusal is the library's, which names the file
+    const char *reason;  // the library's account of the file, when the refusal is the library's
   } cases[] = {
-      {"the library missing", "qxOpenAppsWeb.pls", false, ERROR_MOD_NOT_FOUND, false},
-      {"a type library file missing", "qxOpenAppServices.tlb", false, ERROR_DLL_INIT_FAILED, true},
-      {"a file that is no type library in its place", "qxOpenAppServices.tlb", true, ERROR_DLL_INIT_FAILED,
-       true},
+      {"the library missing", "qxOpenAppsWeb.pls", Damage::kRemoved, ERROR_MOD_NOT_FOUND, nullptr},
+      {"a type library file missing", "qxOpenAppServices.tlb", Damage::kRemoved, ERROR_DLL_INIT_FAILED,
+       "the file is missing"},
+      {"a file that is no type library in its place", "qxOpenAppServices.tlb", Damage::kText,
+       ERROR_DLL_INIT_FAILED, "the file holds no type library, or may not be read"},
+      {"a folder in a type library's place", "qxOpenAppsWeb2.pls", Damage::kFolder, ERROR_DLL_INIT_FAILED,
+       "it is a folder, not a file"},
   };
   for (const auto &c : cases) {
     const ProductCopy product("damaged");
-    if (c.replaced)
-      std::ofstream(product.Extension(c.file), std::ios::trunc) << "no type library";
-    else
-      fs::remove(product.Extension(c.file));
+    fs::remove(product.Extension(c.file));
+    if (c.damage == Damage::kText) std::ofstream(product.Extension(c.file)) << "no type library";
+    if (c.damage == Damage::kFolder) fs::create_directory(product.Extension(c.file));
     const ProgramRun run = RunProgram(product.Program(), {product.Folder().string()});
     EXPECT_EQ(1, run.status) << c.what;
 
@@ -97,12 +100,15 @@ TEST(HostProgram, ARefusedLoadSaysWhichFileFailedAndWhy) {
     ASSERT_FALSE(folder.empty()) << c.what << ": the folder's line first\n" << run.output;
     const std::string refused = "qxhost: cannot load " + folder + "\\Extensions\\qxOpenAppsWeb.pls: ";
     const std::string failure = run.output.substr(run.output.find('\n') + 1);
-    if (c.libraryExplains) {
-      // The library's account names the file that failed, before the code
-      // and its text.
+    if (c.reason) {
+      // The library's account names the file that failed and says why,
+      // before the code and its text.
       const std::string code = " (" + CodeText(c.error) + ")\n";
       EXPECT_EQ(0u, failure.rfind(refused, 0)) << c.what << "\n" << run.output;
-      EXPECT_NE(std::string::npos, failure.find(c.file, refused.size())) << c.what << "\n" << run.output;
+      EXPECT_NE(std::string::npos,
+                failure.find(std::string(c.file) + "\" cannot be loaded: " + c.reason, refused.size()))
+          << c.what << "\n"
+          << run.output;
       ASSERT_GE(failure.size(), code.size()) << c.what;
       EXPECT_EQ(code, failure.substr(failure.size() - code.size())) << c.what;
     } else {
@@ -152,9 +158,11 @@ TEST(HostProgram, AProgramPathLongerThanMaxPathFailsWithAMessage) {
   const ProgramRun run = RunProgram(deep / "Quorvix.exe", {});
   if (run.startError != 0) {
     // Wine starts no program from a path this long, so its host never runs
-    // from one.
+    // from one; as the path's length goes, it finds no file or refuses the
+    // name.
     EXPECT_TRUE(qxtest::RunningUnderWine()) << "cannot start the program: error " << run.startError;
-    EXPECT_EQ(static_cast<unsigned>(ERROR_FILE_NOT_FOUND), run.startError);
+    EXPECT_TRUE(run.startError == ERROR_FILE_NOT_FOUND || run.startError == ERROR_INVALID_NAME)
+        << run.startError;
     return;
   }
   EXPECT_EQ(1, run.status) << run.output;

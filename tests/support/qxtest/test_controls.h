@@ -58,6 +58,10 @@ class SharedDispIdObject
       public DualInterfaces<SharedDispIdObject, IqxTestUndescribed, IqxTestLeastDerived, IqxTestMostDerived> {
  public:
   static constexpr LONG kLeastDerived = 1, kMostDerived = 2;
+  // What the most derived interface's member answers, and how often the
+  // least derived one's of the same DISPID ran.
+  HRESULT mostDerivedResult = S_OK;
+  int leastDerivedCalls = 0;
 
   SharedDispIdObject() : DualInterfaces(this) {}
 

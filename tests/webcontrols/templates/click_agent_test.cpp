@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "qxtest/failure_of.h"
 #include "templates_fixture.h"
 #include "webcontrols/templates/click_agent.h"
 #include "webcontrols/templates/lazy_clicker.h"
@@ -69,6 +72,21 @@ TEST_F(ClickAgentTest, NoAgentIsAFailedHostCall) {
   Cache().Clear();
   EXPECT_THROW(CqxLazyClicker::ClickRect(kBoxKey, kPopup, kRect, -1, -1, 0, false, 0, false),
                CqxBadHRInvokeException);
+}
+
+// The number in the technical line leads to the one place that failed.
+TEST_F(ClickAgentTest, EachFailureSiteShowsItsOwnLocationNumber) {
+  const auto locationOf = [](const std::function<void()> &call) {
+    auto failure = FailureOf<CqxBadHRInvokeException>(call);
+    return failure ? LocationShown(failure->Details()) : -1;
+  };
+  ComPtr<IqxClickAgent> agent = CreateClickAgent(kBoxKey, Provider(kPopup, kRect).Get());
+  EXPECT_EQ(locationOf([&] { ClickWithAgent(agent.Get(), 3, false, -1, -1, 0); }), 4213) << "no such button";
+  Input().FailAgentCreation(E_ACCESSDENIED);
+  EXPECT_EQ(locationOf([&] { (void)CreateClickAgent(kBoxKey, Provider(kPopup, kRect).Get()); }), 4212);
+  Host().RemoveService(__uuidof(IqxInputService));
+  Cache().Clear();
+  EXPECT_EQ(locationOf([&] { (void)CreateClickAgent(kBoxKey, Provider(kPopup, kRect).Get()); }), 4211);
 }
 
 TEST_F(ClickAgentTest, ClickRectCallsTheMemberForButtonAndDoubleAtThePointOfTheRectangle) {

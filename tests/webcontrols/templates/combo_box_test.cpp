@@ -64,6 +64,19 @@ TEST_F(ComboBoxTest, OpeningPreparesTheInputTargetFirstAndClosingDoesNot) {
                           {LogEntryKind::kAction, OLESTR("The drop-down box was closed."), OLESTR("")}}));
 }
 
+// The wait lasts what the host's option says, not the fixture's value.
+TEST_F(ComboBoxTest, TheWaitForTheListLastsTheHostsStateChangeTimeout) {
+  Host().Options().Set(kStateChangeTimeoutOption, Variant::Int(230));
+  ScriptedList list = ThreeColours();
+  list.opensOnInput = false;
+  TestComboBox *combo = Combo(list);
+  EXPECT_EQ(combo->OpenDropDown(), kErrorAlreadyReported);
+  (void)TakeThreadErrorDescription();
+  const qx::host::Indication &wait = Host().Progress().Indications().back();
+  EXPECT_EQ(wait.maximum, 230);
+  EXPECT_EQ(wait.positions, (std::vector<LONG>{0, 50, 100, 150, 200}));
+}
+
 TEST_F(ComboBoxTest, AListThatNeverOpensFailsAfterTheTimeoutPollingEvery50Milliseconds) {
   std::vector<LONG> everyStep;
   for (LONG elapsed = 0; elapsed < kTimeout; elapsed += 50) everyStep.push_back(elapsed);

@@ -37,11 +37,11 @@ TEST(ModuleAttach, AFailedLoadEndsTheLoadsAndTheDetachReleasesWhatWasLoaded) {
   ASSERT_NE(nullptr, sibling) << GetLastError();
 
   CqxOpenAppsModule &library = CqxOpenAppsModule::Instance();
-  EXPECT_FALSE(library.DllMain(sibling, DLL_PROCESS_ATTACH, nullptr));
+  EXPECT_FALSE(library.DllMain(sibling, DLL_PROCESS_ATTACH, nullptr, {}));
   EXPECT_TRUE(Described(__uuidof(IqxCtrlBase))) << "the first, from Quorvix.exe, is held until the detach";
   EXPECT_FALSE(Described(__uuidof(IrzExtensionRegistrator))) << "the fourth is not tried";
 
-  EXPECT_TRUE(library.DllMain(sibling, DLL_PROCESS_DETACH, nullptr));
+  EXPECT_TRUE(library.DllMain(sibling, DLL_PROCESS_DETACH, nullptr, {}));
   EXPECT_FALSE(Described(__uuidof(IqxCtrlBase))) << "the detach releases what the attach loaded";
   EXPECT_TRUE(FreeLibrary(sibling));
 }

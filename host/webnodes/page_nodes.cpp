@@ -118,8 +118,12 @@ void PageNodes::Build() {
 Node &PageNodes::AddElementNode(Node &parent, const engine::ElementEntry &entry) {
   IDispatch *element = entry.object.Get();
   const WString id = ReadText(element, OLESTR("id"));
-  const std::string name = setup_.name + " " + LowerAscii(ReadText(element, OLESTR("tagName"))) +
-                           (id.empty() ? "[" + std::to_string(entry.id) + "]" : "#" + qx::com::ToUtf8(id));
+  std::string name = setup_.name;
+  name.append(" ").append(LowerAscii(ReadText(element, OLESTR("tagName"))));
+  if (id.empty())
+    name.append("[").append(std::to_string(entry.id)).append("]");
+  else
+    name.append("#").append(qx::com::ToUtf8(id));
   const SyntaxArgument identifier = id.empty() ? SyntaxArgument{LONG{entry.id}} : SyntaxArgument{id};
   Node &node = host_.AddNode({.name = name,
                               .key = keys_.Key(NodeKind::kElement, entry.id),

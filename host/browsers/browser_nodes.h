@@ -8,14 +8,17 @@
 
 #include "host/browsers/browser.h"
 #include "host/host.h"
+#include "host/input/input_service.h"
 #include "host/webnodes/page_nodes.h"
 
 namespace qx::host::browsers {
 
 class BrowserNodes : private BrowserObserver {
  public:
-  // Builds the nodes of the page shown now, if any. Throws std::bad_alloc.
-  BrowserNodes(Host &host, Browser &browser, webnodes::PluginSource plugins);
+  // Builds the nodes of the page shown now, if any. With an input service,
+  // each element node gets a control object whose clicks go through it.
+  // Throws std::bad_alloc.
+  BrowserNodes(Host &host, Browser &browser, webnodes::PluginSource plugins, InputService *input = nullptr);
   ~BrowserNodes();
   BrowserNodes(const BrowserNodes &) = delete;
   BrowserNodes &operator=(const BrowserNodes &) = delete;
@@ -32,6 +35,7 @@ class BrowserNodes : private BrowserObserver {
   Host &host_;
   Browser &browser_;
   const webnodes::PluginSource plugins_;
+  InputService *const input_;
   Node &processNode_;
   std::unique_ptr<webnodes::PageNodes> pageNodes_;
 };

@@ -13,6 +13,7 @@
 #include "host/script/builtin_world.h"
 #include "host/script/script_runner.h"
 #include "qxcom/utf8.h"
+#include "qxidentifiers.h"
 #include "qxwin/clock.h"
 
 namespace qx::host::program {
@@ -35,6 +36,11 @@ int PlayTest(const RunOptions &options) {
   else
     qx::platform::UseVirtualClock();
   Host host;
+  // Waits for a control's state give up after 10 s unless the settings say otherwise.
+  VARIANT stateChangeTimeout{};
+  stateChangeTimeout.vt = VT_I4;
+  stateChangeTimeout.lVal = 10000;
+  host.Options().Set(qx::contract::kStateChangeTimeoutOption, stateChangeTimeout);
   if (options.settings) LoadSettingsFile(host.Options(), *options.settings);
   PluginLibrary library(host);
   const qx::com::WString folder = FindProductFolder(std::nullopt);

@@ -3,16 +3,20 @@
 namespace qx::host::script {
 namespace {
 
+using Simulated = browsers::BrowserKind;
+
 struct Named {
   BrowserKind kind;
   const char *name;
+  Simulated simulated;
+  int majorVersion;  // 0: the simulated kind's usual one
 };
 
-constexpr Named kBrowsers[] = {{BrowserKind::kChrome, "chrome"},
-                               {BrowserKind::kChrome31, "chrome31"},
-                               {BrowserKind::kOpera, "opera"},
-                               {BrowserKind::kPresto, "presto"},
-                               {BrowserKind::kSafari, "safari"}};
+constexpr Named kBrowsers[] = {{BrowserKind::kChrome, "chrome", Simulated::kChrome, 0},
+                               {BrowserKind::kChrome31, "chrome31", Simulated::kChrome, 31},
+                               {BrowserKind::kOpera, "opera", Simulated::kChromiumOpera, 0},
+                               {BrowserKind::kPresto, "presto", Simulated::kPrestoOpera, 0},
+                               {BrowserKind::kSafari, "safari", Simulated::kSafari, 0}};
 
 }  // namespace
 
@@ -26,6 +30,16 @@ const char *NameOf(BrowserKind kind) {
   for (const auto &browser : kBrowsers)
     if (kind == browser.kind) return browser.name;
   return "chrome";
+}
+
+browsers::BrowserSetup SetupOf(BrowserKind kind) {
+  browsers::BrowserSetup setup;
+  for (const auto &browser : kBrowsers)
+    if (kind == browser.kind) {
+      setup.kind = browser.simulated;
+      setup.majorVersion = browser.majorVersion;
+    }
+  return setup;
 }
 
 const char *BrowserNames() { return "chrome|chrome31|opera|presto|safari"; }

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "host/browsers/browser.h"
+
 namespace qx::host::script {
 
 enum class BrowserKind { kChrome, kChrome31, kOpera, kPresto, kSafari };
@@ -14,5 +16,7 @@ std::optional<BrowserKind> BrowserNamed(std::string_view name);
 const char *NameOf(BrowserKind kind);
 // "chrome|chrome31|opera|presto|safari", for usage texts.
 const char *BrowserNames();
+// How the simulated browsers start it: their kind and major version.
+browsers::BrowserSetup SetupOf(BrowserKind kind);
 
 }  // namespace qx::host::script

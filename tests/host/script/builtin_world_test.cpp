@@ -1,7 +1,7 @@
-// The world over the built-in engine and the host's tree: pages open as
-// nodes with their elements, `find` answers the test object of the highest
-// priority that was attached to an element's node (else the element), and
-// the screen shows the page.
+// The world over the simulated browsers: pages open as nodes with their
+// elements, `find` answers the test object of the highest priority that was
+// attached to an element's node (else the element), only the page a browser
+// shows can be searched, and the screen shows the page.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 #include "host/com/opaque_dispatch.h"
 #include "qxcom/bstr.h"
 #include "qxcom/query.h"
+#include "qxidentifiers.h"
 #include "qxnodebuilder.h"
 #include "qxwin/clock.h"
 
@@ -30,7 +31,8 @@ class AttachingBuilder : public qx::com::ComObject<qx::com::SingleThreaded, IqxS
   void STDMETHODCALLTYPE BuildNode(IUnknown *unknown) override {
     auto node = qx::com::TryQuery<IqxNode>(unknown);
     qx::com::ComPtr<IDispatch> element;
-    if (!node || FAILED(node->GetNativeObject(kChromeType, element.ReleaseAndGetAddressOf()))) return;
+    if (!node || FAILED(node->GetNativeObject(qx::contract::kChromeType, element.ReleaseAndGetAddressOf())))
+      return;
     qx::com::WString name = OLESTR("id");
     LPOLESTR names[] = {name.data()};
     DISPID id = 0;
@@ -47,8 +49,6 @@ class AttachingBuilder : public qx::com::ComObject<qx::com::SingleThreaded, IqxS
   HRESULT STDMETHODCALLTYPE ReservedBuild(LONG, LONG, LONG) override { return E_NOTIMPL; }
   LONG STDMETHODCALLTYPE ReservedCheck(LONG) override { return 0; }
 
-  static constexpr GUID kChromeType = {
-      0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
   qx::com::ComPtr<IDispatch> low, high;
 };
 
@@ -104,6 +104,8 @@ TEST_F(WorldTest, FindAnswersTheHighestPriorityTestObjectElseTheElement) {
   ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 2);
   EXPECT_EQ(world.PageCount(BrowserKind::kChrome), 2);
   EXPECT_EQ(world.PageCount(BrowserKind::kSafari), 0);
+  EXPECT_THROW(world.Find(BrowserKind::kChrome, 1, "#gift", ElementView::kElement), WorldError)
+      << "the page before is gone";
 
   const auto found = world.Find(BrowserKind::kChrome, 2, "#gift", ElementView::kTestObject);
   ASSERT_EQ(found.size(), 1u);

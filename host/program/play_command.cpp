@@ -36,11 +36,15 @@ int PlayTest(const RunOptions &options) {
   else
     qx::platform::UseVirtualClock();
   Host host;
-  // Waits for a control's state give up after 10 s unless the settings say otherwise.
-  VARIANT stateChangeTimeout{};
-  stateChangeTimeout.vt = VT_I4;
-  stateChangeTimeout.lVal = 10000;
-  host.Options().Set(qx::contract::kStateChangeTimeoutOption, stateChangeTimeout);
+  // Unless the settings say otherwise, a wait for a control's state gives up
+  // after 10 s, and each action is followed by 100 ms for the page to answer.
+  for (const auto &[option, milliseconds] : {std::pair{qx::contract::kStateChangeTimeoutOption, 10000},
+                                             {qx::contract::kDelayBetweenEventsOption, 100}}) {
+    VARIANT value{};
+    value.vt = VT_I4;
+    value.lVal = milliseconds;
+    host.Options().Set(option, value);
+  }
   if (options.settings) LoadSettingsFile(host.Options(), *options.settings);
   PluginLibrary library(host);
   const qx::com::WString folder = FindProductFolder(std::nullopt);

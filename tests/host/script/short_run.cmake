@@ -1,7 +1,7 @@
 # A short run in simulated Chrome (a click on a button, a check, a text
 # typed): the log written from the host's log holds one action entry for
 # each, with its text and the "Tested object:" lines naming the element's
-# node, in that order, and nothing else.
+# node, in that order, and nothing else; so does a selection in a select.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${PROGRAM} run ${FIXTURES}/short_run.js --browser chrome --log ${WORK}/short.jsonl
@@ -30,3 +30,15 @@ foreach(want IN LISTS expected)
   endif()
   math(EXPR index "${index} + 1")
 endforeach()
+
+# A selection's entry: the item's caption and the tested object.
+execute_process(COMMAND ${PROGRAM} run ${FIXTURES}/select_banana.js --browser chrome --log ${WORK}/select.jsonl
+                WORKING_DIRECTORY ${FIXTURES} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(STRINGS ${WORK}/select.jsonl lines)
+list(GET lines 0 line)
+string(JSON text GET "${line}" text)
+string(JSON additional GET "${line}" additionalText)
+if(NOT result EQUAL 0 OR NOT text STREQUAL "The combo box item 'Banana' was selected."
+   OR NOT additional STREQUAL "Tested object:\r\n${node}.Element(\"choices\").Element(\"tea\")")
+  message(FATAL_ERROR "exit status ${result}, entry ${text}|${additional}\n${out}${err}")
+endif()

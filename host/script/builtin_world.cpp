@@ -54,19 +54,23 @@ int BuiltinWorld::PageCount(BrowserKind browser) const {
   return found == started_.end() ? 0 : found->second.pages;
 }
 
-std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(BrowserKind browser, int page, std::string_view selector,
-                                                  ElementView view) {
+webnodes::PageNodes &BuiltinWorld::ShownNodes(BrowserKind browser, int page) const {
   auto found = started_.find(browser);
   if (found == started_.end() || page < 1 || page > found->second.pages)
     throw WorldError("The browser " + std::string(NameOf(browser)) + " has no page " + std::to_string(page) +
                      ".");
   const Started &started = found->second;
-  engine::Page *shown = started.browser->CurrentPage();
   webnodes::PageNodes *nodes = started.nodes->Nodes();
-  if (page != started.pages || !shown || !nodes)
+  if (page != started.pages || !started.browser->CurrentPage() || !nodes)
     throw WorldError("The page " + std::to_string(page) + " of the browser " + NameOf(browser) +
                      " is no longer shown.");
-  const std::vector<engine::ElementEntry> entries = shown->Elements();
+  return *nodes;
+}
+
+std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(BrowserKind browser, int page, std::string_view selector,
+                                                  ElementView view) {
+  webnodes::PageNodes &nodes = ShownNodes(browser, page);
+  const std::vector<engine::ElementEntry> entries = started_.at(browser).browser->CurrentPage()->Elements();
   std::vector<SelectorElement> elements;
   std::map<engine::ElementId, int> indexes;
   for (const auto &entry : entries) {
@@ -78,7 +82,7 @@ std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(BrowserKind browser, int page,
     for (size_t index : MatchSelector(ParseSelector(selector), elements)) {
       ComPtr<IDispatch> object = entries[index].object;
       if (view == ElementView::kTestObject)
-        if (Node *node = nodes->ElementNode(entries[index].id))
+        if (Node *node = nodes.ElementNode(entries[index].id))
           if (auto attached = node->TestObject()) object = attached;
       matches.push_back(object);
     }
@@ -86,6 +90,14 @@ std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(BrowserKind browser, int page,
     throw WorldError(error.what());
   }
   return matches;
+}
+
+ComPtr<IDispatch> BuiltinWorld::Dialog(BrowserKind browser, int page) {
+  Node *dialog = ShownNodes(browser, page).DialogNode();
+  if (!dialog) throw WorldError("The page " + std::to_string(page) + " shows no dialog.");
+  ComPtr<IDispatch> object = dialog->TestObject();
+  if (!object) throw WorldError("No plug-in made a test object of the dialog the page shows.");
+  return object;
 }
 
 qx::host::render::Picture BuiltinWorld::Screen() { return browsers_.Desktop().ScreenPicture(); }

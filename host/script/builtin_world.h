@@ -29,6 +29,7 @@ class BuiltinWorld : public World {
   int PageCount(BrowserKind browser) const override;
   std::vector<qx::com::ComPtr<IDispatch>> Find(BrowserKind browser, int page, std::string_view selector,
                                                ElementView view) override;
+  qx::com::ComPtr<IDispatch> Dialog(BrowserKind browser, int page) override;
   qx::host::render::Picture Screen() override;
 
  private:
@@ -39,6 +40,8 @@ class BuiltinWorld : public World {
   };
 
   Started &Start(BrowserKind browser);
+  // The nodes of that page, which must be the one the browser shows.
+  webnodes::PageNodes &ShownNodes(BrowserKind browser, int page) const;
 
   Host &host_;
   const webnodes::Plugins plugins_;

@@ -256,6 +256,21 @@ void PutFunction(duk_context *context, const char *name, duk_c_function function
   duk_put_prop_string(context, -2, name);
 }
 
+duk_ret_t PageDialog(duk_context *context) {
+  return Guarded(context, [&]() -> duk_ret_t {
+    const BrowserKind browser = ThisBrowser(context);
+    const int page = ThisValue(context, kPageKey);
+    qx::com::ComPtr<IDispatch> dialog;
+    try {
+      dialog = SessionOf(context).GetWorld().Dialog(browser, page);
+    } catch (const WorldError &error) {
+      throw ScriptError(error.what());
+    }
+    PushDispatchProxy(context, dialog.Get(), PagePath(browser, page) + ".dialog()");
+    return 1;
+  });
+}
+
 }  // namespace
 
 void InstallHostObjects(duk_context *context) {
@@ -268,6 +283,7 @@ void InstallHostObjects(duk_context *context) {
   PutFunction(context, "find", PageFind, 1, 0);
   PutFunction(context, "dom", PageFind, 1, 1);
   PutFunction(context, "findAll", PageFind, 1, 2);
+  PutFunction(context, "dialog", PageDialog, 0);
   duk_put_prop_string(context, -2, kPagePrototype);
   duk_pop(context);
 

@@ -40,6 +40,9 @@ class World {
   // for a page that does not exist or a selector that cannot be read.
   virtual std::vector<qx::com::ComPtr<IDispatch>> Find(BrowserKind browser, int page,
                                                        std::string_view selector, ElementView view) = 0;
+  // The test object of the dialog the page shows, highest priority first.
+  // Throws WorldError when the page shows none or nothing took it.
+  virtual qx::com::ComPtr<IDispatch> Dialog(BrowserKind browser, int page) = 0;
   // The simulated screen as it stands.
   virtual qx::host::render::Picture Screen() = 0;
 };

@@ -32,6 +32,11 @@ class ObjectWorld : public World {
     if (found == objects.end()) return {};
     return {found->second};
   }
+  ComPtr<IDispatch> Dialog(BrowserKind, int) override {
+    auto found = objects.find("dialog");
+    if (found == objects.end()) throw WorldError("The page shows no dialog.");
+    return found->second;
+  }
   qx::host::render::Picture Screen() override { return qx::host::render::Picture(4, 3, 0x00FF8000); }
 
   std::map<std::string, ComPtr<IDispatch>> objects;

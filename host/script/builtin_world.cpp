@@ -28,17 +28,20 @@ BuiltinWorld::~BuiltinWorld() {
   for (auto &[kind, started] : started_) started.nodes.reset();
 }
 
-BuiltinWorld::Started &BuiltinWorld::Start(BrowserKind browser) {
-  Started &started = started_[browser];
+BuiltinWorld::Started &BuiltinWorld::Start(const NamedBrowser &browser) {
+  Started &started = started_[browser.name];
   if (!started.browser) {
-    started.browser = &browsers_.Open(SetupOf(browser));
+    browsers::BrowserSetup setup;
+    setup.kind = browser.kind;
+    setup.majorVersion = browser.majorVersion;
+    started.browser = &browsers_.Open(setup);
     started.nodes = std::make_unique<browsers::BrowserNodes>(
         host_, *started.browser, [this] { return plugins_; }, &browsers_.Input());
   }
   return started;
 }
 
-int BuiltinWorld::Open(BrowserKind browser, const std::filesystem::path &file) {
+int BuiltinWorld::Open(const NamedBrowser &browser, const std::filesystem::path &file) {
   Started &started = Start(browser);
   try {
     started.browser->Load(file);
@@ -49,28 +52,29 @@ int BuiltinWorld::Open(BrowserKind browser, const std::filesystem::path &file) {
   return ++started.pages;
 }
 
-int BuiltinWorld::PageCount(BrowserKind browser) const {
-  auto found = started_.find(browser);
+int BuiltinWorld::PageCount(const NamedBrowser &browser) const {
+  auto found = started_.find(browser.name);
   return found == started_.end() ? 0 : found->second.pages;
 }
 
-webnodes::PageNodes &BuiltinWorld::ShownNodes(BrowserKind browser, int page) const {
-  auto found = started_.find(browser);
+webnodes::PageNodes &BuiltinWorld::ShownNodes(const NamedBrowser &browser, int page) const {
+  auto found = started_.find(browser.name);
   if (found == started_.end() || page < 1 || page > found->second.pages)
-    throw WorldError("The browser " + std::string(NameOf(browser)) + " has no page " + std::to_string(page) +
+    throw WorldError("The browser " + std::string(browser.name) + " has no page " + std::to_string(page) +
                      ".");
   const Started &started = found->second;
   webnodes::PageNodes *nodes = started.nodes->Nodes();
   if (page != started.pages || !started.browser->CurrentPage() || !nodes)
-    throw WorldError("The page " + std::to_string(page) + " of the browser " + NameOf(browser) +
+    throw WorldError("The page " + std::to_string(page) + " of the browser " + browser.name +
                      " is no longer shown.");
   return *nodes;
 }
 
-std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(BrowserKind browser, int page, std::string_view selector,
-                                                  ElementView view) {
+std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(const NamedBrowser &browser, int page,
+                                                  std::string_view selector, ElementView view) {
   webnodes::PageNodes &nodes = ShownNodes(browser, page);
-  const std::vector<engine::ElementEntry> entries = started_.at(browser).browser->CurrentPage()->Elements();
+  const std::vector<engine::ElementEntry> entries =
+      started_.at(browser.name).browser->CurrentPage()->Elements();
   std::vector<SelectorElement> elements;
   std::map<engine::ElementId, int> indexes;
   for (const auto &entry : entries) {
@@ -92,7 +96,7 @@ std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(BrowserKind browser, int page,
   return matches;
 }
 
-ComPtr<IDispatch> BuiltinWorld::Dialog(BrowserKind browser, int page) {
+ComPtr<IDispatch> BuiltinWorld::Dialog(const NamedBrowser &browser, int page) {
   Node *dialog = ShownNodes(browser, page).DialogNode();
   if (!dialog) throw WorldError("The page " + std::to_string(page) + " shows no dialog.");
   ComPtr<IDispatch> object = dialog->TestObject();

@@ -9,6 +9,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/browsers/browser_nodes.h"
@@ -25,11 +26,11 @@ class BuiltinWorld : public World {
   BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins);
   ~BuiltinWorld() override;
 
-  int Open(BrowserKind browser, const std::filesystem::path &file) override;
-  int PageCount(BrowserKind browser) const override;
-  std::vector<qx::com::ComPtr<IDispatch>> Find(BrowserKind browser, int page, std::string_view selector,
-                                               ElementView view) override;
-  qx::com::ComPtr<IDispatch> Dialog(BrowserKind browser, int page) override;
+  int Open(const NamedBrowser &browser, const std::filesystem::path &file) override;
+  int PageCount(const NamedBrowser &browser) const override;
+  std::vector<qx::com::ComPtr<IDispatch>> Find(const NamedBrowser &browser, int page,
+                                               std::string_view selector, ElementView view) override;
+  qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) override;
   qx::host::render::Picture Screen() override;
 
  private:
@@ -39,15 +40,15 @@ class BuiltinWorld : public World {
     int pages = 0;
   };
 
-  Started &Start(BrowserKind browser);
+  Started &Start(const NamedBrowser &browser);
   // The nodes of that page, which must be the one the browser shows.
-  webnodes::PageNodes &ShownNodes(BrowserKind browser, int page) const;
+  webnodes::PageNodes &ShownNodes(const NamedBrowser &browser, int page) const;
 
   Host &host_;
   const webnodes::Plugins plugins_;
   std::unique_ptr<engine::Engine> engine_;
   browsers::Browsers browsers_;
-  std::map<BrowserKind, Started> started_;
+  std::map<std::string, Started> started_;  // by the browser's name
 };
 
 }  // namespace qx::host::script

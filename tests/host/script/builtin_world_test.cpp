@@ -17,6 +17,9 @@
 namespace qx::host::script {
 namespace {
 
+NamedBrowser Chrome() { return *browsers::BrowserNamed("chrome"); }
+NamedBrowser Safari() { return *browsers::BrowserNamed("safari"); }
+
 class TestObject : public qx::com::ComObject<qx::com::SingleThreaded, OpaqueDispatch> {};
 
 // A plug-in whose one node builder attaches two test objects to the node of
@@ -99,40 +102,39 @@ TEST_F(WorldTest, FindAnswersTheHighestPriorityTestObjectElseTheElement) {
   plugins[0].plugin = plugin.Query<IrzBasePlugin>();
   plugins[0].initialized = S_OK;
   BuiltinWorld world(host_, plugins);
-  EXPECT_EQ(world.PageCount(BrowserKind::kChrome), 0);
-  ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 1);
-  ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 2);
-  EXPECT_EQ(world.PageCount(BrowserKind::kChrome), 2);
-  EXPECT_EQ(world.PageCount(BrowserKind::kSafari), 0);
-  EXPECT_THROW(world.Find(BrowserKind::kChrome, 1, "#gift", ElementView::kElement), WorldError)
+  EXPECT_EQ(world.PageCount(Chrome()), 0);
+  ASSERT_EQ(world.Open(Chrome(), page_), 1);
+  ASSERT_EQ(world.Open(Chrome(), page_), 2);
+  EXPECT_EQ(world.PageCount(Chrome()), 2);
+  EXPECT_EQ(world.PageCount(Safari()), 0);
+  EXPECT_THROW(world.Find(Chrome(), 1, "#gift", ElementView::kElement), WorldError)
       << "the page before is gone";
 
-  const auto found = world.Find(BrowserKind::kChrome, 2, "#gift", ElementView::kTestObject);
+  const auto found = world.Find(Chrome(), 2, "#gift", ElementView::kTestObject);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].Get(), plugin->builder_->high.Get()) << "the higher priority, attached last";
-  const auto element = world.Find(BrowserKind::kChrome, 2, "#gift", ElementView::kElement);
+  const auto element = world.Find(Chrome(), 2, "#gift", ElementView::kElement);
   ASSERT_EQ(element.size(), 1u);
   EXPECT_NE(element[0].Get(), found[0].Get());
-  const auto plain = world.Find(BrowserKind::kChrome, 2, "input[name=n]", ElementView::kTestObject);
+  const auto plain = world.Find(Chrome(), 2, "input[name=n]", ElementView::kTestObject);
   ASSERT_EQ(plain.size(), 1u);
-  EXPECT_EQ(plain[0].Get(), world.Find(BrowserKind::kChrome, 2, "#q", ElementView::kElement)[0].Get())
+  EXPECT_EQ(plain[0].Get(), world.Find(Chrome(), 2, "#q", ElementView::kElement)[0].Get())
       << "no test object attached: the element";
 }
 
 TEST_F(WorldTest, PagesThatCannotBeHadAndSelectorsThatCannotBeRead) {
   BuiltinWorld world(host_, {});
-  EXPECT_THROW(world.Open(BrowserKind::kChrome, page_.string() + ".missing"), WorldError);
-  EXPECT_THROW(world.Find(BrowserKind::kChrome, 1, "#intro", ElementView::kElement), WorldError)
-      << "no page yet";
-  ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 1);
-  EXPECT_THROW(world.Find(BrowserKind::kChrome, 1, "#", ElementView::kElement), WorldError);
-  EXPECT_TRUE(world.Find(BrowserKind::kChrome, 1, "#none", ElementView::kElement).empty());
+  EXPECT_THROW(world.Open(Chrome(), page_.string() + ".missing"), WorldError);
+  EXPECT_THROW(world.Find(Chrome(), 1, "#intro", ElementView::kElement), WorldError) << "no page yet";
+  ASSERT_EQ(world.Open(Chrome(), page_), 1);
+  EXPECT_THROW(world.Find(Chrome(), 1, "#", ElementView::kElement), WorldError);
+  EXPECT_TRUE(world.Find(Chrome(), 1, "#none", ElementView::kElement).empty());
 }
 
 TEST_F(WorldTest, TheScreenShowsThePageOpenedLast) {
   BuiltinWorld world(host_, {});
   const render::Picture empty = world.Screen();
-  ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 1);
+  ASSERT_EQ(world.Open(Chrome(), page_), 1);
   const render::Picture shown = world.Screen();
   EXPECT_EQ(shown.Width(), 1024);
   EXPECT_EQ(shown.Height(), 768);

@@ -33,8 +33,10 @@ BrowserNodes::~BrowserNodes() {
 
 void BrowserNodes::Build() {
   pageNodes_.reset();
+  shown_.reset();
   engine::Page *page = browser_.CurrentPage();
   if (!page) return;
+  shown_ = std::make_shared<engine::Page *>(page);
   webnodes::PageNodesSetup setup;
   setup.flavour = ProfileOf(browser_.Kind()).flavour;
   setup.windows = {browser_.TopWindow(), browser_.PageView()};
@@ -47,15 +49,16 @@ void BrowserNodes::Build() {
     return S_OK;
   };
   if (input_)
-    setup.control = [this, page](engine::ElementId element, Node &node) -> qx::com::ComPtr<IUnknown> {
+    setup.control = [this](engine::ElementId element, Node &node) -> qx::com::ComPtr<IUnknown> {
       GUID key{};
       node.GetKey(&key);
       const HWND view = browser_.PageView();
       auto control = qx::com::MakeObject<ElementControl>(
           host_.Recorder(), node.Name(), *input_, key, view,
-          [page, element, browser = &browser_]() -> std::optional<engine::Rect> {
-            if (browser->CurrentPage() != page || page->Unloaded()) return std::nullopt;
-            return page->ElementRect(element);
+          [shown = std::weak_ptr<engine::Page *>(shown_), element]() -> std::optional<engine::Rect> {
+            const std::shared_ptr<engine::Page *> page = shown.lock();
+            if (!page || (*page)->Unloaded()) return std::nullopt;
+            return (*page)->ElementRect(element);
           });
       if (!control) throw std::bad_alloc();
       return control.Query<IUnknown>();

@@ -29,7 +29,10 @@ class BrowserNodes : private BrowserObserver {
 
  private:
   void PageLoaded(Browser &) override { Build(); }
-  void PageClosing(Browser &) override { pageNodes_.reset(); }
+  void PageClosing(Browser &) override {
+    pageNodes_.reset();
+    shown_.reset();
+  }
   void Build();
 
   Host &host_;
@@ -38,6 +41,9 @@ class BrowserNodes : private BrowserObserver {
   InputService *const input_;
   Node &processNode_;
   std::unique_ptr<webnodes::PageNodes> pageNodes_;
+  // The page shown while it is; the control objects of its elements keep a
+  // weak hold, so they find it gone once another takes its place.
+  std::shared_ptr<engine::Page *> shown_;
 };
 
 }  // namespace qx::host::browsers

@@ -1,6 +1,25 @@
 #include "host/browsers/browser_kind.h"
 
 namespace qx::host::browsers {
+namespace {
+
+constexpr NamedBrowser kNamedBrowsers[] = {{"chrome", BrowserKind::kChrome, 0},
+                                           {"chrome31", BrowserKind::kChrome, 31},
+                                           {"opera", BrowserKind::kChromiumOpera, 0},
+                                           {"presto", BrowserKind::kPrestoOpera, 0},
+                                           {"safari", BrowserKind::kSafari, 0}};
+
+}  // namespace
+
+std::optional<NamedBrowser> BrowserNamed(std::string_view name) {
+  for (const auto &browser : kNamedBrowsers)
+    if (name == browser.name) return browser;
+  return std::nullopt;
+}
+
+const NamedBrowser &DefaultBrowser() { return kNamedBrowsers[0]; }
+
+const char *BrowserNames() { return "chrome|chrome31|opera|presto|safari"; }
 
 const BrowserProfile &ProfileOf(BrowserKind kind) {
   using qx::host::engine::Flavour;

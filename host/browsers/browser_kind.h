@@ -3,6 +3,8 @@
 // by), the version it reports and whether its program file must carry a
 // version resource (Opera's is read from "opera.exe").
 #pragma once
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "host/engine/engine.h"
@@ -24,5 +26,20 @@ struct BrowserProfile {
 };
 
 const BrowserProfile &ProfileOf(BrowserKind kind);
+
+// A browser as a command line and a script name it: "chrome" (the current
+// Chrome), "chrome31" (Chrome 31), "opera" (Chromium-based), "presto" and
+// "safari", each a kind at a major version.
+struct NamedBrowser {
+  const char *name;
+  BrowserKind kind;
+  int majorVersion;  // 0: the kind's usual one
+};
+
+std::optional<NamedBrowser> BrowserNamed(std::string_view name);
+// "chrome", the browser when none is named.
+const NamedBrowser &DefaultBrowser();
+// "chrome|chrome31|opera|presto|safari", for usage texts.
+const char *BrowserNames();
 
 }  // namespace qx::host::browsers

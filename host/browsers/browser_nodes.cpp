@@ -1,5 +1,6 @@
 #include "host/browsers/browser_nodes.h"
 
+#include "host/browsers/element_control.h"
 #include "host/desktop/desktop.h"
 #include "host/desktop/picture_object.h"
 #include "host/webnodes/process_node.h"
@@ -14,10 +15,11 @@ webnodes::VersionNumber VersionOf(const Browser &browser) {
 
 }  // namespace
 
-BrowserNodes::BrowserNodes(Host &host, Browser &browser, webnodes::PluginSource plugins)
+BrowserNodes::BrowserNodes(Host &host, Browser &browser, webnodes::PluginSource plugins, InputService *input)
     : host_(host),
       browser_(browser),
       plugins_(std::move(plugins)),
+      input_(input),
       processNode_(webnodes::AddBrowserProcessNode(host, browser.Process(), VersionOf(browser))) {
   Build();
   browser_.AddObserver(*this);
@@ -31,8 +33,10 @@ BrowserNodes::~BrowserNodes() {
 
 void BrowserNodes::Build() {
   pageNodes_.reset();
+  shown_.reset();
   engine::Page *page = browser_.CurrentPage();
   if (!page) return;
+  shown_ = std::make_shared<engine::Page *>(page);
   webnodes::PageNodesSetup setup;
   setup.flavour = ProfileOf(browser_.Kind()).flavour;
   setup.windows = {browser_.TopWindow(), browser_.PageView()};
@@ -44,6 +48,21 @@ void BrowserNodes::Build() {
         desktop::MakePictureObject(recorder, page->Capture(area, desktop::Desktop::SystemColours())).Detach();
     return S_OK;
   };
+  if (input_)
+    setup.control = [this](engine::ElementId element, Node &node) -> qx::com::ComPtr<IUnknown> {
+      GUID key{};
+      node.GetKey(&key);
+      const HWND view = browser_.PageView();
+      auto control = qx::com::MakeObject<ElementControl>(
+          host_.Recorder(), node.Name(), *input_, key, view,
+          [shown = std::weak_ptr<engine::Page *>(shown_), element]() -> std::optional<engine::Rect> {
+            const std::shared_ptr<engine::Page *> page = shown.lock();
+            if (!page || (*page)->Unloaded()) return std::nullopt;
+            return (*page)->ElementRect(element);
+          });
+      if (!control) throw std::bad_alloc();
+      return control.Query<IUnknown>();
+    };
   pageNodes_ = std::make_unique<webnodes::PageNodes>(host_, processNode_, *page, std::move(setup));
 }
 

@@ -8,14 +8,17 @@
 
 #include "host/browsers/browser.h"
 #include "host/host.h"
+#include "host/input/input_service.h"
 #include "host/webnodes/page_nodes.h"
 
 namespace qx::host::browsers {
 
 class BrowserNodes : private BrowserObserver {
  public:
-  // Builds the nodes of the page shown now, if any. Throws std::bad_alloc.
-  BrowserNodes(Host &host, Browser &browser, webnodes::PluginSource plugins);
+  // Builds the nodes of the page shown now, if any. With an input service,
+  // each element node gets a control object whose clicks go through it.
+  // Throws std::bad_alloc.
+  BrowserNodes(Host &host, Browser &browser, webnodes::PluginSource plugins, InputService *input = nullptr);
   ~BrowserNodes();
   BrowserNodes(const BrowserNodes &) = delete;
   BrowserNodes &operator=(const BrowserNodes &) = delete;
@@ -26,14 +29,21 @@ class BrowserNodes : private BrowserObserver {
 
  private:
   void PageLoaded(Browser &) override { Build(); }
-  void PageClosing(Browser &) override { pageNodes_.reset(); }
+  void PageClosing(Browser &) override {
+    pageNodes_.reset();
+    shown_.reset();
+  }
   void Build();
 
   Host &host_;
   Browser &browser_;
   const webnodes::PluginSource plugins_;
+  InputService *const input_;
   Node &processNode_;
   std::unique_ptr<webnodes::PageNodes> pageNodes_;
+  // The page shown while it is; the control objects of its elements keep a
+  // weak hold, so they find it gone once another takes its place.
+  std::shared_ptr<engine::Page *> shown_;
 };
 
 }  // namespace qx::host::browsers

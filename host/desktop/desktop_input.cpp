@@ -7,6 +7,8 @@ using qx::host::engine::MouseInput;
 namespace {
 
 constexpr LONG kWheelNotch = 120;
+// Long enough for a page to answer one key, a moved selection included.
+constexpr DWORD kKeyAnswerTime = 50;
 
 qx::host::engine::MouseButton EngineButton(MouseButton button) {
   switch (button) {
@@ -56,8 +58,13 @@ void DesktopInput::Wheel(const WheelInput &wheel) {
   content->Wheel(at, static_cast<int>(notches));
 }
 
+// Keys are sent as the system sends them to a program that waits for its
+// input: the call returns once the window has had time to answer each one.
 void DesktopInput::Keys(const std::vector<KeyStroke> &keys) {
-  if (WindowContent *content = desktop_->ContentOf(desktop_->KeyWindow())) content->Keys(keys);
+  WindowContent *content = desktop_->ContentOf(desktop_->KeyWindow());
+  if (!content) return;
+  content->Keys(keys);
+  Sleep(kKeyAnswerTime * static_cast<DWORD>(keys.size()));
 }
 
 }  // namespace qx::host::desktop

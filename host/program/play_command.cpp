@@ -13,6 +13,7 @@
 #include "host/script/builtin_world.h"
 #include "host/script/script_runner.h"
 #include "qxcom/utf8.h"
+#include "qxidentifiers.h"
 #include "qxwin/clock.h"
 
 namespace qx::host::program {
@@ -35,6 +36,15 @@ int PlayTest(const RunOptions &options) {
   else
     qx::platform::UseVirtualClock();
   Host host;
+  // Unless the settings say otherwise, a wait for a control's state gives up
+  // after 10 s, and each action is followed by 100 ms for the page to answer.
+  for (const auto &[option, milliseconds] : {std::pair{qx::contract::kStateChangeTimeoutOption, 10000},
+                                             {qx::contract::kDelayBetweenEventsOption, 100}}) {
+    VARIANT value{};
+    value.vt = VT_I4;
+    value.lVal = milliseconds;
+    host.Options().Set(option, value);
+  }
   if (options.settings) LoadSettingsFile(host.Options(), *options.settings);
   PluginLibrary library(host);
   const qx::com::WString folder = FindProductFolder(std::nullopt);

@@ -47,7 +47,7 @@ class TemporaryFolder {
 
 std::vector<std::string> PlayArguments(const RunOptions &options, const TestRun &run) {
   std::vector<std::string> arguments{
-      "play", run.test, "--journal", run.journal.string(), "--browser", script::NameOf(options.browser)};
+      "play", run.test, "--journal", run.journal.string(), "--browser", options.browser.name};
   if (options.settings) arguments.insert(arguments.end(), {"--settings", options.settings->string()});
   if (options.realTime) arguments.push_back("--real-time");
   return arguments;

@@ -36,9 +36,10 @@ RunOptions ReadRunOptions(const std::vector<std::string> &arguments) {
     };
     if (argument == "--browser") {
       const std::string &name = value();
-      auto browser = script::BrowserNamed(name);
+      auto browser = browsers::BrowserNamed(name);
       if (!browser)
-        throw UsageError("--browser takes " + std::string(script::BrowserNames()) + ", not \"" + name + "\"");
+        throw UsageError("--browser takes " + std::string(browsers::BrowserNames()) + ", not \"" + name +
+                         "\"");
       options.browser = *browser;
     } else if (argument == "--settings") {
       options.settings = value();

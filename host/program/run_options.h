@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/script/browser_kind.h"
+#include "host/browsers/browser_kind.h"
 
 namespace qx::host::program {
 
@@ -23,7 +23,7 @@ struct Shard {
 
 struct RunOptions {
   std::vector<std::string> tests;  // the files as given
-  script::BrowserKind browser = script::BrowserKind::kChrome;
+  browsers::NamedBrowser browser = browsers::DefaultBrowser();
   std::optional<std::filesystem::path> settings;
   std::optional<std::filesystem::path> log;
   std::optional<std::filesystem::path> report;

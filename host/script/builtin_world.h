@@ -1,17 +1,19 @@
-// The world over the built-in engine and the host's object tree: each
-// browser a node "browser(name)" below the host's root, each page a node
-// "page(n)" below it, and each element a node below its page, with the
-// element as its native object (also under the browser's open-application
-// type) and the step a script finds it by, "find(\"#id\")" (else by tag and
-// name, else by tag), so a node's path reads as the script's. When a
-// page opens, the node builders of every initialised plug-in are run over
-// its element nodes, as the real host does, so the test objects they attach
-// are what `find` answers. The screen shows the page opened last.
+// The world over the simulated browsers and the built-in engine: each
+// browser a process of its own with its windows on the host's desktop, its
+// page's nodes built below its process node and offered to the node
+// builders of every initialised plug-in, as the real host does, so the test
+// objects they attach are what `find` answers. Element nodes carry the
+// host's control object, so the library's clicks, like its keys, reach the
+// page through the desktop. A browser shows one page at a time: opening
+// another takes the one before away. The screen is the desktop's.
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "host/browsers/browser_nodes.h"
+#include "host/browsers/browsers.h"
 #include "host/engine/engine.h"
 #include "host/host.h"
 #include "host/loader/plugin_library.h"
@@ -24,33 +26,29 @@ class BuiltinWorld : public World {
   BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins);
   ~BuiltinWorld() override;
 
-  int Open(BrowserKind browser, const std::filesystem::path &file) override;
-  int PageCount(BrowserKind browser) const override;
-  std::vector<qx::com::ComPtr<IDispatch>> Find(BrowserKind browser, int page, std::string_view selector,
-                                               ElementView view) override;
+  int Open(const NamedBrowser &browser, const std::filesystem::path &file) override;
+  int PageCount(const NamedBrowser &browser) const override;
+  std::vector<qx::com::ComPtr<IDispatch>> Find(const NamedBrowser &browser, int page,
+                                               std::string_view selector, ElementView view) override;
+  qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) override;
   qx::host::render::Picture Screen() override;
 
  private:
-  struct OpenPage {
-    std::unique_ptr<engine::Page> page;
-    std::vector<engine::ElementEntry> elements;
-    std::vector<Node *> nodes;  // by index in `elements`
-  };
-  struct Browser {
-    Node *node = nullptr;
-    std::vector<OpenPage> pages;
+  struct Started {
+    browsers::Browser *browser = nullptr;
+    std::unique_ptr<browsers::BrowserNodes> nodes;
+    int pages = 0;
   };
 
-  Browser &Started(BrowserKind browser);
-  GUID NextKey();
-  void BuildNodes(const std::vector<Node *> &nodes);
+  Started &Start(const NamedBrowser &browser);
+  // The nodes of that page, which must be the one the browser shows.
+  webnodes::PageNodes &ShownNodes(const NamedBrowser &browser, int page) const;
 
   Host &host_;
-  std::vector<qx::com::ComPtr<IUnknown>> builders_;
+  const webnodes::Plugins plugins_;
   std::unique_ptr<engine::Engine> engine_;
-  std::map<BrowserKind, Browser> browsers_;
-  OpenPage *front_ = nullptr;
-  unsigned keys_ = 0;
+  browsers::Browsers browsers_;
+  std::map<std::string, Started> started_;  // by the browser's name
 };
 
 }  // namespace qx::host::script

@@ -1,6 +1,7 @@
 #include "host/script/host_objects.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "host/script/call_site.h"
 #include "host/script/dispatch_proxy.h"
@@ -38,10 +39,10 @@ std::string Step(const char *name, SyntaxArgument argument) {
   return Utf8Of(RenderStep(scheme, {qx::com::FromUtf8(name), {std::move(argument)}}));
 }
 
-std::string BrowserPath(BrowserKind browser) {
-  return "host." + Step("browser", qx::com::FromUtf8(NameOf(browser)));
+std::string BrowserPath(const NamedBrowser &browser) {
+  return "host." + Step("browser", qx::com::FromUtf8(browser.name));
 }
-std::string PagePath(BrowserKind browser, int page) {
+std::string PagePath(const NamedBrowser &browser, int page) {
   return BrowserPath(browser) + "." + Step("page", static_cast<LONG>(page));
 }
 
@@ -59,17 +60,17 @@ void PushWithPrototype(duk_context *context, const char *prototype) {
   duk_pop(context);
 }
 
-void PushBrowser(duk_context *context, BrowserKind browser) {
+void PushBrowser(duk_context *context, const NamedBrowser &browser) {
   PushWithPrototype(context, kBrowserPrototype);
-  duk_push_int(context, static_cast<int>(browser));
+  duk_push_string(context, browser.name);
   duk_put_prop_string(context, -2, kBrowserKey);
-  duk_push_string(context, NameOf(browser));
+  duk_push_string(context, browser.name);
   duk_put_prop_string(context, -2, "name");
 }
 
-void PushPage(duk_context *context, BrowserKind browser, int page) {
+void PushPage(duk_context *context, const NamedBrowser &browser, int page) {
   PushWithPrototype(context, kPagePrototype);
-  duk_push_int(context, static_cast<int>(browser));
+  duk_push_string(context, browser.name);
   duk_put_prop_string(context, -2, kBrowserKey);
   duk_push_int(context, page);
   duk_put_prop_string(context, -2, kPageKey);
@@ -85,20 +86,25 @@ int ThisValue(duk_context *context, const char *key) {
   return value;
 }
 
-BrowserKind ThisBrowser(duk_context *context) {
-  const int browser = ThisValue(context, kBrowserKey);
-  if (browser < 0) throw ScriptError("This is no browser or page of the host.");
-  return static_cast<BrowserKind>(browser);
+NamedBrowser ThisBrowser(duk_context *context) {
+  duk_push_this(context);
+  std::optional<NamedBrowser> browser;
+  if (duk_get_prop_string(context, -1, kBrowserKey) && duk_is_string(context, -1))
+    browser = browsers::BrowserNamed(duk_get_string(context, -1));
+  duk_pop_2(context);
+  if (!browser) throw ScriptError("This is no browser or page of the host.");
+  return *browser;
 }
 
 duk_ret_t HostBrowser(duk_context *context) {
   return Guarded(context, [&]() -> duk_ret_t {
-    BrowserKind browser = SessionOf(context).Browser();
+    NamedBrowser browser = SessionOf(context).Browser();
     if (!duk_is_undefined(context, 0)) {
       const std::string name = StringArgument(context, 0, "The browser's name");
-      auto named = BrowserNamed(name);
+      auto named = browsers::BrowserNamed(name);
       if (!named)
-        throw ScriptError("There is no browser \"" + name + "\"; the browsers are " + BrowserNames() + ".");
+        throw ScriptError("There is no browser \"" + name + "\"; the browsers are " +
+                          browsers::BrowserNames() + ".");
       browser = *named;
     }
     PushBrowser(context, browser);
@@ -108,7 +114,7 @@ duk_ret_t HostBrowser(duk_context *context) {
 
 duk_ret_t BrowserOpen(duk_context *context) {
   return Guarded(context, [&]() -> duk_ret_t {
-    const BrowserKind browser = ThisBrowser(context);
+    const NamedBrowser browser = ThisBrowser(context);
     const std::string file = StringArgument(context, 0, "The page file");
     Session &session = SessionOf(context);
     std::filesystem::path path(file);
@@ -127,7 +133,7 @@ duk_ret_t BrowserOpen(duk_context *context) {
 
 duk_ret_t BrowserPage(duk_context *context) {
   return Guarded(context, [&]() -> duk_ret_t {
-    const BrowserKind browser = ThisBrowser(context);
+    const NamedBrowser browser = ThisBrowser(context);
     const int count = SessionOf(context).GetWorld().PageCount(browser);
     const int page = duk_is_undefined(context, 0) ? count : duk_to_int(context, 0);
     if (page < 1 || page > count)
@@ -142,7 +148,7 @@ duk_ret_t BrowserPage(duk_context *context) {
 duk_ret_t PageFind(duk_context *context) {
   const int magic = duk_get_current_magic(context);
   return Guarded(context, [&]() -> duk_ret_t {
-    const BrowserKind browser = ThisBrowser(context);
+    const NamedBrowser browser = ThisBrowser(context);
     const int page = ThisValue(context, kPageKey);
     const std::string selector = StringArgument(context, 0, "The selector");
     const char *name = magic == 1 ? "dom" : magic == 2 ? "findAll" : "find";
@@ -256,6 +262,21 @@ void PutFunction(duk_context *context, const char *name, duk_c_function function
   duk_put_prop_string(context, -2, name);
 }
 
+duk_ret_t PageDialog(duk_context *context) {
+  return Guarded(context, [&]() -> duk_ret_t {
+    const NamedBrowser browser = ThisBrowser(context);
+    const int page = ThisValue(context, kPageKey);
+    qx::com::ComPtr<IDispatch> dialog;
+    try {
+      dialog = SessionOf(context).GetWorld().Dialog(browser, page);
+    } catch (const WorldError &error) {
+      throw ScriptError(error.what());
+    }
+    PushDispatchProxy(context, dialog.Get(), PagePath(browser, page) + ".dialog()");
+    return 1;
+  });
+}
+
 }  // namespace
 
 void InstallHostObjects(duk_context *context) {
@@ -268,6 +289,7 @@ void InstallHostObjects(duk_context *context) {
   PutFunction(context, "find", PageFind, 1, 0);
   PutFunction(context, "dom", PageFind, 1, 1);
   PutFunction(context, "findAll", PageFind, 1, 2);
+  PutFunction(context, "dialog", PageDialog, 0);
   duk_put_prop_string(context, -2, kPagePrototype);
   duk_pop(context);
 

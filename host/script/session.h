@@ -8,7 +8,7 @@
 
 #include "host/messages/progress_indicator.h"
 #include "host/options/option_store.h"
-#include "host/script/browser_kind.h"
+#include "host/browsers/browser_kind.h"
 #include "host/script/journal.h"
 #include "host/script/world.h"
 
@@ -17,7 +17,7 @@ namespace qx::host::script {
 class Session {
  public:
   Session(World &world, Journal &journal, OptionStore &options, ProgressIndicator &progress,
-          BrowserKind browser, std::filesystem::path folder)
+          const browsers::NamedBrowser &browser, std::filesystem::path folder)
       : world_(world),
         journal_(journal),
         options_(options),
@@ -30,7 +30,7 @@ class Session {
   OptionStore &Options() { return options_; }
   ProgressIndicator &Progress() { return progress_; }
   // The browser of `host.browser()` without a name.
-  BrowserKind Browser() const { return browser_; }
+  const browsers::NamedBrowser &Browser() const { return browser_; }
   // Pages are opened relative to the test file's folder.
   const std::filesystem::path &Folder() const { return folder_; }
 
@@ -39,7 +39,7 @@ class Session {
   Journal &journal_;
   OptionStore &options_;
   ProgressIndicator &progress_;
-  BrowserKind browser_;
+  browsers::NamedBrowser browser_;
   std::filesystem::path folder_;
 };
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/render/picture.h"
-#include "host/script/browser_kind.h"
+#include "host/browsers/browser_kind.h"
 #include "qxcom/com_ptr.h"
 
 namespace qx::host::script {
@@ -28,18 +28,23 @@ enum class ElementView {
   kElement,     // the DOM element itself
 };
 
+using browsers::NamedBrowser;
+
 class World {
  public:
   virtual ~World() = default;
   // Opens the file in that browser (started on first use) and answers the
   // page's number in it, from 1. Throws WorldError.
-  virtual int Open(BrowserKind browser, const std::filesystem::path &file) = 0;
+  virtual int Open(const NamedBrowser &browser, const std::filesystem::path &file) = 0;
   // The pages the browser opened; 0 when it never started.
-  virtual int PageCount(BrowserKind browser) const = 0;
+  virtual int PageCount(const NamedBrowser &browser) const = 0;
   // The elements the selector matches, in document order. Throws WorldError
   // for a page that does not exist or a selector that cannot be read.
-  virtual std::vector<qx::com::ComPtr<IDispatch>> Find(BrowserKind browser, int page,
+  virtual std::vector<qx::com::ComPtr<IDispatch>> Find(const NamedBrowser &browser, int page,
                                                        std::string_view selector, ElementView view) = 0;
+  // The test object of the dialog the page shows, highest priority first.
+  // Throws WorldError when the page shows none or nothing took it.
+  virtual qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) = 0;
   // The simulated screen as it stands.
   virtual qx::host::render::Picture Screen() = 0;
 };

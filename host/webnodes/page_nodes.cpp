@@ -150,7 +150,7 @@ Node &PageNodes::AddElementNode(Node &parent, const engine::ElementEntry &entry)
       ExtensionNameOf(setup_.flavour),
       Make<ElementExtension>(host_.Recorder(), name, setup_.flavour, link_, entry.id).Query<IDispatch>());
   if (setup_.control)
-    if (auto control = setup_.control(entry.id)) node.AddExtension(kPrimaryControlExtension, control);
+    if (auto control = setup_.control(entry.id, node)) node.AddExtension(kPrimaryControlExtension, control);
   return node;
 }
 

@@ -42,8 +42,8 @@ struct PageWindows {
 // system's colours.
 using PageCapture = std::function<HRESULT(const engine::Rect &area, IqxPicture **picture)>;
 // The host's control object of an element (mouse actions), kept under the
-// node's primary control extension.
-using ElementControl = std::function<qx::com::ComPtr<IUnknown>(engine::ElementId element)>;
+// node's primary control extension; asked once the element's node exists.
+using ElementControl = std::function<qx::com::ComPtr<IUnknown>(engine::ElementId element, Node &node)>;
 
 struct PageNodesSetup {
   engine::Flavour flavour = engine::Flavour::kChrome;

@@ -67,5 +67,25 @@ TEST_F(BrowserNodesTest, AnElementsPictureIsWhatTheScreenShowsThere) {
       ASSERT_EQ(screen.At(box.left + x, box.top + y), picture->GetPixel(x, y)) << x << ", " << y;
 }
 
+// The library clicks an element through the control object under the
+// node's primary control extension; the click reaches the page through the
+// desktop, at the element's place in the view.
+TEST_F(BrowserNodesTest, AnElementsControlObjectClicksItThroughTheDesktop) {
+  Open(BrowserKind::kChrome, "../../../../examples/shop.html");
+  nodes_.emplace(host(), browser(), webnodes::PluginSource{}, &browsers_->Input());
+  Node *node = nodes_->Nodes()->ElementNode(IdOf(OLESTR("gift")));
+  ASSERT_TRUE(node);
+  ComPtr<IUnknown> control;
+  ASSERT_EQ(S_OK, node->GetExtension(kPrimaryControlExtension, control.ReleaseAndGetAddressOf()));
+  ComPtr<IqxMouseActions> mouse = control.Query<IqxMouseActions>();
+  ASSERT_TRUE(mouse);
+  ASSERT_EQ(S_OK, mouse->Click(-1, -1, 0));
+  Settle();
+  EXPECT_EQ(VARIANT_TRUE, Get(Element(OLESTR("gift")).Get(), OLESTR("checked")).boolVal);
+
+  browser().Load(std::string(QX_DESKTOP_PAGES) + "/garden.html");
+  EXPECT_EQ(RPC_E_DISCONNECTED, mouse->Click(-1, -1, 0)) << "the page it clicked went away";
+}
+
 }  // namespace
 }  // namespace qx::host::desktop::testing

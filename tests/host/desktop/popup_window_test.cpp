@@ -124,6 +124,16 @@ TEST_F(PopupWindowTest, ThePictureHoldsExactlyTheHighlightedRowDownMovesItAndACl
   EXPECT_EQ(3, Selected());
 }
 
+// Keys are answered before the keyboard returns, as a program waiting for
+// its input answers them: the highlight has moved when the caller looks.
+TEST_F(PopupWindowTest, AKeyIsAnsweredBeforeTheKeyboardReturns) {
+  Open(BrowserKind::kChrome);
+  ClickElement(OLESTR("plant"));
+  Settle();
+  SendKeys(OLESTR("[Down]"));
+  EXPECT_EQ(RowsOfItem(3), HighlightedRows(CaptureOf(browser().PopupWindow()).Get()));
+}
+
 TEST_F(PopupWindowTest, EachBrowserShowsItsPopupInAWindowOfItsClassThatTheLookupFindsOnlyWhileOpen) {
   struct Case {
     BrowserKind kind;

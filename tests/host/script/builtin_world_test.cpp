@@ -1,7 +1,7 @@
-// The world over the built-in engine and the host's tree: pages open as
-// nodes with their elements, `find` answers the test object of the highest
-// priority that was attached to an element's node (else the element), and
-// the screen shows the page.
+// The world over the simulated browsers: pages open as nodes with their
+// elements, `find` answers the test object of the highest priority that was
+// attached to an element's node (else the element), only the page a browser
+// shows can be searched, and the screen shows the page.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,11 +10,15 @@
 #include "host/com/opaque_dispatch.h"
 #include "qxcom/bstr.h"
 #include "qxcom/query.h"
+#include "qxidentifiers.h"
 #include "qxnodebuilder.h"
 #include "qxwin/clock.h"
 
 namespace qx::host::script {
 namespace {
+
+NamedBrowser Chrome() { return *browsers::BrowserNamed("chrome"); }
+NamedBrowser Safari() { return *browsers::BrowserNamed("safari"); }
 
 class TestObject : public qx::com::ComObject<qx::com::SingleThreaded, OpaqueDispatch> {};
 
@@ -30,7 +34,8 @@ class AttachingBuilder : public qx::com::ComObject<qx::com::SingleThreaded, IqxS
   void STDMETHODCALLTYPE BuildNode(IUnknown *unknown) override {
     auto node = qx::com::TryQuery<IqxNode>(unknown);
     qx::com::ComPtr<IDispatch> element;
-    if (!node || FAILED(node->GetNativeObject(kChromeType, element.ReleaseAndGetAddressOf()))) return;
+    if (!node || FAILED(node->GetNativeObject(qx::contract::kChromeType, element.ReleaseAndGetAddressOf())))
+      return;
     qx::com::WString name = OLESTR("id");
     LPOLESTR names[] = {name.data()};
     DISPID id = 0;
@@ -47,8 +52,6 @@ class AttachingBuilder : public qx::com::ComObject<qx::com::SingleThreaded, IqxS
   HRESULT STDMETHODCALLTYPE ReservedBuild(LONG, LONG, LONG) override { return E_NOTIMPL; }
   LONG STDMETHODCALLTYPE ReservedCheck(LONG) override { return 0; }
 
-  static constexpr GUID kChromeType = {
-      0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
   qx::com::ComPtr<IDispatch> low, high;
 };
 
@@ -99,38 +102,39 @@ TEST_F(WorldTest, FindAnswersTheHighestPriorityTestObjectElseTheElement) {
   plugins[0].plugin = plugin.Query<IrzBasePlugin>();
   plugins[0].initialized = S_OK;
   BuiltinWorld world(host_, plugins);
-  EXPECT_EQ(world.PageCount(BrowserKind::kChrome), 0);
-  ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 1);
-  ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 2);
-  EXPECT_EQ(world.PageCount(BrowserKind::kChrome), 2);
-  EXPECT_EQ(world.PageCount(BrowserKind::kSafari), 0);
+  EXPECT_EQ(world.PageCount(Chrome()), 0);
+  ASSERT_EQ(world.Open(Chrome(), page_), 1);
+  ASSERT_EQ(world.Open(Chrome(), page_), 2);
+  EXPECT_EQ(world.PageCount(Chrome()), 2);
+  EXPECT_EQ(world.PageCount(Safari()), 0);
+  EXPECT_THROW(world.Find(Chrome(), 1, "#gift", ElementView::kElement), WorldError)
+      << "the page before is gone";
 
-  const auto found = world.Find(BrowserKind::kChrome, 2, "#gift", ElementView::kTestObject);
+  const auto found = world.Find(Chrome(), 2, "#gift", ElementView::kTestObject);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].Get(), plugin->builder_->high.Get()) << "the higher priority, attached last";
-  const auto element = world.Find(BrowserKind::kChrome, 2, "#gift", ElementView::kElement);
+  const auto element = world.Find(Chrome(), 2, "#gift", ElementView::kElement);
   ASSERT_EQ(element.size(), 1u);
   EXPECT_NE(element[0].Get(), found[0].Get());
-  const auto plain = world.Find(BrowserKind::kChrome, 2, "input[name=n]", ElementView::kTestObject);
+  const auto plain = world.Find(Chrome(), 2, "input[name=n]", ElementView::kTestObject);
   ASSERT_EQ(plain.size(), 1u);
-  EXPECT_EQ(plain[0].Get(), world.Find(BrowserKind::kChrome, 2, "#q", ElementView::kElement)[0].Get())
+  EXPECT_EQ(plain[0].Get(), world.Find(Chrome(), 2, "#q", ElementView::kElement)[0].Get())
       << "no test object attached: the element";
 }
 
 TEST_F(WorldTest, PagesThatCannotBeHadAndSelectorsThatCannotBeRead) {
   BuiltinWorld world(host_, {});
-  EXPECT_THROW(world.Open(BrowserKind::kChrome, page_.string() + ".missing"), WorldError);
-  EXPECT_THROW(world.Find(BrowserKind::kChrome, 1, "#intro", ElementView::kElement), WorldError)
-      << "no page yet";
-  ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 1);
-  EXPECT_THROW(world.Find(BrowserKind::kChrome, 1, "#", ElementView::kElement), WorldError);
-  EXPECT_TRUE(world.Find(BrowserKind::kChrome, 1, "#none", ElementView::kElement).empty());
+  EXPECT_THROW(world.Open(Chrome(), page_.string() + ".missing"), WorldError);
+  EXPECT_THROW(world.Find(Chrome(), 1, "#intro", ElementView::kElement), WorldError) << "no page yet";
+  ASSERT_EQ(world.Open(Chrome(), page_), 1);
+  EXPECT_THROW(world.Find(Chrome(), 1, "#", ElementView::kElement), WorldError);
+  EXPECT_TRUE(world.Find(Chrome(), 1, "#none", ElementView::kElement).empty());
 }
 
 TEST_F(WorldTest, TheScreenShowsThePageOpenedLast) {
   BuiltinWorld world(host_, {});
   const render::Picture empty = world.Screen();
-  ASSERT_EQ(world.Open(BrowserKind::kChrome, page_), 1);
+  ASSERT_EQ(world.Open(Chrome(), page_), 1);
   const render::Picture shown = world.Screen();
   EXPECT_EQ(shown.Width(), 1024);
   EXPECT_EQ(shown.Height(), 768);

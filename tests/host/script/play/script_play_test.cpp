@@ -17,6 +17,10 @@
 namespace qxOpenAppHook::testing {
 namespace {
 
+using qx::host::browsers::NamedBrowser;
+
+NamedBrowser Chrome() { return *qx::host::browsers::BrowserNamed("chrome"); }
+
 using namespace qx::host::script;
 using qx::com::ComPtr;
 
@@ -25,12 +29,18 @@ constexpr GUID kBoxKey = TestKey(19);
 // A world of one page whose selectors name the tests' objects.
 class ObjectWorld : public World {
  public:
-  int Open(BrowserKind, const std::filesystem::path &) override { return ++pages_; }
-  int PageCount(BrowserKind) const override { return pages_; }
-  std::vector<ComPtr<IDispatch>> Find(BrowserKind, int, std::string_view selector, ElementView) override {
+  int Open(const NamedBrowser &, const std::filesystem::path &) override { return ++pages_; }
+  int PageCount(const NamedBrowser &) const override { return pages_; }
+  std::vector<ComPtr<IDispatch>> Find(const NamedBrowser &, int, std::string_view selector,
+                                      ElementView) override {
     auto found = objects.find(std::string(selector));
     if (found == objects.end()) return {};
     return {found->second};
+  }
+  ComPtr<IDispatch> Dialog(const NamedBrowser &, int) override {
+    auto found = objects.find("dialog");
+    if (found == objects.end()) throw WorldError("The page shows no dialog.");
+    return found->second;
   }
   qx::host::render::Picture Screen() override { return qx::host::render::Picture(4, 3, 0x00FF8000); }
 
@@ -67,7 +77,7 @@ class ScriptPlay : public HostFixture {
     lines_.clear();
     Journal journal(Host().Log(), "test.js", [this] { return world_.Screen(); });
     journal.AddSink([this](const nlohmann::ordered_json &line) { lines_.push_back(line); });
-    Session session(world_, journal, Host().Options(), Host().Progress(), BrowserKind::kChrome, ".");
+    Session session(world_, journal, Host().Options(), Host().Progress(), Chrome(), ".");
     return PlayScript(session, "test.js", source);
   }
   // kind, text, line and tested object of each entry.

@@ -54,12 +54,12 @@ bool Desktop::RegisterClassOnce(const qx::com::WString &name) {
   return true;
 }
 
-HWND Desktop::CreateWindowFor(const WindowSpec &spec, WindowContent &content) {
-  if (!RegisterClassOnce(spec.className)) return nullptr;
-  const RECT &r = spec.rect;
+HWND Desktop::CreateWindowFor(const WindowLook &look, WindowContent &content) {
+  if (!RegisterClassOnce(look.className)) return nullptr;
+  const RECT &r = look.rect;
   const HWND window =
-      CreateWindowExW(spec.exStyle, spec.className.c_str(), spec.text.c_str(), spec.style, r.left, r.top,
-                      r.right - r.left, r.bottom - r.top, spec.parent, nullptr, ThisProgram(), nullptr);
+      CreateWindowExW(look.exStyle, look.className.c_str(), look.text.c_str(), look.style, r.left, r.top,
+                      r.right - r.left, r.bottom - r.top, look.parent, nullptr, ThisProgram(), nullptr);
   if (!window) return nullptr;
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&content));
   windows_[window] = &content;

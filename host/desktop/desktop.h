@@ -21,7 +21,7 @@
 
 namespace qx::host::desktop {
 
-struct WindowSpec {
+struct WindowLook {
   qx::com::WString className;
   qx::com::WString text;
   DWORD style = 0;
@@ -39,7 +39,7 @@ class Desktop {
 
   // A window of the class (registered on first use) showing `content`, which
   // must outlive it; nullptr when the system refuses.
-  HWND CreateWindowFor(const WindowSpec &spec, WindowContent &content);
+  HWND CreateWindowFor(const WindowLook &look, WindowContent &content);
   void DestroyWindowOf(HWND window);
   WindowContent *ContentOf(HWND window) const;
 

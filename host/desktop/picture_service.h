@@ -1,5 +1,4 @@
-// The host's picture service {3B1367F5-9B09-46AB-861E-57F435F66D6A}: the
-// picture of a capture the window service made.
+// The host's picture service (IqxPictureService): the picture of a capture the window service made.
 #pragma once
 #include <memory>
 

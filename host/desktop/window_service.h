@@ -1,6 +1,5 @@
-// The host's window service {463D5E7A-02B6-4BE5-A74C-2D885DC8D6BB} over the
-// simulated desktop, with its second interface, the owners of windows. A
-// window's owner identifier is its simulated process, the second identifier
+// The host's window service (IqxWindowService) over the simulated desktop, with its second interface,
+// the owners of windows. A window's owner identifier is its simulated process, the second identifier
 // its thread. Lookups by class search the top-level windows, topmost first.
 #pragma once
 #include <memory>

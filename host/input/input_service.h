@@ -1,6 +1,5 @@
-// The host's input service {10989D82-BE71-4BD3-BE80-30B785CD1009}: click
-// agents for a node and a rectangle provider, and the keyboard. What they
-// send goes to one delivery, by default a RecordedInput.
+// The host's input service (IqxInputService): click agents for a node and a rectangle provider, and
+// the keyboard. What they send goes to one delivery, by default a RecordedInput.
 #pragma once
 #include <memory>
 #include <vector>

@@ -2,9 +2,8 @@
 // dispatch root, its IUnknown to the object. The type information of the
 // interface is looked up once per process and shared by every object.
 #pragma once
-#include <atomic>
-
 #include "framework/dispatch/multi_dispatch_root.h"
+#include "framework/dispatch/type_info_holders.h"
 
 namespace qxOpenAppHook {
 
@@ -39,7 +38,7 @@ class IDispatchMultiImpl : public Interface {
     root_.AddDualInterface(dual_);
     // An interface that no loaded type library describes cannot be reached
     // by name.
-    if (TypeInfoHolder *holder = SharedHolder()) {
+    if (TypeInfoHolder *holder = SharedTypeInfoHolder<Interface>()) {
       entry_.holder = holder;
       root_.AddEntry(entry_);
     }
@@ -47,17 +46,6 @@ class IDispatchMultiImpl : public Interface {
   ~IDispatchMultiImpl() = default;
 
  private:
-  static TypeInfoHolder *SharedHolder() noexcept {
-    static std::atomic<TypeInfoHolder *> shared{nullptr};
-    TypeInfoHolder *holder = shared.load();
-    if (!holder && (holder = AcquireTypeInfoHolderFor(__uuidof(Interface)))) {
-      TypeInfoHolder *expected = nullptr;
-      // Whoever set it first wins; the loser's holder stays with the registry.
-      if (!shared.compare_exchange_strong(expected, holder)) holder = expected;
-    }
-    return holder;
-  }
-
   CMultiDispatchRoot &root_;
   DispatchEntry entry_;
   DualInterfaceEntry dual_;

@@ -4,9 +4,8 @@
 // dispatch does for any automation-compatible interface. The class answers
 // both the interface and IDispatch through CustomInterface().
 #pragma once
-#include <atomic>
-
 #include "framework/dispatch/multi_dispatch_root.h"
+#include "framework/dispatch/type_info_holders.h"
 
 namespace qxOpenAppHook {
 
@@ -38,7 +37,7 @@ class CustomInterfaceDispatch : public Interface, public IDispatch {
   explicit CustomInterfaceDispatch(CMultiDispatchRoot *root) noexcept : root_(*root) {
     entry_.iid = &__uuidof(Interface);
     // Without type information the interface has no names for scripts.
-    if (TypeInfoHolder *holder = SharedHolder()) {
+    if (TypeInfoHolder *holder = SharedTypeInfoHolder<Interface>()) {
       entry_.holder = holder;
       root_.AddEntry(entry_);
     }
@@ -52,16 +51,6 @@ class CustomInterfaceDispatch : public Interface, public IDispatch {
   }
 
  private:
-  static TypeInfoHolder *SharedHolder() noexcept {
-    static std::atomic<TypeInfoHolder *> shared{nullptr};
-    TypeInfoHolder *holder = shared.load();
-    if (!holder && (holder = AcquireTypeInfoHolderFor(__uuidof(Interface)))) {
-      TypeInfoHolder *expected = nullptr;
-      if (!shared.compare_exchange_strong(expected, holder)) holder = expected;
-    }
-    return holder;
-  }
-
   CMultiDispatchRoot &root_;
   DispatchEntry entry_;
 };

@@ -11,9 +11,8 @@
 namespace selectbench {
 namespace {
 
-using qxOpenApps::HostServiceCache;
-using qxOpenAppHook::testing::ScriptedList;
 using qxOpenAppHook::testing::TestComboBox;
+using qxOpenApps::HostServiceCache;
 
 // {5E1EC7BE-7E57-7E57-0000-000000000001}
 constexpr GUID kBoxKey = {0x5E1EC7BE, 0x7E57, 0x7E57, {0, 0, 0, 0, 0, 0, 0, 1}};

@@ -1,6 +1,7 @@
 #include "module/plugin_factories.h"
 
 #include "plugins/chrome/cr_open_app_plugin.h"
+#include "plugins/safari/safari_support_plugin.h"
 #include "plugins/silverlight/ag_open_app_plugin.h"
 #include "qxcom/result.h"
 
@@ -22,7 +23,7 @@ const PluginFactories &ModulePluginFactories() {
       .silverlight = CqxAgOpenAppPlugin::Create,
       .chrome = CqxCrOpenAppPlugin::Create,
       .opera = ClassNotAvailable,
-      .safari = ClassNotAvailable,
+      .safari = CqxSafariSupportPlugin::Create,
   };
   return factories;
 }

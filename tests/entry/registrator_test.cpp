@@ -30,11 +30,21 @@ TEST_F(RegistratorTest, AnswersItsKeyItemInterfaceAsTheSameObject) {
 }
 
 TEST_F(RegistratorTest, PluginsWithoutAClassAreNotAvailableAndLeaveTheOutArgumentEmpty) {
-  // Opera and Safari; Silverlight (0) and Chrome (1) have their class.
-  for (LONG index : {2, 3}) {
-    IrzBasePlugin *plugin = reinterpret_cast<IrzBasePlugin *>(&index);
-    EXPECT_EQ(CLASS_E_CLASSNOTAVAILABLE, registrator_->CreatePlugin(index, &plugin)) << index;
-    EXPECT_EQ(nullptr, plugin) << index;
+  // Opera; Silverlight (0), Chrome (1) and Safari (3) have their class.
+  LONG index = 2;
+  IrzBasePlugin *plugin = reinterpret_cast<IrzBasePlugin *>(&index);
+  EXPECT_EQ(CLASS_E_CLASSNOTAVAILABLE, registrator_->CreatePlugin(index, &plugin));
+  EXPECT_EQ(nullptr, plugin);
+}
+
+TEST_F(RegistratorTest, EachPluginWithAClassAnswersTheKeyItIsListedUnder) {
+  for (LONG index : {0, 1, 3}) {
+    ComPtr<IrzBasePlugin> plugin;
+    ASSERT_EQ(S_OK, registrator_->CreatePlugin(index, plugin.ReleaseAndGetAddressOf())) << index;
+    GUID listed{}, own{};
+    ASSERT_EQ(S_OK, registrator_->GetPluginKey(index, &listed));
+    plugin->GetKey(&own);
+    EXPECT_EQ(listed, own) << index;
   }
 }
 

@@ -8,8 +8,10 @@
 #include "plugins/chrome/page_dialogs_node_builder.h"
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
+#include "plugins/hookloading/plugin_creation.h"
 #include "plugins/hookloading/process_recognition.h"
 #include "plugins/hookloading/type_description.h"
+#include "plugins/nodebuilders/node_builder_pair.h"
 #include "qxcom/result.h"
 #include "recording/analyzer_registration.h"
 
@@ -17,25 +19,7 @@ namespace qxOpenApps {
 
 using namespace chrome;
 
-namespace {
-
-template <typename Builder>
-HRESULT MakeNodeBuilder(IqxSysNodeBuilder **builder) {
-  qx::com::ComPtr<Builder> made = qx::com::MakeObject<Builder>();
-  if (!made) return E_OUTOFMEMORY;
-  return made->QueryInterface(__uuidof(IqxSysNodeBuilder), reinterpret_cast<void **>(builder));
-}
-
-}  // namespace
-
-HRESULT CqxCrOpenAppPlugin::Create(IrzBasePlugin **out) {
-  QX_RETURN_E_POINTER_IF_NULL(out);
-  *out = nullptr;
-  qx::com::ComPtr<CqxCrOpenAppPlugin> plugin = qx::com::MakeObject<CqxCrOpenAppPlugin>();
-  if (!plugin) return E_OUTOFMEMORY;
-  *out = static_cast<IrzBasePlugin *>(plugin.Detach());
-  return S_OK;
-}
+HRESULT CqxCrOpenAppPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxCrOpenAppPlugin>(out); }
 
 CqxCrOpenAppPlugin::CqxCrOpenAppPlugin()
     : errorKinds_({
@@ -88,16 +72,7 @@ HRESULT CqxCrOpenAppPlugin::Notify(LONG code) {
 LONG CqxCrOpenAppPlugin::GetNodeBuilderCount() { return 2; }
 
 HRESULT CqxCrOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
-  QX_RETURN_E_POINTER_IF_NULL(builder);
-  // A new builder on every call; the host keeps it as long as it needs it.
-  switch (index) {
-    case 0:
-      return MakeNodeBuilder<CqxCrControlsNodeBuilder>(builder);
-    case 1:
-      return MakeNodeBuilder<CqxCrPageDialogsNodeBuilder>(builder);
-    default:
-      return E_INVALIDARG;
-  }
+  return MakeNodeBuilderAt<CqxCrControlsNodeBuilder, CqxCrPageDialogsNodeBuilder>(index, builder);
 }
 
 LONG CqxCrOpenAppPlugin::ReservedQuery() { return 0; }
@@ -109,12 +84,12 @@ HRESULT CqxCrOpenAppPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *r
 }
 
 HRESULT CqxCrOpenAppPlugin::Activate(IUnknown *process) {
-  ActivateHook(host_.Get(), process, WebTestingOptions(), {kActivateLoader, kHookFile});
+  (void)ActivateHook(host_.Get(), process, WebTestingOptions(), {kActivateLoader, kHookFile});
   return S_OK;
 }
 
 HRESULT CqxCrOpenAppPlugin::ActivateEx(IUnknown *process) {
-  ActivateHook(host_.Get(), process, {}, {kActivateExLoader, kHookFile});
+  (void)ActivateHook(host_.Get(), process, {}, {kActivateExLoader, kHookFile});
   return S_OK;
 }
 

@@ -1,10 +1,7 @@
 #include "plugins/chrome/page_dialogs_node_builder.h"
 
-#include "framework/driver/disp_driver.h"
-#include "framework/errors/invoke_exception.h"
-#include "host_tree.h"
 #include "plugins/chrome/chrome_identity.h"
-#include "qxcom/bstr.h"
+#include "qxcom/variant.h"
 #include "webcontrols/pagedialogs/auth_dialog_extender.h"
 #include "webcontrols/pagedialogs/page_dialog_description_utils.h"
 #include "webcontrols/pagedialogs/prompt_dialog_extender.h"
@@ -12,9 +9,7 @@
 namespace qxOpenApps {
 namespace {
 
-using qx::com::ComPtr;
 using qx::com::WString;
-using qxOpenAppHook::CqxDispDriver;
 namespace dialogs = qxCrPageDialogDescriptionUtils;
 
 // {272D8420-EEB4-454E-8579-FD447273E2F3}
@@ -26,90 +21,32 @@ constexpr LONG kDialogPriority = 3000;
 constexpr const OLECHAR *kPromptObjectType = OLESTR("pd\u0421qxCrPromptDialogExtender");
 constexpr const OLECHAR *kAuthObjectType = OLESTR("pd\u0421qxCrAuthDialogExtender");
 
-struct DialogAttachment {
-  IID iid;
-  const OLECHAR *objectType;
-  ComPtr<IDispatch> object;
-};
-
-// What the browser side says of the dialog: its "ObjectType" and the text
-// of its "GetInformation"; nothing when it lacks either.
-struct DialogFacts {
-  WString objectType;
-  WString information;
-};
-
-bool ReadDialogFacts(const CqxDispDriver &dialog, DialogFacts &facts) {
-  DISPID objectType = DISPID_UNKNOWN, information = DISPID_UNKNOWN;
-  if (!dialog.FindDispId(OLESTR("ObjectType"), &objectType)) return false;
-  facts.objectType = dialog.GetString(objectType);
-  if (!dialog.FindDispId(OLESTR("GetInformation"), &information)) return false;
-  qx::com::Variant answer = dialog.CallMethod(information);
-  qx::com::Variant text;
-  if (FAILED(VariantChangeType(text.Out(), &answer, 0, VT_BSTR)) || text.vt != VT_BSTR) return false;
-  facts.information = text.bstrVal ? WString(text.bstrVal, SysStringLen(text.bstrVal)) : WString();
-  return true;
-}
-
-template <typename Extender>
-DialogAttachment Attachment(const GUID &nodeKey, const OLECHAR *objectType) {
-  Extender *extender = qx::com::CreateObject<Extender>(chrome::kOpenAppType);
-  if (!extender) return {};
-  ComPtr<IDispatch> object(static_cast<IDispatch *>(extender));
-  extender->SetNodeKey(nodeKey);
-  return {__uuidof(typename Extender::CustomInterfaceType), objectType, object};
-}
-
-// Only dialogs whose text fields are views are served.
-DialogAttachment AttachmentFor(const DialogFacts &facts, const GUID &nodeKey) {
-  if (!dialogs::InformationHasTextFieldType(&facts.information, dialogs::tftNativeTextfieldViews)) return {};
-  if (facts.objectType == OLESTR("Prompt")) {
-    return Attachment<qxOpenAppHook::CqxCrPromptDialogExtender>(nodeKey, kPromptObjectType);
-  }
-  if (facts.objectType == OLESTR("Login")) {
-    return Attachment<qxOpenAppHook::CqxCrAuthDialogExtender>(nodeKey, kAuthObjectType);
-  }
-  return {};
-}
-
-void Build(IUnknown *nodeObject) {
-  ComPtr<IqxNode> node = ComPtr<IUnknown>(nodeObject).Query<IqxNode>();
-  if (!node) return;
-  ComPtr<IDispatch> native;
-  if (FAILED(node->GetNativeObject(chrome::kOpenAppType, native.ReleaseAndGetAddressOf())) || !native) return;
-  DialogFacts facts;
-  if (!ReadDialogFacts(CqxDispDriver(native.Get()), facts)) return;
-  GUID key = GUID_NULL;
-  if (FAILED(node->GetKey(&key))) return;
-  DialogAttachment attachment = AttachmentFor(facts, key);
-  if (!attachment.object) return;
-  qx::com::Bstr objectType(attachment.objectType);
-  (void)node->AttachObject(attachment.iid, attachment.object.Get(), objectType.Get(), kDialogPriority);
-}
-
 }  // namespace
 
-void CqxCrPageDialogsNodeBuilder::GetKey(GUID *key) {
-  if (key) *key = kBuilderKey;
+CqxCrPageDialogsNodeBuilder::CqxCrPageDialogsNodeBuilder() noexcept
+    : CqxPageDialogsNodeBuilder(kBuilderKey, chrome::kOpenAppType, kDialogPriority) {}
+
+std::optional<CqxPageDialogsNodeBuilder::DialogFacts> CqxCrPageDialogsNodeBuilder::ReadDialog(
+    const qxOpenAppHook::CqxDispDriver &dialog) {
+  std::optional<DialogFacts> facts = CqxPageDialogsNodeBuilder::ReadDialog(dialog);
+  DISPID information = DISPID_UNKNOWN;
+  if (!facts || !dialog.FindDispId(OLESTR("GetInformation"), &information)) return std::nullopt;
+  qx::com::Variant answer = dialog.CallMethod(information);
+  qx::com::Variant text;
+  if (FAILED(VariantChangeType(text.Out(), &answer, 0, VT_BSTR)) || text.vt != VT_BSTR) return std::nullopt;
+  const WString said = text.bstrVal ? WString(text.bstrVal, SysStringLen(text.bstrVal)) : WString();
+  // Only dialogs whose text fields are views are served.
+  facts->served = dialogs::InformationHasTextFieldType(&said, dialogs::tftNativeTextfieldViews);
+  return facts;
 }
 
-HRESULT CqxCrPageDialogsNodeBuilder::GetBuilderType(GUID *type) {
-  if (!type) return E_POINTER;
-  *type = chrome::kOpenAppType;
-  return S_OK;
+CqxPageDialogsNodeBuilder::DialogAttachment CqxCrPageDialogsNodeBuilder::AttachmentFor(
+    const WString &objectType, const GUID &nodeKey) {
+  if (objectType == OLESTR("Prompt"))
+    return Attach<qxOpenAppHook::CqxCrPromptDialogExtender>(nodeKey, kPromptObjectType, chrome::kOpenAppType);
+  if (objectType == OLESTR("Login"))
+    return Attach<qxOpenAppHook::CqxCrAuthDialogExtender>(nodeKey, kAuthObjectType, chrome::kOpenAppType);
+  return {};
 }
-
-void CqxCrPageDialogsNodeBuilder::BuildNode(IUnknown *node) {
-  // A dialog the browser side cannot describe stays without a test object,
-  // silently.
-  try {
-    Build(node);
-  } catch (...) {
-  }
-}
-
-HRESULT CqxCrPageDialogsNodeBuilder::ReservedBuild(LONG, LONG, LONG) { return S_OK; }
-
-LONG CqxCrPageDialogsNodeBuilder::ReservedCheck(LONG) { return 0; }
 
 }  // namespace qxOpenApps

@@ -2,23 +2,19 @@
 // whose text fields Chrome builds as views get a test object; alerts,
 // confirmations and dialogs of other text fields get none.
 #pragma once
-#include "qxcom/object.h"
-#include "qxnodebuilder.h"
+#include "plugins/nodebuilders/page_dialogs_node_builder.h"
 
 namespace qxOpenApps {
 
-class CqxCrPageDialogsNodeBuilder
-    : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IqxSysNodeBuilder, IrzKeyItem>,
-                                IqxModule, IqxModuleHidden> {
+class CqxCrPageDialogsNodeBuilder : public CqxPageDialogsNodeBuilder {
  public:
-  // IrzKeyItem and IqxModule
-  void STDMETHODCALLTYPE GetKey(GUID *key) override;
+  CqxCrPageDialogsNodeBuilder() noexcept;
 
-  // IqxSysNodeBuilder
-  HRESULT STDMETHODCALLTYPE GetBuilderType(GUID *type) override;
-  void STDMETHODCALLTYPE BuildNode(IUnknown *node) override;
-  HRESULT STDMETHODCALLTYPE ReservedBuild(LONG first, LONG second, LONG third) override;
-  LONG STDMETHODCALLTYPE ReservedCheck(LONG value) override;
+ protected:
+  // The "ObjectType", and whether "GetInformation" names views text fields;
+  // nothing without an information text.
+  std::optional<DialogFacts> ReadDialog(const qxOpenAppHook::CqxDispDriver &dialog) override;
+  DialogAttachment AttachmentFor(const qx::com::WString &objectType, const GUID &nodeKey) override;
 };
 
 }  // namespace qxOpenApps

@@ -6,6 +6,7 @@
 #include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/hook_loader.h"
 #include "plugins/hookloading/hook_type_library.h"
+#include "plugins/hookloading/plugin_creation.h"
 #include "plugins/hookloading/process_recognition.h"
 #include "plugins/hookloading/type_description.h"
 #include "plugins/silverlight/object_descriptions.h"
@@ -29,14 +30,7 @@ ComPtr<IqxAppSideModules> AppSideModules(IUnknown *root) {
 
 }  // namespace
 
-HRESULT CqxAgOpenAppPlugin::Create(IrzBasePlugin **out) {
-  QX_RETURN_E_POINTER_IF_NULL(out);
-  *out = nullptr;
-  ComPtr<CqxAgOpenAppPlugin> plugin = qx::com::MakeObject<CqxAgOpenAppPlugin>();
-  if (!plugin) return E_OUTOFMEMORY;
-  *out = static_cast<IrzBasePlugin *>(plugin.Detach());
-  return S_OK;
-}
+HRESULT CqxAgOpenAppPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxAgOpenAppPlugin>(out); }
 
 CqxAgOpenAppPlugin::CqxAgOpenAppPlugin()
     : switches_{false, false, true},

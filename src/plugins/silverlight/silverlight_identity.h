@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include "plugins/hookloading/type_description.h"
+
 namespace qxOpenApps::silverlight {
 
 // {21B62B88-0691-4376-AAFD-79FF11DD56DF}
@@ -16,12 +18,6 @@ inline constexpr GUID kOpenAppType = {
 // {85B7275D-2E99-4A15-8D21-821BCA3D04A1}: the browser objects Silverlight applications are found under.
 inline constexpr GUID kBrowserObjectType = {
     0x85B7275D, 0x2E99, 0x4A15, {0x8D, 0x21, 0x82, 0x1B, 0xCA, 0x3D, 0x04, 0xA1}};
-// {31B0A848-ACBE-4675-94E4-D6DE052D1C09}
-inline constexpr GUID kActivateLoader = {
-    0x31B0A848, 0xACBE, 0x4675, {0x94, 0xE4, 0xD6, 0xDE, 0x05, 0x2D, 0x1C, 0x09}};
-// {C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}
-inline constexpr GUID kActivateExLoader = {
-    0xC9657614, 0x62FE, 0x4DDD, {0xAD, 0x5F, 0x6A, 0xB1, 0x7B, 0xD0, 0xFB, 0x96}};
 
 // The hook options passed on activation besides the extended-tree setting.
 // {2CCDB3F0-3E9F-479E-A00A-010218F8048E}
@@ -45,7 +41,7 @@ struct TypeIdentity {
   static constexpr const OLECHAR *kNativeObjectProperty = silverlight::kNativeObjectProperty;
   static constexpr LONG kFlags = kTypeFlags;
   static constexpr LONG kInitialSetting = kTypeFlags;
-  static constexpr WORD kIconBitmap = kTypeIconBitmap;
+  using Icon = CallersTypeIcon<kTypeIconBitmap>;
 };
 
 }  // namespace qxOpenApps::silverlight

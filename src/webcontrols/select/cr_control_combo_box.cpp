@@ -3,19 +3,13 @@
 #include <cstdlib>
 
 #include "entry/services/host_service_cache.h"
-#include "framework/errors/throw_if_failed.h"
 #include "qxcom/bstr.h"
-#include "qxcom/variant.h"
+#include "webcontrols/select/select_keys.h"
 
 namespace qxOpenAppHook {
 namespace {
 
 using qx::com::ComPtr;
-
-enum : int {
-  kLocationNoKeyboard = 4411,
-  kLocationKeys = 4412,
-};
 
 constexpr DWORD kPopupStyle = WS_POPUP | WS_VISIBLE;
 // How far a pop-up may lie from the element's edge.
@@ -36,17 +30,6 @@ bool ElementScreenRect(IqxNodeControl *geometry, RECT &rect) {
   rect.right = rect.left + width;
   rect.bottom = rect.top + height;
   return true;
-}
-
-void SendKeys(const OLECHAR *keys) {
-  ComPtr<IqxInputService> input = qxOpenApps::HostService<IqxInputService>();
-  if (!input) throw CqxBadHRInvokeException(E_NOINTERFACE, kLocationNoKeyboard);
-  ComPtr<IqxKeyboard> keyboard;
-  HRESULT hr = input->GetKeyboard(keyboard.ReleaseAndGetAddressOf());
-  if (SUCCEEDED(hr) && !keyboard) hr = E_POINTER;
-  ThrowIfFailed(hr, kLocationNoKeyboard);
-  qx::com::Bstr text(keys);
-  ThrowIfFailed(keyboard->SendKeys(text.Get()), kLocationKeys);
 }
 
 }  // namespace
@@ -93,7 +76,7 @@ HWND CqxCrControlComboBox::FindPopup() {
 void CqxCrControlComboBox::KeyboardSelect(LONG index) {
   const bool first = index == 0;
   GetNativeDriver().PutInt(OLESTR("selectedIndex"), first ? 1 : index - 1);
-  SendKeys(first ? OLESTR("[Up]") : OLESTR("[Down]"));
+  PressKeys(first ? OLESTR("[Up]") : OLESTR("[Down]"));
 }
 
 }  // namespace qxOpenAppHook

@@ -90,6 +90,15 @@ LONG FakeWindowService::ProbePopupState(HWND window) {
   return found ? found->popupState : -1;
 }
 
+HWND FakeWindowService::FindWindowByClass(LPCOLESTR className, LPCOLESTR text) {
+  Record(32, className, text);
+  for (const auto &[owner, windows] : desktop_->windowsByOwner)
+    for (const FakeWindow &window : windows)
+      if ((window.style & WS_VISIBLE) && window.className == className && window.text == text)
+        return window.handle;
+  return nullptr;
+}
+
 BOOL FakeWindowService::CaptureWindow(HWND window, LONG flags, LONG *capture) {
   Record(57, window, flags);
   const FakeWindow *found = desktop_->Find(window);

@@ -21,21 +21,6 @@ using namespace chrome;
 
 HRESULT CqxCrOpenAppPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxCrOpenAppPlugin>(out); }
 
-CqxCrOpenAppPlugin::CqxCrOpenAppPlugin()
-    : errorKinds_({
-          {{0x2E3D2518, 0xA623, 0x4853, {0x97, 0x80, 0x00, 0xC8, 0x38, 0x79, 0xC4, 0x8A}},
-           OLESTR("Show the 'Quorvix Chrome Extension Is Not Installed or Is Disabled' message"),
-           OLESTR(
-               "Specifies whether Quorvix will display a notification when you try to access a web page in "
-               "Chrome when the Quorvix Extension is not enabled.")},
-          // The two blanks after "try to" are the host's text.
-          {{0x23FFEED6, 0x422D, 0x4434, {0x95, 0x8E, 0x79, 0xDD, 0x72, 0x6D, 0x9D, 0x50}},
-           OLESTR("Show notifications on Chrome command-line switches"),
-           OLESTR(
-               "Specifies whether Quorvix will display a notification when you try to  access a web page in "
-               "Chrome that was launched with or without significant command-line switches.")},
-      }) {}
-
 void CqxCrOpenAppPlugin::GetKey(GUID *key) {
   if (key) *key = kPluginKey;
 }
@@ -95,18 +80,6 @@ HRESULT CqxCrOpenAppPlugin::ActivateEx(IUnknown *process) {
 
 HRESULT CqxCrOpenAppPlugin::IsOpenApplicationByModules(IUnknown *, IUnknown *modules, VARIANT_BOOL *result) {
   return ModuleListHolds(modules, kBrowserModule, result);
-}
-
-HRESULT CqxCrOpenAppPlugin::GetErrorKindCount(LONG *count) { return errorKinds_.Count(count); }
-
-HRESULT CqxCrOpenAppPlugin::GetErrorKindId(LONG index, GUID *kind) { return errorKinds_.Id(index, kind); }
-
-HRESULT CqxCrOpenAppPlugin::GetErrorKindCaption(LONG index, BSTR *caption) {
-  return errorKinds_.Caption(index, caption);
-}
-
-HRESULT CqxCrOpenAppPlugin::GetErrorKindDescription(LONG index, BSTR *description) {
-  return errorKinds_.Description(index, description);
 }
 
 }  // namespace qxOpenApps

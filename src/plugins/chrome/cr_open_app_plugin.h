@@ -21,12 +21,10 @@ class CqxCrOpenAppPlugin
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
                                 IqxSysNodeBuilderFactory, OpenAppTypeDescription<chrome::TypeIdentity>,
                                 qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
-                                IqxRecognitionErrorDescriptor> {
+                                RecognitionErrorDescriptor<chrome::RecognitionErrors>> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
-
-  CqxCrOpenAppPlugin();
 
   // IrzKeyItem, in every interface that extends it.
   void STDMETHODCALLTYPE GetKey(GUID *key) override;
@@ -50,16 +48,9 @@ class CqxCrOpenAppPlugin
   HRESULT STDMETHODCALLTYPE IsOpenApplicationByModules(IUnknown *process, IUnknown *modules,
                                                        VARIANT_BOOL *result) override;
 
-  // IqxRecognitionErrorDescriptor
-  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override;
-
  private:
   qx::com::ComPtr<IUnknown> host_;
   bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
-  const RecognitionErrorKinds errorKinds_;
 };
 
 }  // namespace qxOpenApps

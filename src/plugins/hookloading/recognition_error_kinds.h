@@ -3,10 +3,11 @@
 #pragma once
 #include <oaidl.h>
 
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "qxcom/bstr.h"
+#include "qxrecognitionerror.h"
 
 namespace qxOpenApps {
 
@@ -23,7 +24,7 @@ class RecognitionErrorKinds {
     const OLECHAR *caption;
     const OLECHAR *description;
   };
-  explicit RecognitionErrorKinds(std::initializer_list<Text> kinds);
+  explicit RecognitionErrorKinds(std::span<const Text> kinds);
 
   // The operations of IqxRecognitionErrorDescriptor; E_INVALIDARG for an
   // index outside the list.
@@ -36,6 +37,31 @@ class RecognitionErrorKinds {
   const RecognitionErrorKind *At(LONG index) const;
 
   std::vector<RecognitionErrorKind> kinds_;
+};
+
+// The kinds as the host asks for them: an interface entry of the plug-in's
+// object that answers IqxRecognitionErrorDescriptor. Kinds gives them:
+//   static constexpr RecognitionErrorKinds::Text kErrorKinds[];
+template <typename Kinds>
+class RecognitionErrorDescriptor : public IqxRecognitionErrorDescriptor {
+ public:
+  using Primary = IqxRecognitionErrorDescriptor;
+  static void *Find(RecognitionErrorDescriptor *self, REFIID iid) noexcept {
+    return iid == __uuidof(IqxRecognitionErrorDescriptor) ? static_cast<IqxRecognitionErrorDescriptor *>(self)
+                                                          : nullptr;
+  }
+
+  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override { return kinds_.Count(count); }
+  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override { return kinds_.Id(index, kind); }
+  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override {
+    return kinds_.Caption(index, caption);
+  }
+  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override {
+    return kinds_.Description(index, description);
+  }
+
+ private:
+  const RecognitionErrorKinds kinds_{Kinds::kErrorKinds};
 };
 
 }  // namespace qxOpenApps

@@ -23,12 +23,10 @@ class CqxSafariSupportPlugin
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
                                 IqxSysNodeBuilderFactory, OpenAppTypeDescription<safari::TypeIdentity>,
                                 qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
-                                IqxRecognitionErrorDescriptor> {
+                                RecognitionErrorDescriptor<safari::RecognitionErrors>> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
-
-  CqxSafariSupportPlugin();
 
   // IrzKeyItem, in every interface that extends it.
   void STDMETHODCALLTYPE GetKey(GUID *key) override;
@@ -52,15 +50,8 @@ class CqxSafariSupportPlugin
   HRESULT STDMETHODCALLTYPE IsOpenApplicationByModules(IUnknown *process, IUnknown *modules,
                                                        VARIANT_BOOL *result) override;
 
-  // IqxRecognitionErrorDescriptor
-  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override;
-
  private:
   bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
-  const RecognitionErrorKinds errorKinds_;
 };
 
 }  // namespace qxOpenApps

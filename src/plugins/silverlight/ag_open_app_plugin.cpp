@@ -33,28 +33,7 @@ ComPtr<IqxAppSideModules> AppSideModules(IUnknown *root) {
 HRESULT CqxAgOpenAppPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxAgOpenAppPlugin>(out); }
 
 CqxAgOpenAppPlugin::CqxAgOpenAppPlugin()
-    : switches_{false, false, true},
-      errorKinds_({
-          {{0x2C8D644B, 0xFACC, 0x4C6C, {0xAF, 0x7F, 0x0F, 0xAC, 0xB5, 0x42, 0xF9, 0x4A}},
-           OLESTR("Show the 'Silverlight Application Was Not Properly Prepared for Testing' message"),
-           OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-                  "application that was not properly prepared with the qxAgPatcher utility.")},
-          {{0x2556EDD7, 0x481F, 0x4133, {0x8B, 0x91, 0xEF, 0x91, 0xF2, 0x99, 0x33, 0x5B}},
-           OLESTR("Show the 'Silverlight Application Was Processed by Unsupported Version of qxAgPatcher' "
-                  "message"),
-           OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-                  "application that was processed by an unsupported version of the qxAgPatcher utility.")},
-          {{0x253739AA, 0x84C4, 0x4A6F, {0xBA, 0xC3, 0x45, 0xA8, 0x37, 0x8F, 0x92, 0x52}},
-           OLESTR("Show the 'Partially Supported Silverlight Version' message"),
-           OLESTR(
-               "Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-               "application and the Silverlight version installed on the computer is partially supported by "
-               "Quorvix.")},
-          {{0x245DFC6B, 0x33AF, 0x4603, {0x96, 0x32, 0xBB, 0x04, 0x0C, 0xAF, 0x58, 0xDA}},
-           OLESTR("Show the 'Unsupported Silverlight Version' message"),
-           OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-                  "application on a computer where an unsupported version of Silverlight is installed.")},
-      }) {}
+    : switches_{false, false, true} {}
 
 void CqxAgOpenAppPlugin::GetKey(GUID *key) {
   if (key) *key = kPluginKey;
@@ -155,18 +134,6 @@ HRESULT CqxAgOpenAppPlugin::AttachProjectNode(IUnknown *settings, REFGUID projec
   projectNode_ = projectNode;
   if (IsExtendedTreeSetting(settings)) treeSetting_.Apply(host_.Get());
   return S_OK;
-}
-
-HRESULT CqxAgOpenAppPlugin::GetErrorKindCount(LONG *count) { return errorKinds_.Count(count); }
-
-HRESULT CqxAgOpenAppPlugin::GetErrorKindId(LONG index, GUID *kind) { return errorKinds_.Id(index, kind); }
-
-HRESULT CqxAgOpenAppPlugin::GetErrorKindCaption(LONG index, BSTR *caption) {
-  return errorKinds_.Caption(index, caption);
-}
-
-HRESULT CqxAgOpenAppPlugin::GetErrorKindDescription(LONG index, BSTR *description) {
-  return errorKinds_.Description(index, description);
 }
 
 VARIANT_BOOL CqxAgOpenAppPlugin::VerifyProcess(IUnknown *process) {

@@ -28,7 +28,7 @@ class CqxAgOpenAppPlugin
                                 OpenAppTypeDescription<silverlight::TypeIdentity>,
                                 IqxOpenApplicationObjectDescriptionProvider,
                                 IqxProjectNodeSettingsUpdateListener, IqxProjectNodeSettingsProvider,
-                                IqxRecognitionErrorDescriptor, IqxAppSideModuleVerifier> {
+                                RecognitionErrorDescriptor<silverlight::RecognitionErrors>, IqxAppSideModuleVerifier> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
@@ -63,12 +63,6 @@ class CqxAgOpenAppPlugin
   HRESULT STDMETHODCALLTYPE Reserved5() override;
   HRESULT STDMETHODCALLTYPE AttachProjectNode(IUnknown *settings, REFGUID projectNode) override;
 
-  // IqxRecognitionErrorDescriptor
-  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override;
-
   // IqxAppSideModuleVerifier
   VARIANT_BOOL STDMETHODCALLTYPE VerifyProcess(IUnknown *process) override;
 
@@ -80,7 +74,6 @@ class CqxAgOpenAppPlugin
   silverlight::ExtendedTreeBroadcast treeSetting_;
   silverlight::HostSwitches switches_;  // patcher off until Initialize reads the command line
   qx::com::ComPtr<IqxModuleValues> moduleValues_;
-  const RecognitionErrorKinds errorKinds_;
 };
 
 }  // namespace qxOpenApps

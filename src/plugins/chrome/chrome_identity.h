@@ -40,15 +40,13 @@ struct RecognitionErrors {
   static constexpr RecognitionErrorKinds::Text kErrorKinds[] = {
       {{0x2E3D2518, 0xA623, 0x4853, {0x97, 0x80, 0x00, 0xC8, 0x38, 0x79, 0xC4, 0x8A}},
        OLESTR("Show the 'Quorvix Chrome Extension Is Not Installed or Is Disabled' message"),
-       OLESTR(
-           "Specifies whether Quorvix will display a notification when you try to access a web page in "
-           "Chrome when the Quorvix Extension is not enabled.")},
+       OLESTR("Specifies whether Quorvix will display a notification when you try to access a web page in "
+              "Chrome when the Quorvix Extension is not enabled.")},
       // The two blanks after "try to" are the host's text.
       {{0x23FFEED6, 0x422D, 0x4434, {0x95, 0x8E, 0x79, 0xDD, 0x72, 0x6D, 0x9D, 0x50}},
        OLESTR("Show notifications on Chrome command-line switches"),
-       OLESTR(
-           "Specifies whether Quorvix will display a notification when you try to  access a web page in "
-           "Chrome that was launched with or without significant command-line switches.")},
+       OLESTR("Specifies whether Quorvix will display a notification when you try to  access a web page in "
+              "Chrome that was launched with or without significant command-line switches.")},
   };
 };
 

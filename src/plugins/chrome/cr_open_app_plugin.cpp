@@ -4,14 +4,11 @@
 
 #include "entry/services/host_service_cache.h"
 #include "plugins/chrome/chrome_identity.h"
-#include "plugins/chrome/cr_controls_node_builder.h"
-#include "plugins/chrome/page_dialogs_node_builder.h"
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
 #include "plugins/hookloading/plugin_creation.h"
 #include "plugins/hookloading/process_recognition.h"
 #include "plugins/hookloading/type_description.h"
-#include "plugins/nodebuilders/node_builder_pair.h"
 #include "qxcom/result.h"
 #include "recording/analyzer_registration.h"
 
@@ -53,16 +50,6 @@ HRESULT CqxCrOpenAppPlugin::Notify(LONG code) {
   const HRESULT hr = SwitchWebControlsAnalyzer(host_.Get(), kPluginKey, code == kRecordingOn);
   return FAILED(hr) ? hr : S_OK;
 }
-
-LONG CqxCrOpenAppPlugin::GetNodeBuilderCount() { return 2; }
-
-HRESULT CqxCrOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
-  return MakeNodeBuilderAt<CqxCrControlsNodeBuilder, CqxCrPageDialogsNodeBuilder>(index, builder);
-}
-
-LONG CqxCrOpenAppPlugin::ReservedQuery() { return 0; }
-
-HRESULT CqxCrOpenAppPlugin::ReservedNotify(LONG, LONG) { return S_OK; }
 
 HRESULT CqxCrOpenAppPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) {
   return ProcessHoldsModule(host_.Get(), process, kBrowserModule, result);

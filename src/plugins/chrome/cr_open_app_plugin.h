@@ -6,8 +6,11 @@
 // Safari plug-in.
 #pragma once
 #include "plugins/chrome/chrome_identity.h"
+#include "plugins/chrome/cr_controls_node_builder.h"
+#include "plugins/chrome/page_dialogs_node_builder.h"
 #include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
+#include "plugins/nodebuilders/node_builder_pair.h"
 #include "qxactivator.h"
 #include "qxcom/object.h"
 #include "qxnodebuilder.h"
@@ -19,7 +22,8 @@ namespace qxOpenApps {
 
 class CqxCrOpenAppPlugin
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
-                                IqxSysNodeBuilderFactory, OpenAppTypeDescription<chrome::TypeIdentity>,
+                                NodeBuilderPair<CqxCrControlsNodeBuilder, CqxCrPageDialogsNodeBuilder>,
+                                OpenAppTypeDescription<chrome::TypeIdentity>,
                                 qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
                                 RecognitionErrorDescriptor<chrome::RecognitionErrors>> {
  public:
@@ -34,12 +38,6 @@ class CqxCrOpenAppPlugin
   HRESULT STDMETHODCALLTYPE ReleaseServices() override;
   HRESULT STDMETHODCALLTYPE Finalize() override;
   HRESULT STDMETHODCALLTYPE Notify(LONG code) override;
-
-  // IqxSysNodeBuilderFactory
-  LONG STDMETHODCALLTYPE GetNodeBuilderCount() override;
-  HRESULT STDMETHODCALLTYPE GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) override;
-  LONG STDMETHODCALLTYPE ReservedQuery() override;
-  HRESULT STDMETHODCALLTYPE ReservedNotify(LONG first, LONG second) override;
 
   // IqxOpenApplicationActivator2
   HRESULT STDMETHODCALLTYPE IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) override;

@@ -28,7 +28,8 @@ class OpenAppTypeDescription : public IqxOpenApplicationTypeDescriptionProvider,
 
   // IqxOpenApplicationTypeDescriptionProvider
   LONG STDMETHODCALLTYPE GetTypeDescriptionCount() override { return 1; }
-  VARIANT_BOOL STDMETHODCALLTYPE GetTypeDescription(LONG, IqxOpenApplicationTypeDescription **description) override {
+  VARIANT_BOOL STDMETHODCALLTYPE
+  GetTypeDescription(LONG, IqxOpenApplicationTypeDescription **description) override {
     if (!description) return VARIANT_FALSE;
     *description = this;
     (*description)->AddRef();

@@ -29,4 +29,23 @@ HRESULT MakeNodeBuilderAt(LONG index, IqxSysNodeBuilder **builder) {
   }
 }
 
+// The plug-in as the host's factory of its two node builders: an interface
+// entry of the plug-in's object, which answers GetKey itself.
+template <typename ControlsBuilder, typename PageDialogsBuilder>
+class NodeBuilderPair : public IqxSysNodeBuilderFactory {
+ public:
+  using Primary = IqxSysNodeBuilderFactory;
+  static void *Find(NodeBuilderPair *self, REFIID iid) noexcept {
+    return iid == __uuidof(IqxSysNodeBuilderFactory) ? static_cast<IqxSysNodeBuilderFactory *>(self)
+                                                     : nullptr;
+  }
+
+  LONG STDMETHODCALLTYPE GetNodeBuilderCount() override { return 2; }
+  HRESULT STDMETHODCALLTYPE GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) override {
+    return MakeNodeBuilderAt<ControlsBuilder, PageDialogsBuilder>(index, builder);
+  }
+  LONG STDMETHODCALLTYPE ReservedQuery() override { return 0; }
+  HRESULT STDMETHODCALLTYPE ReservedNotify(LONG, LONG) override { return S_OK; }
+};
+
 }  // namespace qxOpenApps

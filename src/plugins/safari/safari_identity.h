@@ -42,16 +42,19 @@ struct RecognitionErrors {
   static constexpr RecognitionErrorKinds::Text kErrorKinds[] = {
       {{0x050A1B71, 0x4D41, 0x48D7, {0xA6, 0x77, 0x53, 0xBD, 0xB6, 0x63, 0x7B, 0x26}},
        OLESTR("Show the 'Unable to install Quorvix Safari Extension' message"),
-       OLESTR("Specifies whether Quorvix will notify you when Quorvix Safari extension cannot be installed and "
-              "you need to reinstall Quorvix and/or Safari.")},
+       OLESTR(
+           "Specifies whether Quorvix will notify you when Quorvix Safari extension cannot be installed and "
+           "you need to reinstall Quorvix and/or Safari.")},
       {{0x28A1B1BB, 0xFF15, 0x46AA, {0xAB, 0x2C, 0x59, 0x81, 0x63, 0xC6, 0x9E, 0x53}},
-       OLESTR("Show the 'Quorvix Safari Extension has been installed and you need to restart Safari' message"),
+       OLESTR(
+           "Show the 'Quorvix Safari Extension has been installed and you need to restart Safari' message"),
        OLESTR("Specifies whether Quorvix will ask you to restart Safari after Quorvix Safari Extension is "
               "installed.")},
       {{0x09718FAF, 0xD6B9, 0x445A, {0x80, 0x0A, 0xA1, 0x93, 0x76, 0x90, 0x3B, 0x5F}},
        OLESTR("Show the 'Quorvix Safari Extension has been enabled and you need to restart Safari' message"),
-       OLESTR("Specifies whether Quorvix will ask you to restart Safari after Quorvix Safari Extension has been "
-              "enabled.")},
+       OLESTR(
+           "Specifies whether Quorvix will ask you to restart Safari after Quorvix Safari Extension has been "
+           "enabled.")},
   };
 };
 

@@ -6,15 +6,14 @@
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/plugin_creation.h"
 #include "plugins/hookloading/process_recognition.h"
-#include "plugins/nodebuilders/node_builder_pair.h"
-#include "plugins/safari/safari_controls_node_builder.h"
-#include "plugins/safari/safari_page_dialogs_node_builder.h"
 
 namespace qxOpenApps {
 
 using namespace safari;
 
-HRESULT CqxSafariSupportPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxSafariSupportPlugin>(out); }
+HRESULT CqxSafariSupportPlugin::Create(IrzBasePlugin **out) {
+  return CreatePlugin<CqxSafariSupportPlugin>(out);
+}
 
 void CqxSafariSupportPlugin::GetKey(GUID *key) {
   if (key) *key = kPluginKey;
@@ -40,16 +39,6 @@ HRESULT CqxSafariSupportPlugin::Finalize() {
 
 HRESULT CqxSafariSupportPlugin::Notify(LONG) { return S_OK; }
 
-LONG CqxSafariSupportPlugin::GetNodeBuilderCount() { return 2; }
-
-HRESULT CqxSafariSupportPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
-  return MakeNodeBuilderAt<CqxSafariControlsNodeBuilder, CqxSafariPageDialogsNodeBuilder>(index, builder);
-}
-
-LONG CqxSafariSupportPlugin::ReservedQuery() { return 0; }
-
-HRESULT CqxSafariSupportPlugin::ReservedNotify(LONG, LONG) { return S_OK; }
-
 HRESULT CqxSafariSupportPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) {
   return ProcessHoldsModule(HostService<IqxProcesses>().Get(), process, {kBrowserModule, kWebContentModule},
                             result);
@@ -63,7 +52,8 @@ HRESULT CqxSafariSupportPlugin::ActivateEx(IUnknown *process) {
   return ActivateHook(nullptr, process, {}, {kActivateExLoader, kHookFile});
 }
 
-HRESULT CqxSafariSupportPlugin::IsOpenApplicationByModules(IUnknown *, IUnknown *modules, VARIANT_BOOL *result) {
+HRESULT CqxSafariSupportPlugin::IsOpenApplicationByModules(IUnknown *, IUnknown *modules,
+                                                           VARIANT_BOOL *result) {
   return ModuleListHolds(modules, {kBrowserModule, kWebContentModule}, result);
 }
 

@@ -7,8 +7,11 @@
 // it shares with the Chrome plug-in. It switches no recording analyzer and
 // registers no type library.
 #pragma once
+#include "plugins/safari/safari_controls_node_builder.h"
+#include "plugins/safari/safari_page_dialogs_node_builder.h"
 #include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
+#include "plugins/nodebuilders/node_builder_pair.h"
 #include "plugins/safari/safari_identity.h"
 #include "qxactivator.h"
 #include "qxcom/object.h"
@@ -20,10 +23,12 @@
 namespace qxOpenApps {
 
 class CqxSafariSupportPlugin
-    : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
-                                IqxSysNodeBuilderFactory, OpenAppTypeDescription<safari::TypeIdentity>,
-                                qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
-                                RecognitionErrorDescriptor<safari::RecognitionErrors>> {
+    : public qx::com::ComObject<
+          qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
+          NodeBuilderPair<CqxSafariControlsNodeBuilder, CqxSafariPageDialogsNodeBuilder>,
+          OpenAppTypeDescription<safari::TypeIdentity>,
+          qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
+          RecognitionErrorDescriptor<safari::RecognitionErrors>> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
@@ -36,12 +41,6 @@ class CqxSafariSupportPlugin
   HRESULT STDMETHODCALLTYPE ReleaseServices() override;
   HRESULT STDMETHODCALLTYPE Finalize() override;
   HRESULT STDMETHODCALLTYPE Notify(LONG code) override;
-
-  // IqxSysNodeBuilderFactory
-  LONG STDMETHODCALLTYPE GetNodeBuilderCount() override;
-  HRESULT STDMETHODCALLTYPE GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) override;
-  LONG STDMETHODCALLTYPE ReservedQuery() override;
-  HRESULT STDMETHODCALLTYPE ReservedNotify(LONG first, LONG second) override;
 
   // IqxOpenApplicationActivator2
   HRESULT STDMETHODCALLTYPE IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) override;

@@ -32,8 +32,7 @@ ComPtr<IqxAppSideModules> AppSideModules(IUnknown *root) {
 
 HRESULT CqxAgOpenAppPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxAgOpenAppPlugin>(out); }
 
-CqxAgOpenAppPlugin::CqxAgOpenAppPlugin()
-    : switches_{false, false, true} {}
+CqxAgOpenAppPlugin::CqxAgOpenAppPlugin() : switches_{false, false, true} {}
 
 void CqxAgOpenAppPlugin::GetKey(GUID *key) {
   if (key) *key = kPluginKey;

@@ -23,12 +23,12 @@
 namespace qxOpenApps {
 
 class CqxAgOpenAppPlugin
-    : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
-                                IqxOpenApplicationDependentActivator,
-                                OpenAppTypeDescription<silverlight::TypeIdentity>,
-                                IqxOpenApplicationObjectDescriptionProvider,
-                                IqxProjectNodeSettingsUpdateListener, IqxProjectNodeSettingsProvider,
-                                RecognitionErrorDescriptor<silverlight::RecognitionErrors>, IqxAppSideModuleVerifier> {
+    : public qx::com::ComObject<
+          qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
+          IqxOpenApplicationDependentActivator, OpenAppTypeDescription<silverlight::TypeIdentity>,
+          IqxOpenApplicationObjectDescriptionProvider, IqxProjectNodeSettingsUpdateListener,
+          IqxProjectNodeSettingsProvider, RecognitionErrorDescriptor<silverlight::RecognitionErrors>,
+          IqxAppSideModuleVerifier> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);

@@ -59,10 +59,9 @@ struct RecognitionErrors {
               "application that was processed by an unsupported version of the qxAgPatcher utility.")},
       {{0x253739AA, 0x84C4, 0x4A6F, {0xBA, 0xC3, 0x45, 0xA8, 0x37, 0x8F, 0x92, 0x52}},
        OLESTR("Show the 'Partially Supported Silverlight Version' message"),
-       OLESTR(
-           "Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-           "application and the Silverlight version installed on the computer is partially supported by "
-           "Quorvix.")},
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application and the Silverlight version installed on the computer is partially supported by "
+              "Quorvix.")},
       {{0x245DFC6B, 0x33AF, 0x4603, {0x96, 0x32, 0xBB, 0x04, 0x0C, 0xAF, 0x58, 0xDA}},
        OLESTR("Show the 'Unsupported Silverlight Version' message"),
        OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "

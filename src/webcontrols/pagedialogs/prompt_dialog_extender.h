@@ -17,8 +17,12 @@ class CqxPromptDialogMembers : public DialogBase, public CustomInterfaceDispatch
     return this->ReadDialogText(OLESTR("Message"), message);
   }
   // The dialog's own value, which need not be the box's text.
-  HRESULT STDMETHODCALLTYPE get_wValue(BSTR *value) override { return this->ReadDialogText(OLESTR("Value"), value); }
-  HRESULT STDMETHODCALLTYPE put_wValue(BSTR value) override { return this->WriteTextBox(OLESTR("Value"), value); }
+  HRESULT STDMETHODCALLTYPE get_wValue(BSTR *value) override {
+    return this->ReadDialogText(OLESTR("Value"), value);
+  }
+  HRESULT STDMETHODCALLTYPE put_wValue(BSTR value) override {
+    return this->WriteTextBox(OLESTR("Value"), value);
+  }
 
  protected:
   template <typename... Arguments>
@@ -33,7 +37,8 @@ class CqxPromptDialogMembers : public DialogBase, public CustomInterfaceDispatch
 
 class CqxCrPromptDialogExtender : public CqxPromptDialogMembers<CqxCrPageDialogExtender> {
  public:
-  explicit CqxCrPromptDialogExtender(const GUID &browserType) noexcept : CqxPromptDialogMembers(browserType) {}
+  explicit CqxCrPromptDialogExtender(const GUID &browserType) noexcept
+      : CqxPromptDialogMembers(browserType) {}
 };
 
 }  // namespace qxOpenAppHook

@@ -38,12 +38,13 @@ class SafariActivationTest : public SafariPluginTest {
     host().Options().Set(kRecognitionOption, Variant::Text(OLESTR("hybrid")));
     host().Options().Set(kNameOption, Variant::Text(OLESTR("NAME")));
     host().Options().Set(kBooleanOption, Variant::Bool(false));
-    host().Options().SetTable(kListOption, {{Variant::Text(OLESTR("a"))}, {Variant::Text(OLESTR(""))},
-                                            {Variant::Text(OLESTR("b"))}});
     host().Options().SetTable(
-        kPatternOption, {{Variant::Text(OLESTR("name")), Variant(), Variant::Bool(false), Variant::Bool(true),
-                          Variant(), Variant::Text(OLESTR("RegExp")), Variant::Text(OLESTR("a.*")),
-                          Variant::Text(OLESTR("b"))}});
+        kListOption,
+        {{Variant::Text(OLESTR("a"))}, {Variant::Text(OLESTR(""))}, {Variant::Text(OLESTR("b"))}});
+    host().Options().SetTable(
+        kPatternOption,
+        {{Variant::Text(OLESTR("name")), Variant(), Variant::Bool(false), Variant::Bool(true), Variant(),
+          Variant::Text(OLESTR("RegExp")), Variant::Text(OLESTR("a.*")), Variant::Text(OLESTR("b"))}});
   }
   ProcessObject &Safari(bool hookLoader = true) {
     return AddProcess({{OLESTR("Safari.exe"), OLESTR("C:\\Safari")}}, hookLoader);

@@ -40,8 +40,14 @@ class SafariBuildersTest : public SafariPluginTest {
     ComPtr<ScriptedElement> object = qx::com::MakeObject<ScriptedElement>();
     for (auto &[name, value] : members) object->Add(name, std::move(value));
     const GUID key = {++nodes_, 0x5AFA, 0x0C0C, {0, 0, 0, 0, 0, 0, 0, 1}};
-    return host().AddNode({"node " + std::to_string(nodes_), key, {}, nullptr, std::nullopt, std::nullopt,
-                           object->AsDispatch(), type});
+    return host().AddNode({"node " + std::to_string(nodes_),
+                           key,
+                           {},
+                           nullptr,
+                           std::nullopt,
+                           std::nullopt,
+                           object->AsDispatch(),
+                           type});
   }
 
  private:
@@ -63,10 +69,12 @@ TEST_F(SafariBuildersTest, SelectsBecomeSafarisComboAndListBoxes) {
   ASSERT_EQ(1u, combo.Attachments().size());
   EXPECT_EQ(WString(OLESTR("WebControlComboBox")), combo.Attachments()[0].objectType);
   EXPECT_EQ(100, combo.Attachments()[0].priority);
-  EXPECT_NE(nullptr, dynamic_cast<qxOpenAppHook::CqxSafariControlComboBox *>(combo.Attachments()[0].object.Get()));
+  EXPECT_NE(nullptr,
+            dynamic_cast<qxOpenAppHook::CqxSafariControlComboBox *>(combo.Attachments()[0].object.Get()));
   ASSERT_EQ(1u, list.Attachments().size());
   EXPECT_EQ(WString(OLESTR("WebControlListBox")), list.Attachments()[0].objectType);
-  EXPECT_NE(nullptr, dynamic_cast<qxOpenAppHook::CqxSafariControlListBox *>(list.Attachments()[0].object.Get()));
+  EXPECT_NE(nullptr,
+            dynamic_cast<qxOpenAppHook::CqxSafariControlListBox *>(list.Attachments()[0].object.Get()));
   EXPECT_TRUE(chromes.Attachments().empty()) << "only objects of the Safari type are read";
 }
 
@@ -121,8 +129,14 @@ TEST_F(SafariBuildersTest, ThePromptReadsItsOwnDialogAndAFailingDialogGetsNothin
   Node &chromes = AddNode({{OLESTR("ObjectType"), Variant::Text(OLESTR("Prompt"))}}, kChromeType);
   ComPtr<ScriptedElement> failing = qx::com::MakeObject<ScriptedElement>();
   failing->AddFailing(OLESTR("ObjectType"), E_ACCESSDENIED, OLESTR("the dialog went away"));
-  Node &gone = host().AddNode({"gone", {0xFA11, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}}, {}, nullptr, std::nullopt,
-                               std::nullopt, failing->AsDispatch(), kSafariType});
+  Node &gone = host().AddNode({"gone",
+                               {0xFA11, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}},
+                               {},
+                               nullptr,
+                               std::nullopt,
+                               std::nullopt,
+                               failing->AsDispatch(),
+                               kSafariType});
   ComPtr<IqxSysNodeBuilder> builder = Builder(1);
   for (Node *node : {&prompt, &chromes, &gone}) builder->BuildNode(static_cast<IqxNode *>(node));
   builder->BuildNode(nullptr);
@@ -131,7 +145,8 @@ TEST_F(SafariBuildersTest, ThePromptReadsItsOwnDialogAndAFailingDialogGetsNothin
   EXPECT_TRUE(gone.Attachments().empty());
   ASSERT_EQ(1u, prompt.Attachments().size());
   Bstr message;
-  EXPECT_EQ(S_OK, prompt.Attachments()[0].object.Query<IqxPromptDialogProperties>()->get_wMessage(message.Out()));
+  EXPECT_EQ(S_OK,
+            prompt.Attachments()[0].object.Query<IqxPromptDialogProperties>()->get_wMessage(message.Out()));
   EXPECT_EQ(OLESTR("A note for the card:"), message.Str());
 }
 

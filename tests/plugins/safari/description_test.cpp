@@ -58,7 +58,8 @@ TEST_F(SafariPluginTest, HandsOutANewControlsAndPageDialogsBuilderOfTheSafariTyp
   const struct {
     LONG index;
     const char *key;
-  } builders[] = {{0, "{01C7845F-B614-432F-923E-3CAD4F82DC9E}"}, {1, "{87E19C17-AA27-404B-B487-918514ECAF0F}"}};
+  } builders[] = {{0, "{01C7845F-B614-432F-923E-3CAD4F82DC9E}"},
+                  {1, "{87E19C17-AA27-404B-B487-918514ECAF0F}"}};
   for (const auto &b : builders) {
     ComPtr<IqxSysNodeBuilder> first, second;
     ASSERT_EQ(S_OK, factory->GetNodeBuilder(b.index, first.ReleaseAndGetAddressOf()));
@@ -94,12 +95,15 @@ TEST_F(SafariPluginTest, ListsItsThreeRecognitionErrorKindsWithTheirTexts) {
     const char *caption;
     const char *description;
   } expected[] = {
-      {"{050A1B71-4D41-48D7-A677-53BDB6637B26}", "Show the 'Unable to install Quorvix Safari Extension' message",
-       "Specifies whether Quorvix will notify you when Quorvix Safari extension cannot be installed and you need "
+      {"{050A1B71-4D41-48D7-A677-53BDB6637B26}",
+       "Show the 'Unable to install Quorvix Safari Extension' message",
+       "Specifies whether Quorvix will notify you when Quorvix Safari extension cannot be installed and you "
+       "need "
        "to reinstall Quorvix and/or Safari."},
       {"{28A1B1BB-FF15-46AA-AB2C-598163C69E53}",
        "Show the 'Quorvix Safari Extension has been installed and you need to restart Safari' message",
-       "Specifies whether Quorvix will ask you to restart Safari after Quorvix Safari Extension is installed."},
+       "Specifies whether Quorvix will ask you to restart Safari after Quorvix Safari Extension is "
+       "installed."},
       {"{09718FAF-D6B9-445A-800A-A19376903B5F}",
        "Show the 'Quorvix Safari Extension has been enabled and you need to restart Safari' message",
        "Specifies whether Quorvix will ask you to restart Safari after Quorvix Safari Extension has been "

@@ -19,7 +19,8 @@ class LoadedSafariPlugin : public HostTest {
 
 TEST_F(LoadedSafariPlugin, ActivatesTheHookAndKeepsItsIconUntilReleased) {
   ProcessObject &safari = processes_->AddProcess(
-      {"safari", {{OLESTR("Safari.exe"), OLESTR("C:\\Safari")}, {OLESTR("WebKit.dll"), OLESTR("C:\\Safari")}}});
+      {"safari",
+       {{OLESTR("Safari.exe"), OLESTR("C:\\Safari")}, {OLESTR("WebKit.dll"), OLESTR("C:\\Safari")}}});
   HBITMAP icon = nullptr;
   {
     PluginLibrary library(host());
@@ -31,7 +32,8 @@ TEST_F(LoadedSafariPlugin, ActivatesTheHookAndKeepsItsIconUntilReleased) {
     EXPECT_THAT(library.Activate(ProcessesService::AsProcess(safari), Activation::Attach), ElementsAre(3));
     EXPECT_THAT(
         safari.Loader()->CallTexts(),
-        ElementsAre("LoadHookModule(\"{31B0A848-ACBE-4675-94E4-D6DE052D1C09}\", \"qxSafariHook.dll\", empty)"));
+        ElementsAre(
+            "LoadHookModule(\"{31B0A848-ACBE-4675-94E4-D6DE052D1C09}\", \"qxSafariHook.dll\", empty)"));
 
     auto description = entry.plugin.Query<IqxOpenApplicationTypeDescription>();
     ASSERT_EQ(S_OK, description->GetTypeIcon(&icon));

@@ -143,8 +143,8 @@ void SelectTest::SetUp() {
                              kBrowserRect.bottom - kBrowserRect.top, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(browser_, nullptr);
-  desktop_->Add(kBrowserOwner,
-                {browser_, OLESTR("Chrome_WidgetWin_1"), kBrowserRect, WS_VISIBLE, 2, nullptr, OLESTR("Shop")});
+  desktop_->Add(kBrowserOwner, {browser_, OLESTR("Chrome_WidgetWin_1"), kBrowserRect, WS_VISIBLE, 2, nullptr,
+                                OLESTR("Shop")});
   const RECT element = ElementOnScreen();
   const render::ListFrame frame = PopupFrame(*page_);
   desktop_->Add(

@@ -1,51 +1,12 @@
-// A host with processes and a recorder, and a Safari plug-in object made by
-// its factory; every object gone when the test ends.
+// The Safari plug-in object against a host with processes and a recorder.
 #pragma once
-#include <gmock/gmock.h>
-
-#include "host/processes/processes_service.h"
-#include "host/recording/recorder_service.h"
-#include "host/text/guid_text.h"
-#include "host_test.h"
+#include "plugin_fixture.h"
 #include "plugins/safari/safari_support_plugin.h"
 
 namespace qx::host::testing {
 
 inline const GUID kSafariKey = ParseGuid("{ABB54B79-CA0C-4358-A167-47367FAE7755}").value();
 
-class SafariPluginTest : public HostTest {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(S_OK, qxOpenApps::CqxSafariSupportPlugin::Create(plugin_.ReleaseAndGetAddressOf()));
-  }
-  void TearDown() override {
-    if (initialized_) {
-      EXPECT_EQ(S_OK, plugin_->Finalize());
-    }
-    plugin_.Reset();
-    HostTest::TearDown();
-  }
-
-  void Initialize() {
-    ASSERT_EQ(S_OK, plugin_->Initialize(host().Root()));
-    initialized_ = true;
-  }
-  void Finalize() {
-    EXPECT_EQ(S_OK, plugin_->Finalize());
-    initialized_ = false;
-  }
-  template <typename I>
-  ComPtr<I> As() {
-    return plugin_.Query<I>();
-  }
-  ProcessObject &AddProcess(std::vector<ModuleFile> modules, bool hookLoader = true) {
-    return processes_->AddProcess({"browser", std::move(modules), true, hookLoader});
-  }
-
-  ProcessesService *processes_ = &InstallProcesses(host());
-  RecorderService *recorder_ = &InstallRecorder(host());
-  ComPtr<IrzBasePlugin> plugin_;
-  bool initialized_ = false;
-};
+using SafariPluginTest = PluginTest<qxOpenApps::CqxSafariSupportPlugin>;
 
 }  // namespace qx::host::testing

@@ -1,0 +1,47 @@
+// A host with processes and a recorder, and a plug-in object made by its
+// factory; every object gone when the test ends.
+#pragma once
+#include <gmock/gmock.h>
+
+#include "host/processes/processes_service.h"
+#include "host/recording/recorder_service.h"
+#include "host/text/guid_text.h"
+#include "host_test.h"
+
+namespace qx::host::testing {
+
+template <typename Plugin>
+class PluginTest : public HostTest {
+ protected:
+  void SetUp() override { ASSERT_EQ(S_OK, Plugin::Create(plugin_.ReleaseAndGetAddressOf())); }
+  void TearDown() override {
+    if (initialized_) {
+      EXPECT_EQ(S_OK, plugin_->Finalize());
+    }
+    plugin_.Reset();
+    HostTest::TearDown();
+  }
+
+  void Initialize() {
+    ASSERT_EQ(S_OK, plugin_->Initialize(host().Root()));
+    initialized_ = true;
+  }
+  void Finalize() {
+    EXPECT_EQ(S_OK, plugin_->Finalize());
+    initialized_ = false;
+  }
+  template <typename I>
+  ComPtr<I> As() {
+    return plugin_.Query<I>();
+  }
+  ProcessObject &AddProcess(std::vector<ModuleFile> modules, bool hookLoader = true) {
+    return processes_->AddProcess({"browser", std::move(modules), true, hookLoader});
+  }
+
+  ProcessesService *processes_ = &InstallProcesses(host());
+  RecorderService *recorder_ = &InstallRecorder(host());
+  ComPtr<IrzBasePlugin> plugin_;
+  bool initialized_ = false;
+};
+
+}  // namespace qx::host::testing

@@ -34,7 +34,7 @@ HRESULT HookLoader::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS *
     Record(member, call.arguments[0], call.arguments[1]);
   }
   if (result) VariantInit(result);
-  return member == kLoadHookModule && rejectLoads_ ? E_FAIL : S_OK;
+  return member == kLoadHookModule ? loadAnswer_ : S_OK;
 }
 
 std::vector<HookLoaderCall> HookLoader::Calls() const {

@@ -1,7 +1,7 @@
 // A process's hook loader, reached by dispatch only: LoadHookModule
 // (0x09000001: loader GUID text, library file name, one more value) and
 // SetHookOption (0x09000002: key text, value). It keeps every call in order,
-// and can be told to refuse the loads.
+// and can be told to refuse the loads, with a result of the test's choice.
 #pragma once
 #include <oleauto.h>
 
@@ -29,7 +29,9 @@ class HookLoader : public qx::com::ComObject<qx::com::MultiThreaded, OpaqueDispa
   HookLoader(std::shared_ptr<CallRecorder> recorder, std::string process);
 
   // Loads answer E_FAIL from now on (still recorded).
-  void RejectLoads(bool reject) { rejectLoads_ = reject; }
+  void RejectLoads(bool reject) { loadAnswer_ = reject ? E_FAIL : S_OK; }
+  // Loads answer that result from now on.
+  void AnswerLoads(HRESULT answer) { loadAnswer_ = answer; }
   std::vector<HookLoaderCall> Calls() const;
   // Each call as one line: member(argument, ...), the arguments as the
   // record of calls writes them.
@@ -41,7 +43,7 @@ class HookLoader : public qx::com::ComObject<qx::com::MultiThreaded, OpaqueDispa
  private:
   mutable std::mutex lock_;
   std::vector<HookLoaderCall> calls_;
-  bool rejectLoads_ = false;
+  HRESULT loadAnswer_ = S_OK;
 };
 
 }  // namespace qx::host

@@ -29,12 +29,14 @@ TEST_F(RegistratorTest, AnswersItsKeyItemInterfaceAsTheSameObject) {
   EXPECT_EQ(registrator_.Query<IUnknown>(), keyItem.Query<IUnknown>());
 }
 
-TEST_F(RegistratorTest, PluginsWithoutAClassAreNotAvailableAndLeaveTheOutArgumentEmpty) {
-  // Safari; Silverlight (0), Chrome (1) and Opera (2) have their class.
-  for (LONG index : {3}) {
-    IrzBasePlugin *plugin = reinterpret_cast<IrzBasePlugin *>(&index);
-    EXPECT_EQ(CLASS_E_CLASSNOTAVAILABLE, registrator_->CreatePlugin(index, &plugin)) << index;
-    EXPECT_EQ(nullptr, plugin) << index;
+TEST_F(RegistratorTest, EachPluginAnswersTheKeyItIsListedUnder) {
+  for (LONG index : {0, 1, 2, 3}) {
+    ComPtr<IrzBasePlugin> plugin;
+    ASSERT_EQ(S_OK, registrator_->CreatePlugin(index, plugin.ReleaseAndGetAddressOf())) << index;
+    GUID listed{}, own{};
+    ASSERT_EQ(S_OK, registrator_->GetPluginKey(index, &listed));
+    plugin->GetKey(&own);
+    EXPECT_EQ(listed, own) << index;
   }
 }
 

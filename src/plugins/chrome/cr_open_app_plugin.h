@@ -25,12 +25,10 @@ class CqxCrOpenAppPlugin
                                 NodeBuilderFactory<CqxCrControlsNodeBuilder, CqxCrPageDialogsNodeBuilder>,
                                 OpenAppTypeDescription<chrome::TypeIdentity>,
                                 qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
-                                RecognitionErrorDescriptor> {
+                                RecognitionErrorDescriptor<chrome::RecognitionErrors>> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
-
-  CqxCrOpenAppPlugin();
 
   // IrzKeyItem, in every interface that extends it.
   void STDMETHODCALLTYPE GetKey(GUID *key) override;
@@ -49,11 +47,8 @@ class CqxCrOpenAppPlugin
                                                        VARIANT_BOOL *result) override;
 
  private:
-  const RecognitionErrorKinds &ErrorKinds() const override { return errorKinds_; }
-
   qx::com::ComPtr<IUnknown> host_;
   bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
-  const RecognitionErrorKinds errorKinds_;
 };
 
 }  // namespace qxOpenApps

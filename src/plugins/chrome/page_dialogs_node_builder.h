@@ -9,6 +9,12 @@ namespace qxOpenApps {
 class CqxCrPageDialogsNodeBuilder : public CqxPageDialogsNodeBuilder {
  public:
   CqxCrPageDialogsNodeBuilder() noexcept;
+
+ protected:
+  // The "ObjectType", and whether "GetInformation" names views text fields;
+  // nothing without an information text.
+  std::optional<DialogFacts> ReadDialog(const qxOpenAppHook::CqxDispDriver &dialog) override;
+  DialogAttachment AttachmentFor(const qx::com::WString &objectType, const GUID &nodeKey) override;
 };
 
 }  // namespace qxOpenApps

@@ -4,12 +4,12 @@
 
 namespace qxOpenApps {
 
-void ActivateHook(IUnknown *root, IUnknown *process, std::span<const ForwardedOption> options,
-                  const HookLibrary &hook) {
+HRESULT ActivateHook(IUnknown *root, IUnknown *process, std::span<const ForwardedOption> options,
+                     const HookLibrary &hook) {
   qx::com::ComPtr<IDispatch> loader = FindHookLoader(process);
-  if (!loader) return;
+  if (!loader) return S_OK;
   ForwardOptions(root, loader.Get(), options);
-  (void)LoadHookModule(loader.Get(), hook.loaderId, hook.file);
+  return LoadHookModule(loader.Get(), hook.loaderId, hook.file);
 }
 
 }  // namespace qxOpenApps

@@ -5,7 +5,7 @@
 //   static constexpr GUID kType;                         the type
 //   static constexpr const OLECHAR *kNativeObjectProperty;
 //   static constexpr LONG kFlags, kInitialSetting;
-//   static constexpr WORD kIconBitmap;                   a bitmap of this library
+//   using Icon = CallersTypeIcon<...> or KeptTypeIcon<...>;  its type icon
 #pragma once
 #include "plugins/hookloading/type_description.h"
 #include "qxcom/result.h"
@@ -28,7 +28,8 @@ class OpenAppTypeDescription : public IqxOpenApplicationTypeDescriptionProvider,
 
   // IqxOpenApplicationTypeDescriptionProvider
   LONG STDMETHODCALLTYPE GetTypeDescriptionCount() override { return 1; }
-  VARIANT_BOOL STDMETHODCALLTYPE GetTypeDescription(LONG, IqxOpenApplicationTypeDescription **description) override {
+  VARIANT_BOOL STDMETHODCALLTYPE
+  GetTypeDescription(LONG, IqxOpenApplicationTypeDescription **description) override {
     if (!description) return VARIANT_FALSE;
     *description = this;
     (*description)->AddRef();
@@ -58,10 +59,11 @@ class OpenAppTypeDescription : public IqxOpenApplicationTypeDescriptionProvider,
     setting_ = setting;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GetTypeIcon(HBITMAP *icon) override { return LoadTypeIcon(Identity::kIconBitmap, icon); }
+  HRESULT STDMETHODCALLTYPE GetTypeIcon(HBITMAP *icon) override { return icon_.Get(icon); }
 
  private:
   LONG setting_ = Identity::kInitialSetting;
+  typename Identity::Icon icon_;
 };
 
 }  // namespace qxOpenApps

@@ -16,7 +16,7 @@ HRESULT CopyText(const qx::com::Bstr &text, BSTR *out) {
 
 }  // namespace
 
-RecognitionErrorKinds::RecognitionErrorKinds(std::initializer_list<Text> kinds) {
+RecognitionErrorKinds::RecognitionErrorKinds(std::span<const Text> kinds) {
   for (const Text &kind : kinds)
     kinds_.push_back({kind.id, qx::com::Bstr(kind.caption), qx::com::Bstr(kind.description)});
 }

@@ -3,7 +3,7 @@
 #pragma once
 #include <oaidl.h>
 
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "qxcom/bstr.h"
@@ -24,7 +24,7 @@ class RecognitionErrorKinds {
     const OLECHAR *caption;
     const OLECHAR *description;
   };
-  explicit RecognitionErrorKinds(std::initializer_list<Text> kinds);
+  explicit RecognitionErrorKinds(std::span<const Text> kinds);
 
   // The operations of IqxRecognitionErrorDescriptor; E_INVALIDARG for an
   // index outside the list.
@@ -39,8 +39,10 @@ class RecognitionErrorKinds {
   std::vector<RecognitionErrorKind> kinds_;
 };
 
-// The plug-in's IqxRecognitionErrorDescriptor over the kinds it keeps: an
-// interface entry of the plug-in's object.
+// The kinds as the host asks for them: an interface entry of the plug-in's
+// object that answers IqxRecognitionErrorDescriptor. Kinds gives them:
+//   static constexpr RecognitionErrorKinds::Text kErrorKinds[];
+template <typename Kinds>
 class RecognitionErrorDescriptor : public IqxRecognitionErrorDescriptor {
  public:
   using Primary = IqxRecognitionErrorDescriptor;
@@ -49,19 +51,17 @@ class RecognitionErrorDescriptor : public IqxRecognitionErrorDescriptor {
                                                           : nullptr;
   }
 
-  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override { return ErrorKinds().Count(count); }
-  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override {
-    return ErrorKinds().Id(index, kind);
-  }
+  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override { return kinds_.Count(count); }
+  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override { return kinds_.Id(index, kind); }
   HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override {
-    return ErrorKinds().Caption(index, caption);
+    return kinds_.Caption(index, caption);
   }
   HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override {
-    return ErrorKinds().Description(index, description);
+    return kinds_.Description(index, description);
   }
 
- protected:
-  virtual const RecognitionErrorKinds &ErrorKinds() const = 0;
+ private:
+  const RecognitionErrorKinds kinds_{Kinds::kErrorKinds};
 };
 
 }  // namespace qxOpenApps

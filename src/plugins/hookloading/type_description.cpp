@@ -19,4 +19,15 @@ HRESULT LoadTypeIcon(WORD bitmap, HBITMAP *icon) {
   return *icon ? S_OK : HRESULT_FROM_WIN32(GetLastError());
 }
 
+KeptBitmap::~KeptBitmap() {
+  if (bitmap_) DeleteObject(bitmap_);
+}
+
+HRESULT KeptBitmap::Get(HBITMAP *icon) {
+  QX_RETURN_E_POINTER_IF_NULL(icon);
+  if (!bitmap_) bitmap_ = LoadBitmapW(CqxOpenAppsModule::Instance().ModuleInstance(), resource_);
+  *icon = bitmap_;
+  return S_OK;
+}
+
 }  // namespace qxOpenApps

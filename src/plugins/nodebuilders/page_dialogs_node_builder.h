@@ -1,25 +1,18 @@
 // The base of the browsers' page dialogs node builders: the node of a prompt
-// or login dialog gets the dialog's test object, bound to the browser's
-// type; alerts, confirmations and dialogs the browser side cannot describe
-// get none. What sets one browser's builder apart is its traits.
+// or a login dialog gets the browser's test object of that dialog, bound to
+// the node's key; other dialogs, and a dialog the browser side cannot
+// describe, get nothing, silently. A browser supplies its test objects and,
+// if it serves only some dialogs, the test that tells them.
 #pragma once
+#include <optional>
+
+#include "framework/driver/disp_driver.h"
+#include "qxcom/com_ptr.h"
 #include "qxcom/object.h"
+#include "qxcom/wstring.h"
 #include "qxnodebuilder.h"
 
 namespace qxOpenApps {
-
-struct PageDialogsBuilderTraits {
-  GUID key;
-  // The builder's type, and the type of every native object that it and its
-  // test objects ask a node for.
-  GUID type;
-  // The object type names of the attachments.
-  const OLECHAR *promptObjectType;
-  const OLECHAR *authObjectType;
-  // Whether only dialogs whose text fields the browser builds as views are
-  // served (by the dialog's information).
-  bool onlyViewTextFields;
-};
 
 class CqxPageDialogsNodeBuilder
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IqxSysNodeBuilder, IrzKeyItem>,
@@ -35,10 +28,47 @@ class CqxPageDialogsNodeBuilder
   LONG STDMETHODCALLTYPE ReservedCheck(LONG value) override;
 
  protected:
-  explicit CqxPageDialogsNodeBuilder(const PageDialogsBuilderTraits &traits) noexcept : traits_(traits) {}
+  // What the browser side says of a dialog before its node's key is read.
+  struct DialogFacts {
+    qx::com::WString objectType;
+    bool served = true;
+  };
+  struct DialogAttachment {
+    IID iid;
+    const OLECHAR *objectType;
+    qx::com::ComPtr<IDispatch> object;
+  };
+
+  // The builder's key, the browser's type, under which the dialog's object
+  // is read, and the priority of every attachment.
+  CqxPageDialogsNodeBuilder(const GUID &key, const GUID &type, LONG priority) noexcept
+      : key_(key), type_(type), priority_(priority) {}
+
+  // The dialog's "ObjectType"; nothing when it has none.
+  virtual std::optional<DialogFacts> ReadDialog(const qxOpenAppHook::CqxDispDriver &dialog);
+  // The text the dialog's "GetInformation" answers; nothing when it has no
+  // such member or the answer is no text.
+  static std::optional<qx::com::WString> ReadInformation(const qxOpenAppHook::CqxDispDriver &dialog);
+  // The test object of a served dialog of that "ObjectType", bound to the
+  // node key; empty for a dialog of another type.
+  virtual DialogAttachment AttachmentFor(const qx::com::WString &objectType, const GUID &nodeKey) = 0;
+
+  // A new Extender bound to the node, attached under its custom interface.
+  template <typename Extender, typename... Arguments>
+  static DialogAttachment Attach(const GUID &nodeKey, const OLECHAR *objectType, Arguments &&...arguments) {
+    Extender *extender = qx::com::CreateObject<Extender>(std::forward<Arguments>(arguments)...);
+    if (!extender) return {};
+    qx::com::ComPtr<IDispatch> object(static_cast<IDispatch *>(extender));
+    extender->SetNodeKey(nodeKey);
+    return {__uuidof(typename Extender::CustomInterfaceType), objectType, object};
+  }
 
  private:
-  const PageDialogsBuilderTraits traits_;
+  void Build(IUnknown *nodeObject);
+
+  const GUID key_;
+  const GUID type_;
+  const LONG priority_;
 };
 
 }  // namespace qxOpenApps

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "plugins/hookloading/recognition_error_kinds.h"
+#include "plugins/hookloading/type_description.h"
 #include "qxidentifiers.h"
 
 namespace qxOpenApps::opera {
@@ -42,7 +44,31 @@ struct TypeIdentity {
   static constexpr const OLECHAR *kNativeObjectProperty = opera::kNativeObjectProperty;
   static constexpr LONG kFlags = 0;
   static constexpr LONG kInitialSetting = 0;
-  static constexpr WORD kIconBitmap = kTypeIconBitmap;
+  using Icon = CallersTypeIcon<kTypeIconBitmap>;
+};
+
+// The kinds of recognition notification of Opera's browser side.
+struct RecognitionErrors {
+  static constexpr RecognitionErrorKinds::Text kErrorKinds[] = {
+      {{0x217D1BD5, 0x197F, 0x4924, {0x8B, 0x48, 0xE0, 0xBF, 0x7E, 0xED, 0xC1, 0x79}},
+       OLESTR("Show the 'Quorvix does not support Opera versions earlier than 12' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to access a web page in an "
+              "Opera version earlier than 12.")},
+      // The only caption that ends with a period, as the host knows it.
+      {{0x3408DAE4, 0xF848, 0x45A3, {0x97, 0xDC, 0x5C, 0x1D, 0x55, 0xE8, 0x75, 0x37}},
+       OLESTR("Show the 'Quorvix Opera Extension has been installed and you need to restart Opera' message."),
+       OLESTR("Specifies whether Quorvix will ask you to restart Opera after Quorvix Opera Extension is "
+              "installed.")},
+      {{0x19A58B25, 0x6246, 0x490B, {0x91, 0x8D, 0x10, 0x08, 0xEE, 0xBF, 0xE3, 0x80}},
+       OLESTR("Show the 'Quorvix Opera Extension is disabled' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to access a web page in "
+              "Opera while the Quorvix Opera Extension is not enabled.")},
+      {{0xC5EBB1D2, 0xC229, 0x4B36, {0x91, 0x88, 0xE2, 0x66, 0x02, 0xC1, 0x5B, 0x0B}},
+       OLESTR("Show the 'Microsoft Active Accessibility has been enabled and you need to restart Opera' "
+              "message"),
+       OLESTR("Specifies whether Quorvix will ask you to restart Opera after Active Accessibility is "
+              "enabled.")},
+  };
 };
 
 }  // namespace qxOpenApps::opera

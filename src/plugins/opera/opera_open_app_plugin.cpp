@@ -8,6 +8,7 @@
 #include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
+#include "plugins/hookloading/plugin_creation.h"
 #include "plugins/hookloading/process_recognition.h"
 #include "plugins/hookloading/recording_notice.h"
 #include "plugins/hookloading/type_description.h"
@@ -36,39 +37,7 @@ std::span<const ForwardedOption> OperaOptions() {
 
 }  // namespace
 
-HRESULT CqxOperaOpenAppPlugin::Create(IrzBasePlugin **out) {
-  QX_RETURN_E_POINTER_IF_NULL(out);
-  *out = nullptr;
-  qx::com::ComPtr<CqxOperaOpenAppPlugin> plugin = qx::com::MakeObject<CqxOperaOpenAppPlugin>();
-  if (!plugin) return E_OUTOFMEMORY;
-  *out = static_cast<IrzBasePlugin *>(plugin.Detach());
-  return S_OK;
-}
-
-CqxOperaOpenAppPlugin::CqxOperaOpenAppPlugin()
-    : errorKinds_({
-          {{0x217D1BD5, 0x197F, 0x4924, {0x8B, 0x48, 0xE0, 0xBF, 0x7E, 0xED, 0xC1, 0x79}},
-           OLESTR("Show the 'Quorvix does not support Opera versions earlier than 12' message"),
-           OLESTR("Specifies whether Quorvix will display a notification when you try to access a web page "
-                  "in an "
-                  "Opera version earlier than 12.")},
-          // The only caption that ends with a period, as the host knows it.
-          {{0x3408DAE4, 0xF848, 0x45A3, {0x97, 0xDC, 0x5C, 0x1D, 0x55, 0xE8, 0x75, 0x37}},
-           OLESTR("Show the 'Quorvix Opera Extension has been installed and you need to restart Opera' "
-                  "message."),
-           OLESTR("Specifies whether Quorvix will ask you to restart Opera after Quorvix Opera Extension is "
-                  "installed.")},
-          {{0x19A58B25, 0x6246, 0x490B, {0x91, 0x8D, 0x10, 0x08, 0xEE, 0xBF, 0xE3, 0x80}},
-           OLESTR("Show the 'Quorvix Opera Extension is disabled' message"),
-           OLESTR(
-               "Specifies whether Quorvix will display a notification when you try to access a web page in "
-               "Opera while the Quorvix Opera Extension is not enabled.")},
-          {{0xC5EBB1D2, 0xC229, 0x4B36, {0x91, 0x88, 0xE2, 0x66, 0x02, 0xC1, 0x5B, 0x0B}},
-           OLESTR("Show the 'Microsoft Active Accessibility has been enabled and you need to restart Opera' "
-                  "message"),
-           OLESTR("Specifies whether Quorvix will ask you to restart Opera after Active Accessibility is "
-                  "enabled.")},
-      }) {}
+HRESULT CqxOperaOpenAppPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxOperaOpenAppPlugin>(out); }
 
 void CqxOperaOpenAppPlugin::GetKey(GUID *key) {
   if (key) *key = kPluginKey;
@@ -104,12 +73,12 @@ HRESULT CqxOperaOpenAppPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL
 }
 
 HRESULT CqxOperaOpenAppPlugin::Activate(IUnknown *process) {
-  ActivateHook(host_.Get(), process, OperaOptions(), {kActivateLoaderId, hookLibrary_.c_str()});
+  (void)ActivateHook(host_.Get(), process, OperaOptions(), {kActivateLoader, hookLibrary_.c_str()});
   return S_OK;
 }
 
 HRESULT CqxOperaOpenAppPlugin::ActivateEx(IUnknown *process) {
-  ActivateHook(host_.Get(), process, {}, {kActivateExLoaderId, hookLibrary_.c_str()});
+  (void)ActivateHook(host_.Get(), process, {}, {kActivateExLoader, hookLibrary_.c_str()});
   return S_OK;
 }
 

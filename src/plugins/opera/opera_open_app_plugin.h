@@ -30,12 +30,11 @@ class CqxOperaOpenAppPlugin
                                                    CqxCrOperaPageDialogsNodeBuilder>,
                                 qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
                                 OpenAppTypeDescription<opera::TypeIdentity>,
-                                IqxOpenApplicationTypeDescription2, RecognitionErrorDescriptor> {
+                                IqxOpenApplicationTypeDescription2,
+                                RecognitionErrorDescriptor<opera::RecognitionErrors>> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
-
-  CqxOperaOpenAppPlugin();
 
   // IrzKeyItem, in every interface that extends it.
   void STDMETHODCALLTYPE GetKey(GUID *key) override;
@@ -57,13 +56,10 @@ class CqxOperaOpenAppPlugin
   HRESULT STDMETHODCALLTYPE GetTypeIconByName(BSTR name, HBITMAP *icon) override;
 
  private:
-  const RecognitionErrorKinds &ErrorKinds() const override { return errorKinds_; }
-
   qx::com::ComPtr<IUnknown> host_;
   // Set by each recognition of a process, taken by the next activation.
   qx::com::WString hookLibrary_;
   bool initialized_ = false;  // between Initialize and Finalize: standing by with the root
-  const RecognitionErrorKinds errorKinds_;
 };
 
 }  // namespace qxOpenApps

@@ -6,6 +6,7 @@
 #include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/hook_loader.h"
 #include "plugins/hookloading/hook_type_library.h"
+#include "plugins/hookloading/plugin_creation.h"
 #include "plugins/hookloading/process_recognition.h"
 #include "plugins/hookloading/type_description.h"
 #include "plugins/silverlight/object_descriptions.h"
@@ -29,38 +30,9 @@ ComPtr<IqxAppSideModules> AppSideModules(IUnknown *root) {
 
 }  // namespace
 
-HRESULT CqxAgOpenAppPlugin::Create(IrzBasePlugin **out) {
-  QX_RETURN_E_POINTER_IF_NULL(out);
-  *out = nullptr;
-  ComPtr<CqxAgOpenAppPlugin> plugin = qx::com::MakeObject<CqxAgOpenAppPlugin>();
-  if (!plugin) return E_OUTOFMEMORY;
-  *out = static_cast<IrzBasePlugin *>(plugin.Detach());
-  return S_OK;
-}
+HRESULT CqxAgOpenAppPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxAgOpenAppPlugin>(out); }
 
-CqxAgOpenAppPlugin::CqxAgOpenAppPlugin()
-    : switches_{false, false, true},
-      errorKinds_({
-          {{0x2C8D644B, 0xFACC, 0x4C6C, {0xAF, 0x7F, 0x0F, 0xAC, 0xB5, 0x42, 0xF9, 0x4A}},
-           OLESTR("Show the 'Silverlight Application Was Not Properly Prepared for Testing' message"),
-           OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-                  "application that was not properly prepared with the qxAgPatcher utility.")},
-          {{0x2556EDD7, 0x481F, 0x4133, {0x8B, 0x91, 0xEF, 0x91, 0xF2, 0x99, 0x33, 0x5B}},
-           OLESTR("Show the 'Silverlight Application Was Processed by Unsupported Version of qxAgPatcher' "
-                  "message"),
-           OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-                  "application that was processed by an unsupported version of the qxAgPatcher utility.")},
-          {{0x253739AA, 0x84C4, 0x4A6F, {0xBA, 0xC3, 0x45, 0xA8, 0x37, 0x8F, 0x92, 0x52}},
-           OLESTR("Show the 'Partially Supported Silverlight Version' message"),
-           OLESTR(
-               "Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-               "application and the Silverlight version installed on the computer is partially supported by "
-               "Quorvix.")},
-          {{0x245DFC6B, 0x33AF, 0x4603, {0x96, 0x32, 0xBB, 0x04, 0x0C, 0xAF, 0x58, 0xDA}},
-           OLESTR("Show the 'Unsupported Silverlight Version' message"),
-           OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
-                  "application on a computer where an unsupported version of Silverlight is installed.")},
-      }) {}
+CqxAgOpenAppPlugin::CqxAgOpenAppPlugin() : switches_{false, false, true} {}
 
 void CqxAgOpenAppPlugin::GetKey(GUID *key) {
   if (key) *key = kPluginKey;

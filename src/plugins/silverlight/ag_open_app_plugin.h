@@ -27,7 +27,8 @@ class CqxAgOpenAppPlugin
           qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
           IqxOpenApplicationDependentActivator, OpenAppTypeDescription<silverlight::TypeIdentity>,
           IqxOpenApplicationObjectDescriptionProvider, IqxProjectNodeSettingsUpdateListener,
-          IqxProjectNodeSettingsProvider, RecognitionErrorDescriptor, IqxAppSideModuleVerifier> {
+          IqxProjectNodeSettingsProvider, RecognitionErrorDescriptor<silverlight::RecognitionErrors>,
+          IqxAppSideModuleVerifier> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
@@ -67,14 +68,12 @@ class CqxAgOpenAppPlugin
 
  private:
   void RegisterAppSideModule();
-  const RecognitionErrorKinds &ErrorKinds() const override { return errorKinds_; }
 
   qx::com::ComPtr<IUnknown> host_;
   GUID projectNode_ = GUID_NULL;
   silverlight::ExtendedTreeBroadcast treeSetting_;
   silverlight::HostSwitches switches_;  // patcher off until Initialize reads the command line
   qx::com::ComPtr<IqxModuleValues> moduleValues_;
-  const RecognitionErrorKinds errorKinds_;
 };
 
 }  // namespace qxOpenApps

@@ -2,6 +2,9 @@
 #pragma once
 #include <windows.h>
 
+#include "plugins/hookloading/recognition_error_kinds.h"
+#include "plugins/hookloading/type_description.h"
+
 namespace qxOpenApps::silverlight {
 
 // {21B62B88-0691-4376-AAFD-79FF11DD56DF}
@@ -16,12 +19,6 @@ inline constexpr GUID kOpenAppType = {
 // {85B7275D-2E99-4A15-8D21-821BCA3D04A1}: the browser objects Silverlight applications are found under.
 inline constexpr GUID kBrowserObjectType = {
     0x85B7275D, 0x2E99, 0x4A15, {0x8D, 0x21, 0x82, 0x1B, 0xCA, 0x3D, 0x04, 0xA1}};
-// {31B0A848-ACBE-4675-94E4-D6DE052D1C09}
-inline constexpr GUID kActivateLoader = {
-    0x31B0A848, 0xACBE, 0x4675, {0x94, 0xE4, 0xD6, 0xDE, 0x05, 0x2D, 0x1C, 0x09}};
-// {C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}
-inline constexpr GUID kActivateExLoader = {
-    0xC9657614, 0x62FE, 0x4DDD, {0xAD, 0x5F, 0x6A, 0xB1, 0x7B, 0xD0, 0xFB, 0x96}};
 
 // The hook options passed on activation besides the extended-tree setting.
 // {2CCDB3F0-3E9F-479E-A00A-010218F8048E}
@@ -45,7 +42,31 @@ struct TypeIdentity {
   static constexpr const OLECHAR *kNativeObjectProperty = silverlight::kNativeObjectProperty;
   static constexpr LONG kFlags = kTypeFlags;
   static constexpr LONG kInitialSetting = kTypeFlags;
-  static constexpr WORD kIconBitmap = kTypeIconBitmap;
+  using Icon = CallersTypeIcon<kTypeIconBitmap>;
+};
+
+// The kinds of recognition notification of the Silverlight side.
+struct RecognitionErrors {
+  static constexpr RecognitionErrorKinds::Text kErrorKinds[] = {
+      {{0x2C8D644B, 0xFACC, 0x4C6C, {0xAF, 0x7F, 0x0F, 0xAC, 0xB5, 0x42, 0xF9, 0x4A}},
+       OLESTR("Show the 'Silverlight Application Was Not Properly Prepared for Testing' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application that was not properly prepared with the qxAgPatcher utility.")},
+      {{0x2556EDD7, 0x481F, 0x4133, {0x8B, 0x91, 0xEF, 0x91, 0xF2, 0x99, 0x33, 0x5B}},
+       OLESTR("Show the 'Silverlight Application Was Processed by Unsupported Version of qxAgPatcher' "
+              "message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application that was processed by an unsupported version of the qxAgPatcher utility.")},
+      {{0x253739AA, 0x84C4, 0x4A6F, {0xBA, 0xC3, 0x45, 0xA8, 0x37, 0x8F, 0x92, 0x52}},
+       OLESTR("Show the 'Partially Supported Silverlight Version' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application and the Silverlight version installed on the computer is partially supported by "
+              "Quorvix.")},
+      {{0x245DFC6B, 0x33AF, 0x4603, {0x96, 0x32, 0xBB, 0x04, 0x0C, 0xAF, 0x58, 0xDA}},
+       OLESTR("Show the 'Unsupported Silverlight Version' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application on a computer where an unsupported version of Silverlight is installed.")},
+  };
 };
 
 }  // namespace qxOpenApps::silverlight

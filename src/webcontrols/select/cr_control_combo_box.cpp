@@ -11,11 +11,6 @@ namespace {
 
 using qx::com::ComPtr;
 
-enum : int {
-  kLocationNoKeyboard = 4411,
-  kLocationKeys = 4412,
-};
-
 constexpr DWORD kPopupStyle = WS_POPUP | WS_VISIBLE;
 // How far a pop-up may lie from the element's edge.
 constexpr LONG kPopupGap = 2;
@@ -79,7 +74,7 @@ HWND CqxCrControlComboBox::FindPopup() {
 }
 
 void CqxCrControlComboBox::KeyboardSelect(LONG index) {
-  SelectOptionByKey(GetNativeDriver(), index, {kLocationNoKeyboard, kLocationKeys});
+  SelectOptionByKey(GetNativeDriver(), index, kWebKitKeyPress);
 }
 
 }  // namespace qxOpenAppHook

@@ -11,6 +11,13 @@ struct KeyPressLocations {
   int send;
 };
 
+// Where a key press of Chrome's and Safari's combo boxes fails.
+enum : int {
+  kLocationWebKitKeyboard = 4411,
+  kLocationWebKitKeys = 4412,
+};
+inline constexpr KeyPressLocations kWebKitKeyPress = {kLocationWebKitKeyboard, kLocationWebKitKeys};
+
 // Sends the key text through the host's keyboard object; failures are
 // failed host calls.
 void PressKeys(const OLECHAR *keys, KeyPressLocations locations);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "host/script/builtin_world.h"
 #include "host/com/opaque_dispatch.h"
@@ -81,7 +82,11 @@ class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qx::platform::UseVirtualClock();
-    page_ = std::filesystem::temp_directory_path() / "qx_world_test_page.html";
+    // A file of this test alone: tests run in parallel, in more than one
+    // build at a time.
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    page_ = std::filesystem::temp_directory_path() /
+            ("qx_world_" + std::string(test->name()) + "_" + std::to_string(GetCurrentProcessId()) + ".html");
     std::ofstream(page_) << "<p id='intro'>Hello</p><input type='checkbox' id='gift'><input id='q' name='n'>";
   }
   void TearDown() override {

@@ -1,9 +1,9 @@
-# The dialogs example types a password into the login dialog: the run
-# passes, and neither its output nor its log nor its report holds the
-# password anywhere.
+# The dialogs example types a password into the login dialog of the
+# browser: the run passes, and neither its output nor its log nor its report
+# holds the password anywhere.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${PROGRAM} run ${EXAMPLES}/dialogs.js --browser chrome --log ${WORK}/dialogs.jsonl
+execute_process(COMMAND ${PROGRAM} run ${EXAMPLES}/dialogs.js --browser ${BROWSER} --log ${WORK}/dialogs.jsonl
                         --report ${WORK}/dialogs.html
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0 OR NOT out MATCHES "Signed in as tea.lover.")

@@ -41,11 +41,13 @@ class DialogFixture : public HostFixture {
 
   ScriptedElement &Dialog() { return *dialog_.Get(); }
 
-  // The dialog node with its children, in order; the answer holds each
-  // child's text box object (empty where it has none).
-  std::vector<ScriptedElement *> AddDialog(const std::vector<DialogChild> &children) {
+  // The dialog node with its children, in order, their objects under the
+  // browser's type; the answer holds each child's text box object (empty
+  // where it has none).
+  std::vector<ScriptedElement *> AddDialog(const std::vector<DialogChild> &children,
+                                           const GUID &browserType = kBrowserType) {
     qx::host::Node &dialog = Host().AddNode(
-        {"dialog", kDialogKey, {}, nullptr, std::nullopt, std::nullopt, dialog_->AsDispatch(), kBrowserType});
+        {"dialog", kDialogKey, {}, nullptr, std::nullopt, std::nullopt, dialog_->AsDispatch(), browserType});
     std::vector<ScriptedElement *> boxes;
     DWORD n = 0;
     for (const DialogChild &child : children) {
@@ -54,7 +56,7 @@ class DialogFixture : public HostFixture {
       own->Add(OLESTR("ObjectIdentifier"), qx::com::Variant::Text(child.identifier));
       qx::host::Node &node =
           Host().AddNode({"child " + std::to_string(n), TestKey(0xD1A10100 + n++), {}, &dialog});
-      if (child.hasOwnObject) node.AddExtension(kBrowserType, own.Query<IUnknown>());
+      if (child.hasOwnObject) node.AddExtension(browserType, own.Query<IUnknown>());
       boxes.push_back(nullptr);
       if (!child.hasBoxObject) continue;
       qx::com::ComPtr<ScriptedElement> box = qx::com::MakeObject<ScriptedElement>();

@@ -1,5 +1,5 @@
 // Stand-ins for the desktop's services: windows of owners with their class,
-// place, style and pop-up state, captures of them, and pictures read pixel
+// text, place, style and pop-up state, captures of them, and pictures read pixel
 // by pixel. Tests set the windows and what a capture shows.
 #pragma once
 #include <functional>
@@ -42,6 +42,7 @@ struct FakeWindow {
   // What a capture of the window shows; a window without one cannot be
   // captured.
   std::function<qx::host::render::Picture()> picture;
+  qx::com::WString text;
 };
 
 // What the window and picture services share.
@@ -67,7 +68,7 @@ class FakeWindowService
   HRESULT STDMETHODCALLTYPE GetWindowRect(HWND window, RECT *rectangle) override;
   DWORD STDMETHODCALLTYPE GetStyle(HWND window) override;
   LONG STDMETHODCALLTYPE ProbePopupState(HWND window) override;
-  // The first visible window of the class; the windows have no text.
+  // The first visible window of the class and text, compared exactly.
   HWND STDMETHODCALLTYPE FindWindowByClass(LPCOLESTR className, LPCOLESTR text) override;
   BOOL STDMETHODCALLTYPE CaptureWindow(HWND window, LONG flags, LONG *capture) override;
   HRESULT STDMETHODCALLTYPE GetWindowOwner(HWND window, DWORD *owner, DWORD *second) override;

@@ -102,8 +102,13 @@ class FakeChrome : public qx::host::InputDelivery {
       inputs.push_back("[" + NarrowText(key.name) + "]");
       const LONG selected = page_->SelectedIndex();
       const LONG last = static_cast<LONG>(page_->options.size()) - 1;
-      if (key.name == OLESTR("Down")) page_->SetSelectedIndex(selected < last ? selected + 1 : last);
-      if (key.name == OLESTR("Up")) page_->SetSelectedIndex(selected > 0 ? selected - 1 : 0);
+      const LONG step = key.name == OLESTR("Down") ? 1 : key.name == OLESTR("Up") ? -1 : 0;
+      if (!step) continue;
+      for (LONG next = selected + step; next >= 0 && next <= last; next += step) {
+        if (page_->options[static_cast<size_t>(next)].disabled) continue;
+        page_->SetSelectedIndex(next);
+        break;
+      }
     }
   }
 
@@ -138,8 +143,8 @@ void SelectTest::SetUp() {
                              kBrowserRect.bottom - kBrowserRect.top, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(browser_, nullptr);
-  desktop_->Add(kBrowserOwner,
-                {browser_, OLESTR("Chrome_WidgetWin_1"), kBrowserRect, WS_VISIBLE, 2, nullptr});
+  desktop_->Add(kBrowserOwner, {browser_, OLESTR("Chrome_WidgetWin_1"), kBrowserRect, WS_VISIBLE, 2, nullptr,
+                                OLESTR("Shop")});
   const RECT element = ElementOnScreen();
   const render::ListFrame frame = PopupFrame(*page_);
   desktop_->Add(
@@ -150,7 +155,8 @@ void SelectTest::SetUp() {
         element.bottom + kPopupTop + frame.height},
        WS_POPUP | WS_VISIBLE,
        2,
-       [page = page_] { return render::DrawList(PopupFrame(*page), Rows(*page, true), SystemPalette()); }});
+       [page = page_] { return render::DrawList(PopupFrame(*page), Rows(*page, true), SystemPalette()); },
+       OLESTR("")});
 
   qx::host::InputService &input = qx::host::InstallInputService(Host());
   chrome_ = std::make_shared<FakeChrome>(page_, desktop_, browser_, element);
@@ -189,25 +195,31 @@ void SelectTest::SetUp() {
                                                           FakeWindow &popup = Popup();
                                                           popup.popupState = popup.popupState == 1 ? 2 : 1;
                                                         }).Query<IUnknown>());
-  AddScrollExtension(OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}"));
+  // The scroll extensions of the Chrome and the Safari type; Safari's calls
+  // are written with its name first.
+  node.AddNamedExtension(OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}"), MakeScroller(""));
+  node.AddNamedExtension(OLESTR("{EDBCFE79-75D9-4A7D-95AA-4A0E8013E720}"), MakeScroller("Safari "));
 }
 
 void SelectTest::AddScrollExtension(const OLECHAR *typeName) {
-  qx::host::Node *node = Host().Tree().FindNode(kSelectKey);
+  Host().Tree().FindNode(kSelectKey)->AddNamedExtension(typeName, MakeScroller(""));
+}
+
+ComPtr<LateBound> SelectTest::MakeScroller(const std::string &prefix) {
   ComPtr<LateBound> scroller = MakeLateBound();
   scroller
       ->On(OLESTR("CheckPointAccessible"),
-           [this](const LateBound::Arguments &arguments) {
-             scrollCalls_.push_back("CheckPointAccessible " + std::to_string(arguments.at(0).lVal) + "," +
-                                    std::to_string(arguments.at(1).lVal));
+           [this, prefix](const LateBound::Arguments &arguments) {
+             scrollCalls_.push_back(prefix + "CheckPointAccessible " + std::to_string(arguments.at(0).lVal) +
+                                    "," + std::to_string(arguments.at(1).lVal));
              return Variant::Bool(pointAccessible_);
            })
-      .On(OLESTR("MakeVisible"), [this](const LateBound::Arguments &arguments) {
-        scrollCalls_.push_back("MakeVisible " + std::to_string(arguments.at(0).lVal) + "," +
+      .On(OLESTR("MakeVisible"), [this, prefix](const LateBound::Arguments &arguments) {
+        scrollCalls_.push_back(prefix + "MakeVisible " + std::to_string(arguments.at(0).lVal) + "," +
                                std::to_string(arguments.at(1).lVal));
         return Variant();
       });
-  node->AddNamedExtension(typeName, scroller);
+  return scroller;
 }
 
 void SelectTest::TearDown() {

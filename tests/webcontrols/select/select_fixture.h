@@ -2,7 +2,7 @@
 // element's pop-up on a stand-in desktop, the element's node below the node
 // of the browser's process, a scripted SELECT element behind it, and input
 // that the page takes as Chrome does: the element's own click toggles the
-// pop-up, "[Down]" and "[Up]" move the selection, a click in the pop-up
+// pop-up, "[Down]" and "[Up]" move the selection to the next enabled option, a click in the pop-up
 // picks a row and closes it, a click on the element picks an option.
 #pragma once
 #include <memory>
@@ -61,6 +61,8 @@ class SelectTest : public HostFixture {
   std::vector<std::string> LoggedTexts();
 
  private:
+  qx::com::ComPtr<LateBound> MakeScroller(const std::string &prefix);
+
   std::shared_ptr<ScriptedSelect> page_;
   std::shared_ptr<FakeDesktop> desktop_;
   std::shared_ptr<FakeChrome> chrome_;

@@ -1,0 +1,12 @@
+// The Safari plug-in object against a host with processes and a recorder.
+#pragma once
+#include "plugin_test.h"
+#include "plugins/safari/safari_support_plugin.h"
+
+namespace qx::host::testing {
+
+inline const GUID kSafariKey = ParseGuid("{ABB54B79-CA0C-4358-A167-47367FAE7755}").value();
+
+using SafariPluginTest = PluginTest<qxOpenApps::CqxSafariSupportPlugin::Create>;
+
+}  // namespace qx::host::testing

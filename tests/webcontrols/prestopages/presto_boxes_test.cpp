@@ -47,7 +47,7 @@ TEST_F(PrestoTest, AComboBoxChoosesByKeysInTheDropDownWindowAndClicksTheItem) {
     const Strings inputs(Inputs().begin() + static_cast<std::ptrdiff_t>(before), Inputs().end());
     // The first input opens the list.
     ASSERT_FALSE(inputs.empty());
-    EXPECT_EQ(c.inputs, Strings(inputs.begin() + 1, inputs.end())) << WString(c.item).size();
+    EXPECT_EQ(c.inputs, Strings(inputs.begin() + 1, inputs.end())) << "item " << c.index;
     EXPECT_EQ(c.index, IntOf(Element(c.id), OLESTR("selectedIndex")));
     EXPECT_FALSE(box->IsDropDownOpen());
   }

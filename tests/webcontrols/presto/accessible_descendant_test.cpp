@@ -1,6 +1,7 @@
 // The search for an accessible descendant: roles, ordinals counted among the
 // children of each parent, depth, visibility inside the parent, rectangle
-// and point filters, and a failed location read that ends the search.
+// and point filters, and a failed location read that ends the search; and
+// the scroll bar cut from an item.
 #include "webcontrols/presto/accessible_descendant.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,34 @@ TEST(AccessibleDescendantTest, AParentWithoutChildrenOrNoParentFindsNothing) {
                                         kAnyDepth, false));
   EXPECT_FALSE(
       FindAccessibleDescendant(nullptr, kAnyRole, nullptr, kAnyPoint, kFirstMatch, kAnyDepth, false));
+}
+
+}  // namespace
+}  // namespace qxOpenAppHook::testing
+
+namespace qxOpenAppHook::testing {
+namespace {
+
+TEST(ScrollBarCutTest, AVisibleScrollBarIsCutFromTheSideOfTheItemItLiesOn) {
+  struct Case {
+    const char *what;
+    RECT bar;
+    RECT expected;
+  };
+  const Case cases[] = {
+      {"a bar on the right", {90, 0, 100, 60}, {0, 20, 90, 40}},
+      {"a bar on the left", {0, 0, 10, 60}, {10, 20, 100, 40}},
+      {"a bar outside the list is not seen", {200, 0, 210, 60}, {0, 20, 100, 40}},
+  };
+  for (const Case &c : cases) {
+    Tree tree;
+    tree.Add("list", kList, {0, 0, 100, 60});
+    tree.Add("pane", kPane, {0, 0, 100, 60}, "list");
+    tree.Add("bar", ROLE_SYSTEM_SCROLLBAR, c.bar, "pane");
+    RECT item{0, 20, 100, 40};
+    CutScrollBar(tree.Root("list"), item);
+    EXPECT_TRUE(EqualRect(&item, &c.expected)) << c.what << ": " << item.left << "," << item.right;
+  }
 }
 
 }  // namespace

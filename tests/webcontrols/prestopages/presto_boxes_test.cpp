@@ -39,6 +39,8 @@ TEST_F(PrestoTest, AComboBoxChoosesByKeysInTheDropDownWindowAndClicksTheItem) {
       {OLESTR("plant"), OLESTR("Rose"), 0, {"[Up]", kPopupClick}},
       // A single option is highlighted already: no key, only the click.
       {OLESTR("single"), OLESTR("Only"), 0, {kPopupClick}},
+      // Far down a list longer than its window: the key scrolls it there.
+      {OLESTR("seeds"), OLESTR("Seed 58"), 57, {"[Down]", kPopupClick}},
   };
   for (const Case &c : cases) {
     CqxOperaControlComboBox *box = MakeBox<CqxOperaControlComboBox>(c.id);

@@ -28,6 +28,7 @@ ElementExtension::ElementExtension(std::shared_ptr<CallRecorder> recorder, std::
                                    engine::Flavour flavour, std::shared_ptr<PageLink> page,
                                    engine::ElementId element)
     : LateBoundObject(std::move(recorder), "ElementExtension", std::move(nodeName), MembersOf(flavour)),
+      flavour_(flavour),
       page_(std::move(page)),
       element_(element) {}
 
@@ -55,7 +56,12 @@ HRESULT ElementExtension::Get(DISPID member, qx::com::Variant &value) {
 
 HRESULT ElementExtension::Call(DISPID member, const std::vector<LONG> &arguments, qx::com::Variant &value) {
   if (!page_->Live()) return RPC_E_DISCONNECTED;
-  const bool shown = page_->ShowsAt(element_, {arguments[0], arguments[1]});
+  // Presto's click agents ask about the point of the window they click, and
+  // its OperaObject takes it as given.
+  const engine::Point point{arguments[0], arguments[1]};
+  const bool shown = member == kCheckPointAccessible && flavour_ == engine::Flavour::kPrestoOpera
+                         ? page_->ShowsAtViewPoint(element_, point)
+                         : page_->ShowsAt(element_, point);
   if (member == kCheckPointAccessible) {
     value = qx::com::Variant::Bool(shown);
     return S_OK;

@@ -3,7 +3,9 @@
 // element can be reached ("CheckPointAccessible"(x, y)) and bring a point
 // into view ("MakeVisible"(x, y)); Presto's `OperaObject` answers the same
 // and the element's place on the screen ("ScreenLeft", "ScreenTop",
-// "Width", "Height"). Points are relative to the element's border box.
+// "Width", "Height"). Points are relative to the element's border box, but
+// those of Presto's "CheckPointAccessible", which are points of the window
+// that shows the page.
 #pragma once
 #include <memory>
 
@@ -23,6 +25,7 @@ class ElementExtension : public LateBoundObject {
   HRESULT Call(DISPID member, const std::vector<LONG> &arguments, qx::com::Variant &value) override;
 
  private:
+  engine::Flavour flavour_;
   std::shared_ptr<PageLink> page_;
   engine::ElementId element_;
 };

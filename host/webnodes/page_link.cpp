@@ -20,9 +20,14 @@ bool PageLink::ShowsAt(ElementId element, engine::Point inElement) const {
   engine::Page *page = Live();
   if (!page) return false;
   const auto rect = page->ElementRect(element);
-  if (!rect) return false;
-  const engine::Point at{rect->left + inElement.x, rect->top + inElement.y};
-  if (!rect->Contains(at)) return false;
+  return rect && ShowsAtViewPoint(element, {rect->left + inElement.x, rect->top + inElement.y});
+}
+
+bool PageLink::ShowsAtViewPoint(ElementId element, engine::Point at) const {
+  engine::Page *page = Live();
+  if (!page) return false;
+  const auto rect = page->ElementRect(element);
+  if (!rect || !rect->Contains(at)) return false;
   const engine::Placement &placed = page->Placed();
   if (!engine::Rect{0, 0, placed.viewWidth, placed.viewHeight}.Contains(at)) return false;
   return Inside(page->ElementAt(at), element);

@@ -33,6 +33,8 @@ class PageLink {
   // Whether the page shows the element, or something inside it, at that
   // point of the element's border box: inside the view and not covered.
   bool ShowsAt(engine::ElementId element, engine::Point inElement) const;
+  // The same for a point of the view that shows the page.
+  bool ShowsAtViewPoint(engine::ElementId element, engine::Point inView) const;
 
  private:
   bool Inside(engine::ElementId found, engine::ElementId element) const;

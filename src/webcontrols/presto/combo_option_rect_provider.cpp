@@ -33,7 +33,8 @@ VARIANT_BOOL CqxOperaControlComboBox::COptionRectProvider::GetActionRect(RECT *r
     *rect = *shown;
     OffsetRect(rect, -window.left, -window.top);
     return VARIANT_TRUE;
-  } catch (const CqxInvokeException &) {
+  } catch (...) {
+    // Nothing leaves a COM method: the click agent sees a refusal.
     return VARIANT_FALSE;
   }
 }

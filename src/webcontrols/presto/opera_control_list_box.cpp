@@ -105,7 +105,8 @@ VARIANT_BOOL CqxOperaControlListBox::COptionRectProvider::IsPointAccessible(LONG
         operaObject_.CallMethod(OLESTR("CheckPointAccessible"), Variant::Int(x), Variant::Int(y));
     if (FAILED(VariantChangeType(&accessible, &accessible, 0, VT_BOOL))) return VARIANT_FALSE;
     return accessible.boolVal != VARIANT_FALSE ? VARIANT_TRUE : VARIANT_FALSE;
-  } catch (const CqxInvokeException &) {
+  } catch (...) {
+    // Nothing leaves a COM method: the click agent sees a refusal.
     return VARIANT_FALSE;
   }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "framework/errors/throw_if_failed.h"
@@ -121,11 +122,14 @@ RECT CqxOperaControlListBox::GetOptionScreenRect(LONG index, const qx::com::WStr
       CutScrollBar(list.object.Get(), visible);
       return visible;
     }
-    if (!IsHostPlaying() || GetTickCount() - lastMove >= static_cast<DWORD>(std::max<LONG>(timeout, 0)))
-      throw ListItemOutOfView(caption);
+    if (!IsHostPlaying()) throw ListItemOutOfView(caption);
     TurnWheelOver(GetNodeKey(), window, operaObject, rects.client, shown.top > rects.client.top);
     const RECT stopped = WaitUntilListStops(item.Get());
-    if (!EqualRect(&stopped, &location)) lastMove = GetTickCount();
+    if (!EqualRect(&stopped, &location)) {
+      lastMove = GetTickCount();
+    } else if (GetTickCount() - lastMove >= static_cast<DWORD>(std::max<LONG>(timeout, 0))) {
+      throw ListItemOutOfView(caption);
+    }
   }
 }
 

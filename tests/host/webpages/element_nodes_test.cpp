@@ -157,10 +157,13 @@ TEST_F(ElementNodesTest, EachBrowserKeepsItsExtensionOfAnElementUnderItsTypesNam
     EXPECT_TRUE(NativeOf(node, webnodes::OpenAppTypeOf(c.flavour))) << "the element under the browser's type";
 
     const engine::Rect box = BoxOf(OLESTR("colour"));
+    // Presto checks a point of the window that shows the page.
+    const LONG x = c.answersPlace ? box.left : 0, y = c.answersPlace ? box.top : 0;
     Variant answer;
-    ASSERT_EQ(S_OK, AtPoint(extension.Get(), OLESTR("CheckPointAccessible"), 1, 1, &answer));
+    ASSERT_EQ(S_OK, AtPoint(extension.Get(), OLESTR("CheckPointAccessible"), x + 1, y + 1, &answer));
     EXPECT_EQ(VARIANT_TRUE, answer.boolVal);
-    ASSERT_EQ(S_OK, AtPoint(extension.Get(), OLESTR("CheckPointAccessible"), box.Width() + 3, 1, &answer));
+    ASSERT_EQ(S_OK,
+              AtPoint(extension.Get(), OLESTR("CheckPointAccessible"), x + box.Width() + 3, y + 1, &answer));
     EXPECT_EQ(VARIANT_FALSE, answer.boolVal) << "past the element's right edge";
     EXPECT_EQ(S_OK, AtPoint(extension.Get(), OLESTR("MakeVisible"), box.Width() / 2, box.Height() / 2));
 

@@ -2,16 +2,20 @@
 // with Presto's own combo and list boxes, driven through the browser's
 // native drop-down window and accessibility.
 #pragma once
+#include "plugins/nodebuilders/browser_controls_node_builder.h"
 #include "plugins/opera/opera_engine_node_builder.h"
+#include "plugins/opera/opera_identity.h"
+#include "webcontrols/presto/opera_control_combo_box.h"
+#include "webcontrols/presto/opera_control_list_box.h"
 
 namespace qxOpenApps {
 
-class CqxOperaControlsNodeBuilder : public OperaEngineNodeBuilder {
+class CqxOperaControlsNodeBuilder
+    : public BrowserControlsNodeBuilder<qxOpenAppHook::CqxOperaControlComboBox,
+                                        qxOpenAppHook::CqxOperaControlListBox, OperaEngineNodeBuilder> {
  public:
-  CqxOperaControlsNodeBuilder() noexcept;
-
-  void CreateComboBox(const GUID &nodeKey, qx::com::ComPtr<IDispatch> &object) override;
-  void CreateListBox(const GUID &nodeKey, qx::com::ComPtr<IDispatch> &object) override;
+  CqxOperaControlsNodeBuilder() noexcept
+      : BrowserControlsNodeBuilder(opera::kPrestoControlsBuilderKey, OperaEngine::kPresto) {}
 };
 
 }  // namespace qxOpenApps

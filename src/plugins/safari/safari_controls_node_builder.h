@@ -2,16 +2,19 @@
 // Safari, under the Safari open-application type, with Safari's own combo
 // and list boxes.
 #pragma once
-#include "plugins/nodebuilders/web_controls_node_builder.h"
+#include "plugins/nodebuilders/browser_controls_node_builder.h"
+#include "plugins/safari/safari_identity.h"
+#include "webcontrols/select/safari_control_combo_box.h"
+#include "webcontrols/select/safari_control_list_box.h"
 
 namespace qxOpenApps {
 
-class CqxSafariControlsNodeBuilder : public CqxWebControlsNodeBuilder {
+class CqxSafariControlsNodeBuilder
+    : public BrowserControlsNodeBuilder<qxOpenAppHook::CqxSafariControlComboBox,
+                                        qxOpenAppHook::CqxSafariControlListBox> {
  public:
-  CqxSafariControlsNodeBuilder() noexcept;
-
-  void CreateComboBox(const GUID &nodeKey, qx::com::ComPtr<IDispatch> &object) override;
-  void CreateListBox(const GUID &nodeKey, qx::com::ComPtr<IDispatch> &object) override;
+  CqxSafariControlsNodeBuilder() noexcept
+      : BrowserControlsNodeBuilder(safari::kControlsBuilderKey, safari::kOpenAppType) {}
 };
 
 }  // namespace qxOpenApps

@@ -18,6 +18,8 @@ namespace qx::host {
 using qx::contract::recorder::kRecorderService;
 
 struct RecordingResult {
+  // The events as the components saw them, in the order given.
+  std::vector<qx::com::ComPtr<RecordedEventObject>> events;
   std::vector<RecordedItem> items;
   std::vector<GeneratedStatement> statements;
 };

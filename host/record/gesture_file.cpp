@@ -140,8 +140,12 @@ GestureFile ReadGestures(std::string_view text, const std::filesystem::path &fol
   try {
     document = json::parse(text);
   } catch (const json::parse_error &error) {
-    throw GestureError(LineAt(text, error.byte > 0 ? error.byte - 1 : 0),
-                       std::string("this is no JSON text: ") + error.what());
+    // The parser's own words, without its numbering and its place, which the
+    // line gives.
+    std::string what = error.what();
+    if (const size_t place = what.find(", column "); place != std::string::npos)
+      if (const size_t words = what.find(": ", place); words != std::string::npos) what.erase(0, words + 2);
+    throw GestureError(LineAt(text, error.byte > 0 ? error.byte - 1 : 0), "this is no JSON text: " + what);
   }
   int line = 1;
   LineFinder lines(line);

@@ -25,8 +25,12 @@ LONG ReadNumber(IDispatch *element, const OLECHAR *name) {
 std::optional<ControlKind> InputKind(const qx::com::WString &type) {
   if (type == OLESTR("checkbox")) return ControlKind::kCheckBox;
   if (type == OLESTR("radio")) return ControlKind::kRadioButton;
-  if (type == OLESTR("button") || type == OLESTR("submit") || type == OLESTR("reset") || type == OLESTR("image")) return ControlKind::kButton;
-  if (type == OLESTR("hidden") || type == OLESTR("file") || type == OLESTR("range") || type == OLESTR("color")) return std::nullopt;
+  if (type == OLESTR("button") || type == OLESTR("submit") || type == OLESTR("reset") ||
+      type == OLESTR("image"))
+    return ControlKind::kButton;
+  if (type == OLESTR("hidden") || type == OLESTR("file") || type == OLESTR("range") ||
+      type == OLESTR("color"))
+    return std::nullopt;
   return ControlKind::kTextBox;
 }
 
@@ -34,7 +38,8 @@ std::optional<ControlKind> InputKind(const qx::com::WString &type) {
 
 std::optional<ControlKind> ControlKindOf(IDispatch *element) {
   const qx::com::WString tag = ReadText(element, OLESTR("tagName"));
-  if (tag == OLESTR("A")) return ReadText(element, OLESTR("href")).empty() ? std::nullopt : std::optional(ControlKind::kLink);
+  if (tag == OLESTR("A"))
+    return ReadText(element, OLESTR("href")).empty() ? std::nullopt : std::optional(ControlKind::kLink);
   if (tag == OLESTR("BUTTON")) return ControlKind::kButton;
   if (tag == OLESTR("TEXTAREA")) return ControlKind::kTextBox;
   if (tag == OLESTR("INPUT")) return InputKind(ReadText(element, OLESTR("type")));

@@ -12,7 +12,7 @@ enum class ControlKind : LONG {
   kRadioButton = 2,
   kCheckBox = 3,
   kTextBox = 4,
-  kListBox = 5,  // a select that shows its rows in the page
+  kListBox = 5,   // a select that shows its rows in the page
   kComboBox = 6,  // a select that opens a pop-up list
   kLink = 7,
 };

@@ -20,7 +20,7 @@ namespace {
 constexpr LONG kShiftKey = 0x2000;
 constexpr LONG kControlKey = 0x4000;
 
-constexpr UINT kButtonDown[] = {0x201, 0x204, 0x207};    // left, right, middle
+constexpr UINT kButtonDown[] = {0x201, 0x204, 0x207};  // left, right, middle
 constexpr UINT kDoubleClick[] = {0x203, 0x206, 0x209};
 constexpr LONG kButtonFlag[] = {0x0001, 0x0002, 0x0010};  // MK_LBUTTON, MK_RBUTTON, MK_MBUTTON
 constexpr LONG kShiftFlag = 0x0004, kControlFlag = 0x0008;
@@ -42,7 +42,8 @@ LONG ShiftKeys(const engine::Modifiers &modifiers) {
 // The name a test writer knows the element by: its id, its name, else its tag.
 std::string NameOf(IDispatch *element) {
   for (const OLECHAR *member : {OLESTR("id"), OLESTR("name")})
-    if (qx::com::WString text = webnodes::ReadText(element, member); !text.empty()) return qx::com::ToUtf8(text);
+    if (qx::com::WString text = webnodes::ReadText(element, member); !text.empty())
+      return qx::com::ToUtf8(text);
   qx::com::WString tag = webnodes::ReadText(element, OLESTR("tagName"));
   for (auto &c : tag) c = static_cast<WCHAR>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return qx::com::ToUtf8(tag);
@@ -114,10 +115,10 @@ void RecorderEvents::ClickArriving(Browser &, const engine::MouseInput &input) {
   event.blocks[kMouseEvent] = Block<16>({static_cast<LONG>(button), input.at.x, input.at.y, shift});
   event.blocks[kBlock24] =
       Block<24>({static_cast<LONG>(button), screenX, screenY, shift, input.doubleClick ? 2 : 1});
-  event.blocks[kBlock40] = Block<40>(
-      {view32, 0, static_cast<LONG>(input.doubleClick ? kDoubleClick[button] : kButtonDown[button]), flags,
-       static_cast<LONG>((input.at.x & 0xFFFF) | (input.at.y << 16)), static_cast<LONG>(GetTickCount()), screenX,
-       screenY});
+  event.blocks[kBlock40] =
+      Block<40>({view32, 0, static_cast<LONG>(input.doubleClick ? kDoubleClick[button] : kButtonDown[button]),
+                 flags, static_cast<LONG>((input.at.x & 0xFFFF) | (input.at.y << 16)),
+                 static_cast<LONG>(GetTickCount()), screenX, screenY});
   if (landing->kind == ControlKind::kCheckBox) {
     auto checked = webnodes::ReadMember(landing->element.Get(), OLESTR("checked"));
     const bool on = checked && checked->vt == VT_BOOL && checked->boolVal != VARIANT_FALSE;

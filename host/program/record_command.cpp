@@ -23,7 +23,8 @@ std::string Generic(const fs::path &path) {
 // between events.
 DWORD Pause(Host &host) {
   auto delay = host.Options().Find(qx::contract::kDelayBetweenEventsOption);
-  return delay && delay->value.vt == VT_I4 && delay->value.lVal > 0 ? static_cast<DWORD>(delay->value.lVal) : 100;
+  return delay && delay->value.vt == VT_I4 && delay->value.lVal > 0 ? static_cast<DWORD>(delay->value.lVal)
+                                                                    : 100;
 }
 
 std::string Recorded(const RunOptions &options, const std::string &gesturesName, const std::string &text) {
@@ -39,11 +40,13 @@ std::string Recorded(const RunOptions &options, const std::string &gesturesName,
   std::string test;
   {
     script::BuiltinWorld world(host, library.Plugins());
-    const record::Recording recording = record::RecordGestures(world, recorder, options.browser, file, Pause(host));
+    const record::Recording recording =
+        record::RecordGestures(world, recorder, options.browser, file, Pause(host));
     const fs::path testFolder = fs::absolute(options.out ? options.out->parent_path() : fs::current_path());
-    test = record::WriteTest(recording, {Generic(gestures.filename()), options.browser.name,
-                                         Generic(fs::absolute(file.page).lexically_normal().lexically_relative(
-                                             testFolder.lexically_normal()))});
+    test =
+        record::WriteTest(recording, {Generic(gestures.filename()), options.browser.name,
+                                      Generic(fs::absolute(file.page).lexically_normal().lexically_relative(
+                                          testFolder.lexically_normal()))});
   }
   (void)library.Unload();
   return test;

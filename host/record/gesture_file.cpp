@@ -11,7 +11,8 @@ using nlohmann::json;
 
 int LineAt(std::string_view text, size_t offset) {
   const size_t end = std::min(offset, text.size());
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+  return 1 +
+         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
 // A character iterator that counts the lines it has passed, so that a SAX
@@ -36,7 +37,9 @@ class LineCountingIterator {
     ++*this;
     return before;
   }
-  friend bool operator==(const LineCountingIterator &a, const LineCountingIterator &b) { return a.at_ == b.at_; }
+  friend bool operator==(const LineCountingIterator &a, const LineCountingIterator &b) {
+    return a.at_ == b.at_;
+  }
 
  private:
   const char *at_;
@@ -77,7 +80,9 @@ class LineFinder : public json::json_sax_t {
     return true;
   }
   bool end_array() override { return Leave(); }
-  bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
+  bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override {
+    return false;
+  }
 
  private:
   // A value of the gestures array starts on this line.
@@ -108,11 +113,13 @@ MouseButton ButtonNamed(const json &gesture, int line) {
   if (name == "left") return MouseButton::kLeft;
   if (name == "right") return MouseButton::kRight;
   if (name == "middle") return MouseButton::kMiddle;
-  throw GestureError(line, "there is no mouse button " + json(name).dump() + "; the buttons are left, right and middle.");
+  throw GestureError(
+      line, "there is no mouse button " + json(name).dump() + "; the buttons are left, right and middle.");
 }
 
 Gesture GestureOf(const json &object, int line) {
-  if (!object.is_object()) throw GestureError(line, "a gesture is an object, such as {\"click\": \"#gift\"}.");
+  if (!object.is_object())
+    throw GestureError(line, "a gesture is an object, such as {\"click\": \"#gift\"}.");
   Gesture gesture;
   gesture.line = line;
   if (const std::string *selector = Text(object, "click")) {
@@ -129,8 +136,9 @@ Gesture GestureOf(const json &object, int line) {
     return gesture;
   }
   const std::string kind = object.empty() ? std::string("{}") : object.begin().key();
-  throw GestureError(line, "there is no gesture " + json(kind).dump() +
-                               "; a gesture clicks (\"click\": selector) or types (\"type\": text, \"into\": selector).");
+  throw GestureError(
+      line, "there is no gesture " + json(kind).dump() +
+                "; a gesture clicks (\"click\": selector) or types (\"type\": text, \"into\": selector).");
 }
 
 }  // namespace
@@ -152,9 +160,11 @@ GestureFile ReadGestures(std::string_view text, const std::filesystem::path &fol
   (void)json::sax_parse(LineCountingIterator(text.data(), &line),
                         LineCountingIterator(text.data() + text.size(), &line), &lines);
 
-  if (!document.is_object()) throw GestureError(1, "a gestures file is an object with \"page\" and \"gestures\".");
+  if (!document.is_object())
+    throw GestureError(1, "a gestures file is an object with \"page\" and \"gestures\".");
   const std::string *page = Text(document, "page");
-  if (!page) throw GestureError(lines.pageLine, "the file names its page with \"page\", relative to its folder.");
+  if (!page)
+    throw GestureError(lines.pageLine, "the file names its page with \"page\", relative to its folder.");
   auto gestures = document.find("gestures");
   if (gestures == document.end() || !gestures->is_array())
     throw GestureError(lines.pageLine, "the file lists its gestures in an array \"gestures\".");
@@ -169,8 +179,11 @@ GestureFile ReadGestures(std::string_view text, const std::filesystem::path &fol
 }
 
 std::string Describe(const Gesture &gesture) {
-  if (gesture.kind == GestureKind::kType) return "type " + json(gesture.text).dump() + " into " + gesture.selector;
-  const char *button = gesture.button == MouseButton::kRight ? "right " : gesture.button == MouseButton::kMiddle ? "middle " : "";
+  if (gesture.kind == GestureKind::kType)
+    return "type " + json(gesture.text).dump() + " into " + gesture.selector;
+  const char *button = gesture.button == MouseButton::kRight    ? "right "
+                       : gesture.button == MouseButton::kMiddle ? "middle "
+                                                                : "";
   return std::string(button) + "click " + gesture.selector;
 }
 

@@ -22,7 +22,8 @@ InputPoint CentreOf(script::BuiltinWorld &world, const browsers::NamedBrowser &b
   engine::Page *shown = world.StartedBrowser(browser).CurrentPage();
   const auto rect = shown ? shown->ElementRect(matches.front().first.id) : std::nullopt;
   if (!rect || rect->Empty())
-    throw GestureError(gesture.line, "the element \"" + gesture.selector + "\" is not shown, so it cannot be pressed.");
+    throw GestureError(gesture.line,
+                       "the element \"" + gesture.selector + "\" is not shown, so it cannot be pressed.");
   return {rect->left + rect->Width() / 2, rect->top + rect->Height() / 2};
 }
 

@@ -30,8 +30,8 @@ struct Recording {
 // `pause` is how long the page is given to answer each input. Throws
 // GestureError for a page that cannot be opened and an element that is not
 // there.
-Recording RecordGestures(script::BuiltinWorld &world, RecorderService &recorder, const browsers::NamedBrowser &browser,
-                         const GestureFile &file, DWORD pause);
+Recording RecordGestures(script::BuiltinWorld &world, RecorderService &recorder,
+                         const browsers::NamedBrowser &browser, const GestureFile &file, DWORD pause);
 
 // The gestures whose events went into the statement's item, in order.
 std::vector<size_t> GesturesOf(const Recording &recording, const GeneratedStatement &statement);

@@ -50,14 +50,16 @@ std::optional<std::string> Finder(const Recording &recording, const GeneratedSta
   return std::string(target->second.hostControl ? "page.control(" : "page.find(") + Quoted(selector) + ")";
 }
 
-std::string Call(const Recording &recording, const GeneratedStatement &statement, const std::vector<size_t> &gestures) {
+std::string Call(const Recording &recording, const GeneratedStatement &statement,
+                 const std::vector<size_t> &gestures) {
   const std::string comment = "// " + OneLine(statement.description) + "\n";
   std::optional<std::string> finder = Finder(recording, statement, gestures);
   if (!finder) return comment + "// (" + OneLine(statement.method) + " applies to no element of the page.)\n";
   std::string arguments;
   for (const qx::com::Variant &parameter : statement.parameters) {
     std::optional<std::string> literal = Literal(parameter);
-    if (!literal) return comment + "// (" + OneLine(statement.method) + " takes a value a script cannot write.)\n";
+    if (!literal)
+      return comment + "// (" + OneLine(statement.method) + " takes a value a script cannot write.)\n";
     arguments += (arguments.empty() ? "" : ", ") + *literal;
   }
   return comment + *finder + "." + statement.method + "(" + arguments + ");\n";
@@ -66,8 +68,9 @@ std::string Call(const Recording &recording, const GeneratedStatement &statement
 }  // namespace
 
 std::string WriteTest(const Recording &recording, const TestSource &source) {
-  std::string text = "// Recorded by qxhost record from " + OneLine(source.gesturesName) + " in " + source.browserName +
-                     ".\nvar page = host.browser().open(" + Quoted(source.pagePath) + ");\n";
+  std::string text = "// Recorded by qxhost record from " + OneLine(source.gesturesName) + " in " +
+                     source.browserName + ".\nvar page = host.browser().open(" + Quoted(source.pagePath) +
+                     ");\n";
   // Each statement goes with the first gesture of its item.
   std::vector<std::vector<const GeneratedStatement *>> byGesture(recording.gestures.size());
   std::vector<std::vector<size_t>> gesturesOf;

@@ -42,7 +42,8 @@ HRESULT Statement::SetObject(IUnknown *object) {
   return S_OK;
 }
 
-GeneratedStatement Statement::Generated(const GUID &itemType, size_t item, const TargetObjects &targets) const {
+GeneratedStatement Statement::Generated(const GUID &itemType, size_t item,
+                                        const TargetObjects &targets) const {
   GeneratedStatement generated{
       itemType, item, {}, std::nullopt, qx::com::ToUtf8(method_), qx::com::ToUtf8(description_), parameters_};
   // Objects compare by identity.

@@ -70,8 +70,9 @@ webnodes::PageNodes &BuiltinWorld::ShownNodes(const NamedBrowser &browser, int p
   return *nodes;
 }
 
-std::vector<std::pair<engine::ElementEntry, Node *>> BuiltinWorld::Matches(const NamedBrowser &browser, int page,
-                                                                         std::string_view selector) {
+std::vector<std::pair<engine::ElementEntry, Node *>> BuiltinWorld::Matches(const NamedBrowser &browser,
+                                                                           int page,
+                                                                           std::string_view selector) {
   webnodes::PageNodes &nodes = ShownNodes(browser, page);
   const std::vector<engine::ElementEntry> entries =
       started_.at(browser.name).browser->CurrentPage()->Elements();
@@ -106,8 +107,8 @@ std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(const NamedBrowser &browser, i
 ComPtr<IUnknown> BuiltinWorld::Control(const NamedBrowser &browser, int page, std::string_view selector) {
   const auto matches = Matches(browser, page, selector);
   if (matches.empty())
-    throw WorldError("No element of the page " + std::to_string(page) + " matches \"" + std::string(selector) +
-                     "\".");
+    throw WorldError("No element of the page " + std::to_string(page) + " matches \"" +
+                     std::string(selector) + "\".");
   ComPtr<IUnknown> control;
   if (Node *node = matches.front().second)
     (void)node->GetExtension(kPrimaryControlExtension, control.ReleaseAndGetAddressOf());

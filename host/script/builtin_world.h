@@ -30,7 +30,8 @@ class BuiltinWorld : public World {
   int PageCount(const NamedBrowser &browser) const override;
   std::vector<qx::com::ComPtr<IDispatch>> Find(const NamedBrowser &browser, int page,
                                                std::string_view selector, ElementView view) override;
-  qx::com::ComPtr<IUnknown> Control(const NamedBrowser &browser, int page, std::string_view selector) override;
+  qx::com::ComPtr<IUnknown> Control(const NamedBrowser &browser, int page,
+                                    std::string_view selector) override;
   qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) override;
   qx::host::render::Picture Screen() override;
 

@@ -45,7 +45,8 @@ class World {
   // The host's own control object (its mouse actions) of the first element
   // the selector matches, which it has whether or not a plug-in attached a
   // test object. Throws WorldError as Find does, and when nothing matches.
-  virtual qx::com::ComPtr<IUnknown> Control(const NamedBrowser &browser, int page, std::string_view selector) = 0;
+  virtual qx::com::ComPtr<IUnknown> Control(const NamedBrowser &browser, int page,
+                                            std::string_view selector) = 0;
   // The test object of the dialog the page shows, highest priority first.
   // Throws WorldError when the page shows none or nothing took it.
   virtual qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) = 0;

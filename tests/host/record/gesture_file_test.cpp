@@ -42,7 +42,8 @@ TEST(GestureFile, RefusesEachFaultNamingItsLine) {
     const char *text;
     const char *message;
   } cases[] = {
-      {"malformed JSON", "{\n\"page\": \"a.html\",\n\"gestures\": [\n{\"click\": \"#a\"}\n{\"click\": \"#b\"}]}",
+      {"malformed JSON",
+       "{\n\"page\": \"a.html\",\n\"gestures\": [\n{\"click\": \"#a\"}\n{\"click\": \"#b\"}]}",
        "line 5: this is no JSON text: syntax error while parsing array - unexpected '{'; expected ']'"},
       {"cut short", "{\n\"page\": \"a.html\",\n\"gestures\": [\n", "line 4: this is no JSON text"},
       {"a gesture kind that does not exist",
@@ -60,7 +61,8 @@ TEST(GestureFile, RefusesEachFaultNamingItsLine) {
       {"an array of gestures alone", "[{\"click\": \"#a\"}]", "line 1: a gestures file is an object"},
       // Lines of arrays before the gestures are not counted as gestures'.
       {"lines after another array",
-       "{\"page\": \"a.html\", \"notes\": [{}, {}],\n \"gestures\": [\n  {\"click\": \"#a\"},\n  {\"tap\": \"#b\"}]}",
+       "{\"page\": \"a.html\", \"notes\": [{}, {}],\n \"gestures\": [\n  {\"click\": \"#a\"},\n  {\"tap\": "
+       "\"#b\"}]}",
        "line 4: there is no gesture \"tap\""},
   };
   for (const auto &c : cases) {

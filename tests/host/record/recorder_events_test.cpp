@@ -42,7 +42,9 @@ class RecorderEventsTest : public VirtualClock {
   }
 
   browsers::Browser &Browser() { return world_.World().StartedBrowser(kChrome); }
-  Node &NodeOf(const char *selector) { return *world_.World().Matches(kChrome, page_, selector).front().second; }
+  Node &NodeOf(const char *selector) {
+    return *world_.World().Matches(kChrome, page_, selector).front().second;
+  }
   GUID KeyOf(const char *selector) {
     GUID key{};
     NodeOf(selector).GetKey(&key);
@@ -53,7 +55,8 @@ class RecorderEventsTest : public VirtualClock {
   void Press(const char *selector, MouseButton button = MouseButton::kLeft) {
     const auto element = world_.World().Matches(kChrome, page_, selector).front().first;
     const engine::Rect box = *Browser().CurrentPage()->ElementRect(element.id);
-    input_.Click({Browser().PageView(), {box.left + box.Width() / 2, box.top + box.Height() / 2}, button, false, 0});
+    input_.Click(
+        {Browser().PageView(), {box.left + box.Width() / 2, box.top + box.Height() / 2}, button, false, 0});
     Sleep(kPause);
   }
   void Type(const char16_t *text) {
@@ -63,8 +66,8 @@ class RecorderEventsTest : public VirtualClock {
     Sleep(kPause);
   }
   bool Checked(const char *selector) {
-    auto value = webnodes::ReadMember(world_.World().Matches(kChrome, page_, selector).front().first.object.Get(),
-                                      OLESTR("checked"));
+    auto value = webnodes::ReadMember(
+        world_.World().Matches(kChrome, page_, selector).front().first.object.Get(), OLESTR("checked"));
     return value && value->vt == VT_BOOL && value->boolVal != VARIANT_FALSE;
   }
   // The test object's ClickChecked, as a script calls it.
@@ -77,7 +80,8 @@ class RecorderEventsTest : public VirtualClock {
     qx::com::Variant argument = qx::com::Variant::Bool(checked);
     DISPPARAMS params{&argument, nullptr, 1, 0};
     qx::com::Variant result;
-    ASSERT_EQ(S_OK, object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, result.Out(), nullptr, nullptr));
+    ASSERT_EQ(S_OK,
+              object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, result.Out(), nullptr, nullptr));
   }
 
   RecordingWorld world_;

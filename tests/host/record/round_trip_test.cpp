@@ -42,7 +42,8 @@ class EndStateProbe : private browsers::BrowserObserver {
       IDispatch *element = entry.object.Get();
       if (webnodes::ReadText(element, OLESTR("type")) != OLESTR("checkbox")) continue;
       auto checked = webnodes::ReadMember(element, OLESTR("checked"));
-      boxes_[webnodes::ReadText(element, OLESTR("id"))] = checked && checked->vt == VT_BOOL && checked->boolVal;
+      boxes_[webnodes::ReadText(element, OLESTR("id"))] =
+          checked && checked->vt == VT_BOOL && checked->boolVal;
     }
   }
 
@@ -80,8 +81,8 @@ EndState Play(const browsers::NamedBrowser &browser, const std::string &test) {
   RecordingWorld world;
   EndStateProbe probe(world.World().StartedBrowser(browser));
   script::Journal journal(world.GetHost().Log(), "recorded.js", [&world] { return world.World().Screen(); });
-  script::Session session(world.World(), journal, world.GetHost().Options(), world.GetHost().Progress(), browser,
-                          QX_EXAMPLES);
+  script::Session session(world.World(), journal, world.GetHost().Options(), world.GetHost().Progress(),
+                          browser, QX_EXAMPLES);
   EXPECT_EQ(script::TestStatus::kPassed, script::PlayScript(session, "recorded.js", test)) << test;
   Sleep(1000);
   return probe.State();
@@ -92,13 +93,14 @@ class RoundTrip : public VirtualClock, public ::testing::WithParamInterface<cons
 TEST_P(RoundTrip, TheRecordedTestReachesWhereTheGesturesDid) {
   const browsers::NamedBrowser browser = *browsers::BrowserNamed(GetParam());
   const std::filesystem::path examples = QX_EXAMPLES;
-  const GestureFile gestures = ReadGestures(FileText(examples / "recording/shop_gestures.json"), examples / "recording");
+  const GestureFile gestures =
+      ReadGestures(FileText(examples / "recording/shop_gestures.json"), examples / "recording");
   std::string test;
   const EndState recorded = Record(browser, gestures, test);
   // The gestures went somewhere: the terms, with gift wrap checked and no newsletter.
   EXPECT_EQ(OLESTR("terms.html"), recorded.address);
-  EXPECT_EQ((std::map<qx::com::WString, bool>{{OLESTR("gift"), true}, {OLESTR("newsletter"), false},
-                                               {OLESTR("express"), false}}),
+  EXPECT_EQ((std::map<qx::com::WString, bool>{
+                {OLESTR("gift"), true}, {OLESTR("newsletter"), false}, {OLESTR("express"), false}}),
             recorded.boxes);
   // Typing, the radio button, the button and the right press stay comments.
   EXPECT_EQ(4u, Count(test, "no statement was recorded.")) << test;

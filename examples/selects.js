@@ -1,9 +1,14 @@
 // Picks a tea from the single-line select by caption, by index and by a
 // wildcard, and the extras from the multi-line one; each selection is an
-// entry in the log.
+// entry in the log. The tea list opens and closes on its own first.
 var page = host.browser().open("shop.html");
 
 var tea = page.find("#tea");
+tea.OpenDropDown();
+if (!tea.wIsDropDownOpen) Log.Error("The tea list did not open.");
+tea.CloseDropDown();
+host.wait(500);
+if (tea.wIsDropDownOpen) Log.Error("The tea list did not stay closed.");
 tea.SelectItem("Banana");
 if (page.dom("#tea").value != "Banana") Log.Error("Banana was not chosen.", page.dom("#tea").value);
 tea.SelectItem(3);

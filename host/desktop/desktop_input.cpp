@@ -7,8 +7,9 @@ using qx::host::engine::MouseInput;
 namespace {
 
 constexpr LONG kWheelNotch = 120;
-// Long enough for a page to answer one key, a moved selection included.
-constexpr DWORD kKeyAnswerTime = 50;
+// Long enough for a page to answer one key or click, a moved selection or an
+// opened pop-up included.
+constexpr DWORD kAnswerTime = 50;
 
 qx::host::engine::MouseButton EngineButton(MouseButton button) {
   switch (button) {
@@ -48,6 +49,8 @@ void DesktopInput::Click(const ClickInput &click) {
   input.modifiers.shift = (click.shift & kShiftKey) != 0;
   input.modifiers.control = (click.shift & kControlKey) != 0;
   content->Click(input);
+  // As for keys: the window answers before the next input is decided on.
+  Sleep(kAnswerTime);
 }
 
 void DesktopInput::Wheel(const WheelInput &wheel) {
@@ -64,7 +67,7 @@ void DesktopInput::Keys(const std::vector<KeyStroke> &keys) {
   WindowContent *content = desktop_->ContentOf(desktop_->KeyWindow());
   if (!content) return;
   content->Keys(keys);
-  Sleep(kKeyAnswerTime * static_cast<DWORD>(keys.size()));
+  Sleep(kAnswerTime * static_cast<DWORD>(keys.size()));
 }
 
 }  // namespace qx::host::desktop

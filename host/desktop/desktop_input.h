@@ -1,8 +1,10 @@
 // The input of the host's click agents and keyboard delivered to the
 // simulated desktop: a click or a wheel turn goes to the window under its
 // screen point, as the system's pointer input does, and gives that window's
-// browser the keyboard; keys go to the window that has it. Pointer moves
-// change nothing the simulated pages show, so they are dropped.
+// browser the keyboard; keys go to the window that has it. Clicks and keys
+// return once the window has had time to answer them, as to a program that
+// waits for its input. Pointer moves change nothing the simulated pages
+// show, so they are dropped.
 #pragma once
 #include <memory>
 

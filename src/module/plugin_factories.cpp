@@ -1,6 +1,7 @@
 #include "module/plugin_factories.h"
 
 #include "plugins/chrome/cr_open_app_plugin.h"
+#include "plugins/opera/opera_open_app_plugin.h"
 #include "plugins/silverlight/ag_open_app_plugin.h"
 #include "qxcom/result.h"
 
@@ -21,7 +22,7 @@ const PluginFactories &ModulePluginFactories() {
   static constexpr PluginFactories factories = {
       .silverlight = CqxAgOpenAppPlugin::Create,
       .chrome = CqxCrOpenAppPlugin::Create,
-      .opera = ClassNotAvailable,
+      .opera = CqxOperaOpenAppPlugin::Create,
       .safari = ClassNotAvailable,
   };
   return factories;

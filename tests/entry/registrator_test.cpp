@@ -30,8 +30,8 @@ TEST_F(RegistratorTest, AnswersItsKeyItemInterfaceAsTheSameObject) {
 }
 
 TEST_F(RegistratorTest, PluginsWithoutAClassAreNotAvailableAndLeaveTheOutArgumentEmpty) {
-  // Opera and Safari; Silverlight (0) and Chrome (1) have their class.
-  for (LONG index : {2, 3}) {
+  // Safari; Silverlight (0), Chrome (1) and Opera (2) have their class.
+  for (LONG index : {3}) {
     IrzBasePlugin *plugin = reinterpret_cast<IrzBasePlugin *>(&index);
     EXPECT_EQ(CLASS_E_CLASSNOTAVAILABLE, registrator_->CreatePlugin(index, &plugin)) << index;
     EXPECT_EQ(nullptr, plugin) << index;

@@ -36,9 +36,12 @@ const ServiceEntry kEntries[] = {
 static_assert(std::size(kEntries) == static_cast<size_t>(HostServiceSlot::Count));
 
 // Plug-in initialisation and finalisation change these; the host never
-// overlaps them, so the count needs no lock.
+// overlaps them, so the count needs no lock. A standby cache is made on a
+// test object's first use, on the host's calling thread.
 std::unique_ptr<HostServiceCache> gCache;
 int gUsers = 0;
+ComPtr<IUnknown> gStandbyRoot;
+int gStandbyOffers = 0;
 
 }  // namespace
 
@@ -54,7 +57,7 @@ ComPtr<IUnknown> RequestHostService(IUnknown *root, REFGUID service) {
 HostServiceCache::HostServiceCache(IUnknown *root) : root_(root) {}
 
 void HostServiceCache::AddUser(IUnknown *root) {
-  if (gUsers++ == 0) gCache = std::make_unique<HostServiceCache>(root);
+  if (gUsers++ == 0 && !gCache) gCache = std::make_unique<HostServiceCache>(root);
 }
 
 void HostServiceCache::RemoveUser() {
@@ -62,6 +65,22 @@ void HostServiceCache::RemoveUser() {
 }
 
 HostServiceCache *HostServiceCache::Current() { return gCache.get(); }
+
+void HostServiceCache::OfferStandbyRoot(IUnknown *root) {
+  ++gStandbyOffers;
+  gStandbyRoot = root;
+}
+
+void HostServiceCache::WithdrawStandbyRoot() {
+  if (gStandbyOffers == 0 || --gStandbyOffers > 0) return;
+  gStandbyRoot.Reset();
+  if (gUsers == 0) gCache.reset();
+}
+
+HostServiceCache *HostServiceCache::InUse() {
+  if (!gCache && gStandbyRoot) gCache = std::make_unique<HostServiceCache>(gStandbyRoot.Get());
+  return gCache.get();
+}
 
 ComPtr<IUnknown> HostServiceCache::Get(HostServiceSlot slot) {
   const size_t index = static_cast<size_t>(slot);

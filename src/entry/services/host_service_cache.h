@@ -1,6 +1,8 @@
 // The host's services, fetched once by GUID from the host's root object and
 // held until cleared. One cache per process: the first plug-in that needs it
-// creates it, the last one to shut down destroys it.
+// creates it, the last one to shut down destroys it. A plug-in that does not
+// own the cache may stand by with its root, so that its test objects create
+// the cache on first use while no owner is initialised.
 #pragma once
 #include <unknwn.h>
 
@@ -95,6 +97,14 @@ class HostServiceCache {
   static void RemoveUser();
   static HostServiceCache *Current();
 
+  // A standby root: while one is offered and no cache exists, the first use
+  // (InUse) creates the cache from it. A user that comes later takes such a
+  // cache over. When the last offer is withdrawn a cache without users goes.
+  static void OfferStandbyRoot(IUnknown *root);
+  static void WithdrawStandbyRoot();
+  // The cache for a use: Current, or one made from the standby root.
+  static HostServiceCache *InUse();
+
   qx::com::ComPtr<IUnknown> Root() const { return root_; }
 
   // A counted copy of the service held as I; empty when the host lacks it.
@@ -117,17 +127,18 @@ class HostServiceCache {
   std::array<qx::com::ComPtr<IUnknown>, static_cast<size_t>(HostServiceSlot::Count)> held_;
 };
 
-// The host's service held as I, from the process's cache; empty while no
-// plug-in keeps a cache or when the host lacks the service.
+// The host's service held as I, from the process's cache; empty while there
+// is no cache to use or when the host lacks the service.
 template <typename I>
 qx::com::ComPtr<I> HostService() {
-  HostServiceCache *cache = HostServiceCache::Current();
+  HostServiceCache *cache = HostServiceCache::InUse();
   return cache ? cache->Held<I>() : qx::com::ComPtr<I>();
 }
 
-// The host's root object, from the process's cache; empty without a cache.
+// The host's root object, from the process's cache; empty without a cache to
+// use.
 inline qx::com::ComPtr<IUnknown> HostRoot() {
-  HostServiceCache *cache = HostServiceCache::Current();
+  HostServiceCache *cache = HostServiceCache::InUse();
   return cache ? cache->Root() : qx::com::ComPtr<IUnknown>();
 }
 

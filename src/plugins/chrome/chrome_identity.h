@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include "plugins/hookloading/hook_activation.h"
 #include "qxidentifiers.h"
 
 namespace qxOpenApps::chrome {
@@ -14,12 +15,8 @@ inline constexpr GUID kOpenAppType = qx::contract::kChromeType;
 // {3A5CD025-5A41-4847-AC71-26045FE557F1}
 inline constexpr GUID kControlsBuilderKey = {
     0x3A5CD025, 0x5A41, 0x4847, {0xAC, 0x71, 0x26, 0x04, 0x5F, 0xE5, 0x57, 0xF1}};
-// {31B0A848-ACBE-4675-94E4-D6DE052D1C09}
-inline constexpr GUID kActivateLoader = {
-    0x31B0A848, 0xACBE, 0x4675, {0x94, 0xE4, 0xD6, 0xDE, 0x05, 0x2D, 0x1C, 0x09}};
-// {C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}
-inline constexpr GUID kActivateExLoader = {
-    0xC9657614, 0x62FE, 0x4DDD, {0xAD, 0x5F, 0x6A, 0xB1, 0x7B, 0xD0, 0xFB, 0x96}};
+inline constexpr GUID kActivateLoader = kActivateLoaderId;
+inline constexpr GUID kActivateExLoader = kActivateExLoaderId;
 
 inline constexpr const OLECHAR *kNativeObjectProperty = OLESTR("NativeChromeObject");
 inline constexpr const OLECHAR *kBrowserModule = OLESTR("chrome.exe");
@@ -34,9 +31,5 @@ struct TypeIdentity {
   static constexpr LONG kInitialSetting = 0;
   static constexpr WORD kIconBitmap = kTypeIconBitmap;
 };
-
-// Notification codes of the host that switch the recording analyzer.
-inline constexpr LONG kRecordingOn = 3;
-inline constexpr LONG kRecordingOff = 5;
 
 }  // namespace qxOpenApps::chrome

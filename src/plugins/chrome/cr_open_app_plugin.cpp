@@ -9,6 +9,7 @@
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
 #include "plugins/hookloading/process_recognition.h"
+#include "plugins/hookloading/recording_notice.h"
 #include "plugins/hookloading/type_description.h"
 #include "qxcom/result.h"
 #include "recording/analyzer_registration.h"
@@ -80,9 +81,7 @@ HRESULT CqxCrOpenAppPlugin::Finalize() {
 }
 
 HRESULT CqxCrOpenAppPlugin::Notify(LONG code) {
-  if (code != kRecordingOn && code != kRecordingOff) return S_OK;
-  const HRESULT hr = SwitchWebControlsAnalyzer(host_.Get(), kPluginKey, code == kRecordingOn);
-  return FAILED(hr) ? hr : S_OK;
+  return SwitchAnalyzerOnNotice(host_.Get(), kPluginKey, code);
 }
 
 LONG CqxCrOpenAppPlugin::GetNodeBuilderCount() { return 2; }

@@ -74,6 +74,12 @@ std::optional<Variant> ConvertOption(OptionConversion conversion, const VARIANT 
 
 std::span<const ForwardedOption> WebTestingOptions() { return kWebTestingOptions; }
 
+std::span<const ForwardedOption> WebTestingOptionsWithoutPatterns() {
+  static_assert(kWebTestingOptions[std::size(kWebTestingOptions) - 1].conversion ==
+                OptionConversion::PatternList);
+  return WebTestingOptions().first(std::size(kWebTestingOptions) - 1);
+}
+
 void ForwardOptions(IUnknown *root, IDispatch *loader, std::span<const ForwardedOption> options) {
   for (const ForwardedOption &option : options) {
     const Variant read = ReadHostOption(root, option.option);

@@ -28,8 +28,11 @@ struct ForwardedOption {
 // or the value does not convert.
 std::optional<qx::com::Variant> ConvertOption(OptionConversion conversion, const VARIANT &value);
 
-// The options as the Chrome, Opera and Safari plug-ins forward them, in order.
+// The options as the Chrome and Safari plug-ins forward them, in order.
 std::span<const ForwardedOption> WebTestingOptions();
+// The same but the last, the table of patterns, which Opera's hook does not
+// take.
+std::span<const ForwardedOption> WebTestingOptionsWithoutPatterns();
 
 // Reads each option from the root, in order, and passes it to the loader
 // when the read and the conversion succeed; the loader's answers are not

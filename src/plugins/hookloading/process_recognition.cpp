@@ -26,13 +26,18 @@ HRESULT ModuleListHolds(IUnknown *modules, const OLECHAR *fileName, VARIANT_BOOL
   return S_OK;
 }
 
+ComPtr<IqxModuleList> ProcessModuleList(IUnknown *root, IUnknown *process) {
+  ComPtr<IqxProcesses> service = RequestHostService(root, __uuidof(IqxProcesses)).Query<IqxProcesses>();
+  ComPtr<IqxModuleList> modules;
+  if (!service || FAILED(service->GetModuleList(process, modules.ReleaseAndGetAddressOf()))) modules.Reset();
+  return modules;
+}
+
 HRESULT ProcessHoldsModule(IUnknown *root, IUnknown *process, const OLECHAR *fileName, VARIANT_BOOL *result) {
   QX_RETURN_E_POINTER_IF_NULL(result);
   *result = VARIANT_FALSE;
-  ComPtr<IqxProcesses> service = RequestHostService(root, __uuidof(IqxProcesses)).Query<IqxProcesses>();
-  if (!service) return S_OK;
-  ComPtr<IqxModuleList> modules;
-  if (FAILED(service->GetModuleList(process, modules.ReleaseAndGetAddressOf())) || !modules) return S_OK;
+  ComPtr<IqxModuleList> modules = ProcessModuleList(root, process);
+  if (!modules) return S_OK;
   return ModuleListHolds(modules.Get(), fileName, result);
 }
 

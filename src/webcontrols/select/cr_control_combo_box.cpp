@@ -3,9 +3,8 @@
 #include <cstdlib>
 
 #include "entry/services/host_service_cache.h"
-#include "framework/errors/throw_if_failed.h"
 #include "qxcom/bstr.h"
-#include "qxcom/variant.h"
+#include "webcontrols/select/key_selection.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -36,17 +35,6 @@ bool ElementScreenRect(IqxNodeControl *geometry, RECT &rect) {
   rect.right = rect.left + width;
   rect.bottom = rect.top + height;
   return true;
-}
-
-void SendKeys(const OLECHAR *keys) {
-  ComPtr<IqxInputService> input = qxOpenApps::HostService<IqxInputService>();
-  if (!input) throw CqxBadHRInvokeException(E_NOINTERFACE, kLocationNoKeyboard);
-  ComPtr<IqxKeyboard> keyboard;
-  HRESULT hr = input->GetKeyboard(keyboard.ReleaseAndGetAddressOf());
-  if (SUCCEEDED(hr) && !keyboard) hr = E_POINTER;
-  ThrowIfFailed(hr, kLocationNoKeyboard);
-  qx::com::Bstr text(keys);
-  ThrowIfFailed(keyboard->SendKeys(text.Get()), kLocationKeys);
 }
 
 }  // namespace
@@ -91,9 +79,7 @@ HWND CqxCrControlComboBox::FindPopup() {
 }
 
 void CqxCrControlComboBox::KeyboardSelect(LONG index) {
-  const bool first = index == 0;
-  GetNativeDriver().PutInt(OLESTR("selectedIndex"), first ? 1 : index - 1);
-  SendKeys(first ? OLESTR("[Up]") : OLESTR("[Down]"));
+  SelectOptionByKey(GetNativeDriver(), index, {kLocationNoKeyboard, kLocationKeys});
 }
 
 }  // namespace qxOpenAppHook

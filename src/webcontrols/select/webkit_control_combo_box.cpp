@@ -5,6 +5,7 @@
 #include "framework/extender/object_use_notification.h"
 #include "qxhost.h"
 #include "webcontrols/select/highlight_band.h"
+#include "webcontrols/select/popup_state.h"
 #include "webcontrols/select/select_notices.h"
 #include "webcontrols/templates/drop_down_failures.h"
 #include "webcontrols/templates/lazy_clicker.h"
@@ -20,8 +21,6 @@ enum : int {
   kLocationPopupPicture = 4402,
 };
 
-// The state probe's answers for an open pop-up.
-constexpr LONG kPopupShown = 0, kPopupShownActive = 1;
 // The action-context notice of a choice in the pop-up.
 constexpr LONG kPopupChoice = 2;
 constexpr LONG kDefaultPoint = -1;
@@ -47,11 +46,7 @@ ComPtr<IqxPicture> CapturePopup(HWND popup) {
 bool CqxWebKitControlComboBox::IsDropDownOpen() {
   NoticeWindowOf(GetNodeKey());
   const HWND popup = FindPopup();
-  if (!popup) return false;
-  ComPtr<IqxWindowService> windows = qxOpenApps::HostService<IqxWindowService>();
-  if (!windows) return false;
-  const LONG state = windows->ProbePopupState(popup);
-  return state == kPopupShown || state == kPopupShownActive;
+  return popup && IsPopupShown(popup);
 }
 
 void CqxWebKitControlComboBox::SetDropDownOpen(bool open) {

@@ -1,6 +1,7 @@
 #include "webcontrols/select/webkit_control_list_box.h"
 
 #include "webcontrols/select/page_item_probe.h"
+#include "webcontrols/select/type_extension.h"
 #include "webcontrols/templates/click_agent.h"
 #include "webcontrols/templates/list_box_failures.h"
 
@@ -16,13 +17,6 @@ enum : int {
 };
 
 constexpr LONG kDefaultPoint = -1;
-
-// GUIDs go to the host as text with braces and upper-case digits.
-qx::com::WString GuidText(const GUID &id) {
-  OLECHAR text[40] = {};
-  StringFromGUID2(id, text, 40);
-  return text;
-}
 
 }  // namespace
 
@@ -44,11 +38,7 @@ RECT CqxWebKitControlListBox::GetItemRect(LONG index, const qx::com::WString &ca
 }
 
 void CqxWebKitControlListBox::MakeElementVisible() {
-  ComPtr<IDispatch> extension;
-  HRESULT hr = GetNodeExtension(GuidText(GetOwnerTypeId()).c_str(), extension.ReleaseAndGetAddressOf());
-  if (hr == S_OK && !extension) hr = E_POINTER;
-  if (hr != S_OK) throw CqxBadHRInvokeException(hr, kLocationVisibilityExtension);
-  const CqxDispDriver scroller(extension.Get());
+  const CqxDispDriver scroller = TypeExtensionOf(*this, GetOwnerTypeId(), kLocationVisibilityExtension);
   DISPID checkPoint = DISPID_UNKNOWN;
   if (!scroller.FindDispId(OLESTR("CheckPointAccessible"), &checkPoint)) return;
   const CqxDispDriver bounds(GetNativeDriver().CallMethod(OLESTR("getBoundingClientRect")));

@@ -1,28 +1,20 @@
 #include "webcontrols/select/webkit_control_select.h"
 
-#include "qxcom/variant.h"
+#include "webcontrols/select/select_options.h"
 
 namespace qxOpenAppHook {
 
 using qx::com::ComPtr;
-using qx::com::Variant;
 
-CqxDispDriver CqxWebKitControlSelect::OptionAt(LONG index) {
-  return CqxDispDriver(
-      GetNativeDriver().GetObjectProperty(OLESTR("options")).CallMethod(OLESTR("item"), Variant::Int(index)));
-}
+CqxDispDriver CqxWebKitControlSelect::OptionAt(LONG index) { return OptionOf(GetNativeDriver(), index); }
 
 qx::com::WString CqxWebKitControlSelect::OptionText(LONG index) {
-  return OptionAt(index).GetString(OLESTR("text"));
+  return OptionTextOf(GetNativeDriver(), index);
 }
 
-LONG CqxWebKitControlSelect::OptionCount() {
-  return GetNativeDriver().GetObjectProperty(OLESTR("options")).GetInt(OLESTR("length"));
-}
+LONG CqxWebKitControlSelect::OptionCount() { return OptionCountOf(GetNativeDriver()); }
 
-LONG CqxWebKitControlSelect::SelectedOptionIndex() {
-  return GetNativeDriver().GetObjectProperty(OLESTR("options")).GetInt(OLESTR("selectedIndex"));
-}
+LONG CqxWebKitControlSelect::SelectedOptionIndex() { return SelectedOptionIndexOf(GetNativeDriver()); }
 
 bool CqxWebKitControlSelect::IsOptionDisabled(LONG index) {
   return OptionAt(index).GetBool(OLESTR("disabled"));

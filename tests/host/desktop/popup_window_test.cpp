@@ -134,6 +134,16 @@ TEST_F(PopupWindowTest, AKeyIsAnsweredBeforeTheKeyboardReturns) {
   EXPECT_EQ(RowsOfItem(3), HighlightedRows(CaptureOf(browser().PopupWindow()).Get()));
 }
 
+// Clicks are answered before the click returns, as keys are: the pop-up a
+// click opens is shown when the caller looks, and the next click closes it.
+TEST_F(PopupWindowTest, AClickIsAnsweredBeforeTheClickReturns) {
+  Open(BrowserKind::kChromiumOpera);
+  ClickElement(OLESTR("plant"));
+  EXPECT_TRUE(IsWindowVisible(browser().PopupWindow()));
+  ClickElement(OLESTR("plant"));
+  EXPECT_FALSE(IsWindowVisible(browser().PopupWindow()));
+}
+
 TEST_F(PopupWindowTest, EachBrowserShowsItsPopupInAWindowOfItsClassThatTheLookupFindsOnlyWhileOpen) {
   struct Case {
     BrowserKind kind;

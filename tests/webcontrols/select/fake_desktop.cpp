@@ -62,6 +62,15 @@ HRESULT FakeWindowService::GetOwnerWindows(DWORD owner, IqxWindowList **windows)
   return S_OK;
 }
 
+HWND FakeWindowService::FindWindowByClass(LPCOLESTR className, LPCOLESTR text) {
+  Record(32, className, text);
+  if (!className || (text && *text)) return nullptr;
+  for (const auto &[owner, windows] : desktop_->windowsByOwner)
+    for (const FakeWindow &window : windows)
+      if ((window.style & WS_VISIBLE) && window.className == className) return window.handle;
+  return nullptr;
+}
+
 HRESULT FakeWindowService::GetClassName(HWND window, BSTR *name) {
   Record(15, window);
   const FakeWindow *found = desktop_->Find(window);

@@ -67,7 +67,8 @@ class FakeWindowService
   HRESULT STDMETHODCALLTYPE GetWindowRect(HWND window, RECT *rectangle) override;
   DWORD STDMETHODCALLTYPE GetStyle(HWND window) override;
   LONG STDMETHODCALLTYPE ProbePopupState(HWND window) override;
-  HWND STDMETHODCALLTYPE FindWindowByClass(LPCOLESTR, LPCOLESTR) override { return nullptr; }
+  // The first visible window of the class; the windows have no text.
+  HWND STDMETHODCALLTYPE FindWindowByClass(LPCOLESTR className, LPCOLESTR text) override;
   BOOL STDMETHODCALLTYPE CaptureWindow(HWND window, LONG flags, LONG *capture) override;
   HRESULT STDMETHODCALLTYPE GetWindowOwner(HWND window, DWORD *owner, DWORD *second) override;
 

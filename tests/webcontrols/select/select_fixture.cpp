@@ -181,9 +181,19 @@ void SelectTest::SetUp() {
     return S_OK;
   });
   node.AddExtension(qx::host::kPrimaryControlExtension, qx::com::MakeObject<ElementControl>([this] {
+                                                          ++elementClicks_;
+                                                          if (swallowedClicks_ > 0) {
+                                                            --swallowedClicks_;
+                                                            return;
+                                                          }
                                                           FakeWindow &popup = Popup();
                                                           popup.popupState = popup.popupState == 1 ? 2 : 1;
                                                         }).Query<IUnknown>());
+  AddScrollExtension(OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}"));
+}
+
+void SelectTest::AddScrollExtension(const OLECHAR *typeName) {
+  qx::host::Node *node = Host().Tree().FindNode(kSelectKey);
   ComPtr<LateBound> scroller = MakeLateBound();
   scroller
       ->On(OLESTR("CheckPointAccessible"),
@@ -197,7 +207,7 @@ void SelectTest::SetUp() {
                                std::to_string(arguments.at(1).lVal));
         return Variant();
       });
-  node.AddNamedExtension(OLESTR("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}"), scroller);
+  node->AddNamedExtension(typeName, scroller);
 }
 
 void SelectTest::TearDown() {

@@ -51,6 +51,13 @@ class SelectTest : public HostFixture {
   // The calls of the scroll extension: "CheckPointAccessible 60,40".
   const std::vector<std::string> &ScrollCalls() const { return scrollCalls_; }
   void SetPointAccessible(bool accessible) { pointAccessible_ = accessible; }
+  // The extension that scrolls the page, under the name of a browser's type
+  // (Chrome's is there from the start).
+  void AddScrollExtension(const OLECHAR *typeName);
+  // The next clicks on the element leave its pop-up as it is, as a browser
+  // that takes a click for the focus alone does.
+  void SwallowClicks(int count) { swallowedClicks_ = count; }
+  int ElementClicks() const { return elementClicks_; }
   std::vector<std::string> LoggedTexts();
 
  private:
@@ -62,6 +69,8 @@ class SelectTest : public HostFixture {
   std::shared_ptr<LONG> version_ = std::make_shared<LONG>(32);
   std::vector<std::string> scrollCalls_;
   bool pointAccessible_ = true;
+  int swallowedClicks_ = 0;
+  int elementClicks_ = 0;
   HWND browser_ = nullptr;
 };
 

@@ -108,7 +108,7 @@ TEST_P(RoundTrip, TheRecordedTestReachesWhereTheGesturesDid) {
 }
 
 // The browsers whose plug-ins register the web controls recorder component.
-INSTANTIATE_TEST_SUITE_P(Browsers, RoundTrip, ::testing::Values("chrome"));
+INSTANTIATE_TEST_SUITE_P(Browsers, RoundTrip, ::testing::Values("chrome", "opera"));
 
 using RecordedStatements = VirtualClock;
 

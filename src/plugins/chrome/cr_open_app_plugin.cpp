@@ -4,8 +4,6 @@
 
 #include "entry/services/host_service_cache.h"
 #include "plugins/chrome/chrome_identity.h"
-#include "plugins/chrome/cr_controls_node_builder.h"
-#include "plugins/chrome/page_dialogs_node_builder.h"
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/hook_type_library.h"
 #include "plugins/hookloading/process_recognition.h"
@@ -17,17 +15,6 @@
 namespace qxOpenApps {
 
 using namespace chrome;
-
-namespace {
-
-template <typename Builder>
-HRESULT MakeNodeBuilder(IqxSysNodeBuilder **builder) {
-  qx::com::ComPtr<Builder> made = qx::com::MakeObject<Builder>();
-  if (!made) return E_OUTOFMEMORY;
-  return made->QueryInterface(__uuidof(IqxSysNodeBuilder), reinterpret_cast<void **>(builder));
-}
-
-}  // namespace
 
 HRESULT CqxCrOpenAppPlugin::Create(IrzBasePlugin **out) {
   QX_RETURN_E_POINTER_IF_NULL(out);
@@ -84,25 +71,6 @@ HRESULT CqxCrOpenAppPlugin::Notify(LONG code) {
   return SwitchAnalyzerOnNotice(host_.Get(), kPluginKey, code);
 }
 
-LONG CqxCrOpenAppPlugin::GetNodeBuilderCount() { return 2; }
-
-HRESULT CqxCrOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
-  QX_RETURN_E_POINTER_IF_NULL(builder);
-  // A new builder on every call; the host keeps it as long as it needs it.
-  switch (index) {
-    case 0:
-      return MakeNodeBuilder<CqxCrControlsNodeBuilder>(builder);
-    case 1:
-      return MakeNodeBuilder<CqxCrPageDialogsNodeBuilder>(builder);
-    default:
-      return E_INVALIDARG;
-  }
-}
-
-LONG CqxCrOpenAppPlugin::ReservedQuery() { return 0; }
-
-HRESULT CqxCrOpenAppPlugin::ReservedNotify(LONG, LONG) { return S_OK; }
-
 HRESULT CqxCrOpenAppPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) {
   return ProcessHoldsModule(host_.Get(), process, kBrowserModule, result);
 }
@@ -119,18 +87,6 @@ HRESULT CqxCrOpenAppPlugin::ActivateEx(IUnknown *process) {
 
 HRESULT CqxCrOpenAppPlugin::IsOpenApplicationByModules(IUnknown *, IUnknown *modules, VARIANT_BOOL *result) {
   return ModuleListHolds(modules, kBrowserModule, result);
-}
-
-HRESULT CqxCrOpenAppPlugin::GetErrorKindCount(LONG *count) { return errorKinds_.Count(count); }
-
-HRESULT CqxCrOpenAppPlugin::GetErrorKindId(LONG index, GUID *kind) { return errorKinds_.Id(index, kind); }
-
-HRESULT CqxCrOpenAppPlugin::GetErrorKindCaption(LONG index, BSTR *caption) {
-  return errorKinds_.Caption(index, caption);
-}
-
-HRESULT CqxCrOpenAppPlugin::GetErrorKindDescription(LONG index, BSTR *description) {
-  return errorKinds_.Description(index, description);
 }
 
 }  // namespace qxOpenApps

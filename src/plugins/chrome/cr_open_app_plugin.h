@@ -6,8 +6,11 @@
 // Safari plug-in.
 #pragma once
 #include "plugins/chrome/chrome_identity.h"
+#include "plugins/chrome/cr_controls_node_builder.h"
+#include "plugins/chrome/page_dialogs_node_builder.h"
 #include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
+#include "plugins/nodebuilders/node_builder_factory.h"
 #include "qxactivator.h"
 #include "qxcom/object.h"
 #include "qxnodebuilder.h"
@@ -19,9 +22,10 @@ namespace qxOpenApps {
 
 class CqxCrOpenAppPlugin
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
-                                IqxSysNodeBuilderFactory, OpenAppTypeDescription<chrome::TypeIdentity>,
+                                NodeBuilderFactory<CqxCrControlsNodeBuilder, CqxCrPageDialogsNodeBuilder>,
+                                OpenAppTypeDescription<chrome::TypeIdentity>,
                                 qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
-                                IqxRecognitionErrorDescriptor> {
+                                RecognitionErrorDescriptor> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
@@ -37,12 +41,6 @@ class CqxCrOpenAppPlugin
   HRESULT STDMETHODCALLTYPE Finalize() override;
   HRESULT STDMETHODCALLTYPE Notify(LONG code) override;
 
-  // IqxSysNodeBuilderFactory
-  LONG STDMETHODCALLTYPE GetNodeBuilderCount() override;
-  HRESULT STDMETHODCALLTYPE GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) override;
-  LONG STDMETHODCALLTYPE ReservedQuery() override;
-  HRESULT STDMETHODCALLTYPE ReservedNotify(LONG first, LONG second) override;
-
   // IqxOpenApplicationActivator2
   HRESULT STDMETHODCALLTYPE IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) override;
   HRESULT STDMETHODCALLTYPE Activate(IUnknown *process) override;
@@ -50,13 +48,9 @@ class CqxCrOpenAppPlugin
   HRESULT STDMETHODCALLTYPE IsOpenApplicationByModules(IUnknown *process, IUnknown *modules,
                                                        VARIANT_BOOL *result) override;
 
-  // IqxRecognitionErrorDescriptor
-  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override;
-
  private:
+  const RecognitionErrorKinds &ErrorKinds() const override { return errorKinds_; }
+
   qx::com::ComPtr<IUnknown> host_;
   bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
   const RecognitionErrorKinds errorKinds_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qxcom/bstr.h"
+#include "qxrecognitionerror.h"
 
 namespace qxOpenApps {
 
@@ -36,6 +37,31 @@ class RecognitionErrorKinds {
   const RecognitionErrorKind *At(LONG index) const;
 
   std::vector<RecognitionErrorKind> kinds_;
+};
+
+// The plug-in's IqxRecognitionErrorDescriptor over the kinds it keeps: an
+// interface entry of the plug-in's object.
+class RecognitionErrorDescriptor : public IqxRecognitionErrorDescriptor {
+ public:
+  using Primary = IqxRecognitionErrorDescriptor;
+  static void *Find(RecognitionErrorDescriptor *self, REFIID iid) noexcept {
+    return iid == __uuidof(IqxRecognitionErrorDescriptor) ? static_cast<IqxRecognitionErrorDescriptor *>(self)
+                                                          : nullptr;
+  }
+
+  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override { return ErrorKinds().Count(count); }
+  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override {
+    return ErrorKinds().Id(index, kind);
+  }
+  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override {
+    return ErrorKinds().Caption(index, caption);
+  }
+  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override {
+    return ErrorKinds().Description(index, description);
+  }
+
+ protected:
+  virtual const RecognitionErrorKinds &ErrorKinds() const = 0;
 };
 
 }  // namespace qxOpenApps

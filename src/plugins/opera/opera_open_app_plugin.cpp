@@ -11,9 +11,6 @@
 #include "plugins/hookloading/process_recognition.h"
 #include "plugins/hookloading/recording_notice.h"
 #include "plugins/hookloading/type_description.h"
-#include "plugins/opera/cr_opera_controls_node_builder.h"
-#include "plugins/opera/cr_opera_page_dialogs_node_builder.h"
-#include "plugins/opera/opera_controls_node_builder.h"
 #include "plugins/opera/opera_hook_choice.h"
 #include "qxcom/result.h"
 #include "recording/analyzer_registration.h"
@@ -23,13 +20,6 @@ namespace qxOpenApps {
 using namespace opera;
 
 namespace {
-
-template <typename Builder>
-HRESULT MakeNodeBuilder(IqxSysNodeBuilder **builder) {
-  qx::com::ComPtr<Builder> made = qx::com::MakeObject<Builder>();
-  if (!made) return E_OUTOFMEMORY;
-  return made->QueryInterface(__uuidof(IqxSysNodeBuilder), reinterpret_cast<void **>(builder));
-}
 
 // The web-testing options without the table of patterns, then the switch of
 // Opera's hook.
@@ -105,27 +95,6 @@ HRESULT CqxOperaOpenAppPlugin::Notify(LONG code) {
   return SwitchAnalyzerOnNotice(host_.Get(), kPluginKey, code);
 }
 
-LONG CqxOperaOpenAppPlugin::GetNodeBuilderCount() { return 3; }
-
-HRESULT CqxOperaOpenAppPlugin::GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) {
-  QX_RETURN_E_POINTER_IF_NULL(builder);
-  // A new builder on every call; the host keeps it as long as it needs it.
-  switch (index) {
-    case 0:
-      return MakeNodeBuilder<CqxOperaControlsNodeBuilder>(builder);
-    case 1:
-      return MakeNodeBuilder<CqxCrOperaControlsNodeBuilder>(builder);
-    case 2:
-      return MakeNodeBuilder<CqxCrOperaPageDialogsNodeBuilder>(builder);
-    default:
-      return E_INVALIDARG;
-  }
-}
-
-LONG CqxOperaOpenAppPlugin::ReservedQuery() { return 0; }
-
-HRESULT CqxOperaOpenAppPlugin::ReservedNotify(LONG, LONG) { return S_OK; }
-
 HRESULT CqxOperaOpenAppPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) {
   QX_RETURN_E_POINTER_IF_NULL(result);
   *result = VARIANT_FALSE;
@@ -161,18 +130,6 @@ HRESULT CqxOperaOpenAppPlugin::GetTypeIconByName(BSTR name, HBITMAP *icon) {
   if (name && icon && qx::com::WStringView(name, SysStringLen(name)) == kPrestoIconName)
     (void)LoadTypeIcon(kPrestoIconBitmap, icon);
   return S_OK;
-}
-
-HRESULT CqxOperaOpenAppPlugin::GetErrorKindCount(LONG *count) { return errorKinds_.Count(count); }
-
-HRESULT CqxOperaOpenAppPlugin::GetErrorKindId(LONG index, GUID *kind) { return errorKinds_.Id(index, kind); }
-
-HRESULT CqxOperaOpenAppPlugin::GetErrorKindCaption(LONG index, BSTR *caption) {
-  return errorKinds_.Caption(index, caption);
-}
-
-HRESULT CqxOperaOpenAppPlugin::GetErrorKindDescription(LONG index, BSTR *description) {
-  return errorKinds_.Description(index, description);
 }
 
 }  // namespace qxOpenApps

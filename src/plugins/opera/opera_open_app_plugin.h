@@ -9,6 +9,10 @@
 #pragma once
 #include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
+#include "plugins/nodebuilders/node_builder_factory.h"
+#include "plugins/opera/cr_opera_controls_node_builder.h"
+#include "plugins/opera/cr_opera_page_dialogs_node_builder.h"
+#include "plugins/opera/opera_controls_node_builder.h"
 #include "plugins/opera/opera_identity.h"
 #include "qxactivator.h"
 #include "qxcom/object.h"
@@ -22,10 +26,11 @@ namespace qxOpenApps {
 
 class CqxOperaOpenAppPlugin
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
-                                IqxSysNodeBuilderFactory,
+                                NodeBuilderFactory<CqxOperaControlsNodeBuilder, CqxCrOperaControlsNodeBuilder,
+                                                   CqxCrOperaPageDialogsNodeBuilder>,
                                 qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
                                 OpenAppTypeDescription<opera::TypeIdentity>,
-                                IqxOpenApplicationTypeDescription2, IqxRecognitionErrorDescriptor> {
+                                IqxOpenApplicationTypeDescription2, RecognitionErrorDescriptor> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
@@ -41,12 +46,6 @@ class CqxOperaOpenAppPlugin
   HRESULT STDMETHODCALLTYPE Finalize() override;
   HRESULT STDMETHODCALLTYPE Notify(LONG code) override;
 
-  // IqxSysNodeBuilderFactory
-  LONG STDMETHODCALLTYPE GetNodeBuilderCount() override;
-  HRESULT STDMETHODCALLTYPE GetNodeBuilder(LONG index, IqxSysNodeBuilder **builder) override;
-  LONG STDMETHODCALLTYPE ReservedQuery() override;
-  HRESULT STDMETHODCALLTYPE ReservedNotify(LONG first, LONG second) override;
-
   // IqxOpenApplicationActivator2
   HRESULT STDMETHODCALLTYPE IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) override;
   HRESULT STDMETHODCALLTYPE Activate(IUnknown *process) override;
@@ -57,13 +56,9 @@ class CqxOperaOpenAppPlugin
   // IqxOpenApplicationTypeDescription2
   HRESULT STDMETHODCALLTYPE GetTypeIconByName(BSTR name, HBITMAP *icon) override;
 
-  // IqxRecognitionErrorDescriptor
-  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override;
-
  private:
+  const RecognitionErrorKinds &ErrorKinds() const override { return errorKinds_; }
+
   qx::com::ComPtr<IUnknown> host_;
   // Set by each recognition of a process, taken by the next activation.
   qx::com::WString hookLibrary_;

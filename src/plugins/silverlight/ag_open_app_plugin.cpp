@@ -163,18 +163,6 @@ HRESULT CqxAgOpenAppPlugin::AttachProjectNode(IUnknown *settings, REFGUID projec
   return S_OK;
 }
 
-HRESULT CqxAgOpenAppPlugin::GetErrorKindCount(LONG *count) { return errorKinds_.Count(count); }
-
-HRESULT CqxAgOpenAppPlugin::GetErrorKindId(LONG index, GUID *kind) { return errorKinds_.Id(index, kind); }
-
-HRESULT CqxAgOpenAppPlugin::GetErrorKindCaption(LONG index, BSTR *caption) {
-  return errorKinds_.Caption(index, caption);
-}
-
-HRESULT CqxAgOpenAppPlugin::GetErrorKindDescription(LONG index, BSTR *description) {
-  return errorKinds_.Description(index, description);
-}
-
 VARIANT_BOOL CqxAgOpenAppPlugin::VerifyProcess(IUnknown *process) {
   if (switches_.patcherOff) return VARIANT_FALSE;
   VARIANT_BOOL inBrowser = VARIANT_FALSE;

@@ -23,12 +23,11 @@
 namespace qxOpenApps {
 
 class CqxAgOpenAppPlugin
-    : public qx::com::ComObject<qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
-                                IqxOpenApplicationDependentActivator,
-                                OpenAppTypeDescription<silverlight::TypeIdentity>,
-                                IqxOpenApplicationObjectDescriptionProvider,
-                                IqxProjectNodeSettingsUpdateListener, IqxProjectNodeSettingsProvider,
-                                IqxRecognitionErrorDescriptor, IqxAppSideModuleVerifier> {
+    : public qx::com::ComObject<
+          qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
+          IqxOpenApplicationDependentActivator, OpenAppTypeDescription<silverlight::TypeIdentity>,
+          IqxOpenApplicationObjectDescriptionProvider, IqxProjectNodeSettingsUpdateListener,
+          IqxProjectNodeSettingsProvider, RecognitionErrorDescriptor, IqxAppSideModuleVerifier> {
  public:
   // The registrator's factory.
   static HRESULT Create(IrzBasePlugin **out);
@@ -63,17 +62,12 @@ class CqxAgOpenAppPlugin
   HRESULT STDMETHODCALLTYPE Reserved5() override;
   HRESULT STDMETHODCALLTYPE AttachProjectNode(IUnknown *settings, REFGUID projectNode) override;
 
-  // IqxRecognitionErrorDescriptor
-  HRESULT STDMETHODCALLTYPE GetErrorKindCount(LONG *count) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindId(LONG index, GUID *kind) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindCaption(LONG index, BSTR *caption) override;
-  HRESULT STDMETHODCALLTYPE GetErrorKindDescription(LONG index, BSTR *description) override;
-
   // IqxAppSideModuleVerifier
   VARIANT_BOOL STDMETHODCALLTYPE VerifyProcess(IUnknown *process) override;
 
  private:
   void RegisterAppSideModule();
+  const RecognitionErrorKinds &ErrorKinds() const override { return errorKinds_; }
 
   qx::com::ComPtr<IUnknown> host_;
   GUID projectNode_ = GUID_NULL;

@@ -1,47 +1,13 @@
-// A host with processes and a recorder, and a Chrome plug-in object made by
-// its factory; every object gone when the test ends.
+// The Chrome plug-in object made by its factory, against a host with
+// processes and a recorder.
 #pragma once
-#include <gmock/gmock.h>
-
-#include "host/processes/processes_service.h"
-#include "host/recording/recorder_service.h"
-#include "host/text/guid_text.h"
-#include "host_test.h"
+#include "plugin_test.h"
 #include "plugins/chrome/cr_open_app_plugin.h"
 
 namespace qx::host::testing {
 
 inline const GUID kChromeKey = ParseGuid("{28DCA61D-BA37-4E2B-ADB4-A643925CAFAF}").value();
 
-class ChromePluginTest : public HostTest {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(S_OK, qxOpenApps::CqxCrOpenAppPlugin::Create(plugin_.ReleaseAndGetAddressOf()));
-  }
-  void TearDown() override {
-    if (initialized_) {
-      EXPECT_EQ(S_OK, plugin_->Finalize());
-    }
-    plugin_.Reset();
-    HostTest::TearDown();
-  }
-
-  void Initialize() {
-    ASSERT_EQ(S_OK, plugin_->Initialize(host().Root()));
-    initialized_ = true;
-  }
-  template <typename I>
-  ComPtr<I> As() {
-    return plugin_.Query<I>();
-  }
-  ProcessObject &AddProcess(std::vector<ModuleFile> modules, bool hookLoader = true) {
-    return processes_->AddProcess({"browser", std::move(modules), true, hookLoader});
-  }
-
-  ProcessesService *processes_ = &InstallProcesses(host());
-  RecorderService *recorder_ = &InstallRecorder(host());
-  ComPtr<IrzBasePlugin> plugin_;
-  bool initialized_ = false;
-};
+using ChromePluginTest = PluginTest<qxOpenApps::CqxCrOpenAppPlugin::Create>;
 
 }  // namespace qx::host::testing

@@ -9,6 +9,8 @@
 namespace qx::host::testing {
 namespace {
 
+const qx::com::WString kHookTypeLibrary = OLESTR("{6C1D3E52-8A4B-4F07-9B6E-2D5C7A1F0E31}");
+
 using qxOpenApps::HostServiceCache;
 
 TEST_F(ChromePluginTest, TheCacheComesWithTheFirstUserAndGoesWithTheLast) {
@@ -73,22 +75,6 @@ TEST_F(ChromePluginTest, ANotificationReturnsAFailedSwitch) {
   EXPECT_EQ(S_OK, plugin_->Notify(4));
 }
 
-// The registered path of the stand-in hook library's type library; empty
-// when it is not registered.
-qx::com::WString RegisteredHookPath() {
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CLASSES_ROOT,
-                    OLESTR("TypeLib\\{6C1D3E52-8A4B-4F07-9B6E-2D5C7A1F0E31}\\1.0\\0\\win32"), 0, KEY_READ,
-                    &key) != ERROR_SUCCESS) {
-    return {};
-  }
-  OLECHAR path[MAX_PATH] = {};
-  DWORD size = sizeof path - sizeof(OLECHAR);
-  RegQueryValueExW(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE *>(path), &size);
-  RegCloseKey(key);
-  return path;
-}
-
 TEST_F(ChromePluginTest, InitializeRegistersTheHookTypeLibraryBesideTheModuleWhenThereIsOne) {
   // The module is this program: its folder is where the plug-in looks.
   const std::filesystem::path beside = std::filesystem::path(QX_PROGRAM_DIR) / "qxCrHook.dll";
@@ -97,13 +83,13 @@ TEST_F(ChromePluginTest, InitializeRegistersTheHookTypeLibraryBesideTheModuleWhe
   // (Under Wine the registry outlives the program: the library loaded from
   // the product folder by other tests may have registered its neighbour.)
   Initialize();
-  EXPECT_NE(besidePath, RegisteredHookPath());
+  EXPECT_NE(besidePath, RegisteredTypeLibraryPath(kHookTypeLibrary));
   EXPECT_EQ(S_OK, plugin_->Finalize());
   initialized_ = false;
 
   std::filesystem::copy_file(std::filesystem::path(QX_PRODUCT_DIR) / "Extensions" / "qxCrHook.dll", beside);
   Initialize();
-  EXPECT_EQ(besidePath, RegisteredHookPath());
+  EXPECT_EQ(besidePath, RegisteredTypeLibraryPath(kHookTypeLibrary));
   std::filesystem::remove(beside);
 }
 

@@ -13,6 +13,8 @@
 namespace qx::host::testing {
 namespace {
 
+const qx::com::WString kHookTypeLibrary = OLESTR("{A81E3ADA-D6B8-4905-8CE2-19BD457B3E70}");
+
 using qxOpenApps::HostServiceCache;
 
 // What a test object does first: it asks for a service.
@@ -120,35 +122,19 @@ TEST_F(OperaLifecycleTest, TheAnalyzerIsOnBetweenInitializeAndFinalizeAndSwitche
   EXPECT_EQ(S_OK, plugin_->Notify(4));
 }
 
-// The registered path of the stand-in hook library's type library; empty
-// when it is not registered.
-qx::com::WString RegisteredHookPath() {
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CLASSES_ROOT,
-                    OLESTR("TypeLib\\{A81E3ADA-D6B8-4905-8CE2-19BD457B3E70}\\1.0\\0\\win32"), 0, KEY_READ,
-                    &key) != ERROR_SUCCESS) {
-    return {};
-  }
-  OLECHAR path[MAX_PATH] = {};
-  DWORD size = sizeof path - sizeof(OLECHAR);
-  RegQueryValueExW(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE *>(path), &size);
-  RegCloseKey(key);
-  return path;
-}
-
 TEST_F(OperaLifecycleTest, InitializeRegistersThePrestoHookTypeLibraryBesideTheModuleWhenThereIsOne) {
   // The module is this program: its folder is where the plug-in looks.
   const std::filesystem::path beside = std::filesystem::path(QX_PROGRAM_DIR) / "qxOperaHook.dll";
   const qx::com::WString besidePath = qxtest::WindowsPathOf(beside.string());
   std::filesystem::remove(beside);
   Initialize();
-  EXPECT_NE(besidePath, RegisteredHookPath());
+  EXPECT_NE(besidePath, RegisteredTypeLibraryPath(kHookTypeLibrary));
   Finalize();
 
   std::filesystem::copy_file(std::filesystem::path(QX_PRODUCT_DIR) / "Extensions" / "qxOperaHook.dll",
                              beside);
   Initialize();
-  EXPECT_EQ(besidePath, RegisteredHookPath());
+  EXPECT_EQ(besidePath, RegisteredTypeLibraryPath(kHookTypeLibrary));
   std::filesystem::remove(beside);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "host/desktop/desktop_input.h"
 #include "host/input/key_syntax.h"
 #include "host/webnodes/dispatch_read.h"
 #include "qxcom/utf8.h"
@@ -15,10 +16,6 @@ using qx::com::Variant;
 using namespace qx::contract::recorder;
 
 namespace {
-
-// The host's shift-key sum.
-constexpr LONG kShiftKey = 0x2000;
-constexpr LONG kControlKey = 0x4000;
 
 constexpr UINT kButtonDown[] = {0x201, 0x204, 0x207};  // left, right, middle
 constexpr UINT kDoubleClick[] = {0x203, 0x206, 0x209};
@@ -36,7 +33,7 @@ std::vector<BYTE> Block(std::initializer_list<LONG> values) {
 }
 
 LONG ShiftKeys(const engine::Modifiers &modifiers) {
-  return (modifiers.shift ? kShiftKey : 0) | (modifiers.control ? kControlKey : 0);
+  return (modifiers.shift ? desktop::kShiftKey : 0) | (modifiers.control ? desktop::kControlKey : 0);
 }
 
 // The name a test writer knows the element by: its id, its name, else its tag.
@@ -111,6 +108,7 @@ void RecorderEvents::ClickArriving(Browser &, const engine::MouseInput &input) {
   const LONG screenX = view.left + input.at.x, screenY = view.top + input.at.y;
   const LONG flags = kButtonFlag[button] | (input.modifiers.shift ? kShiftFlag : 0) |
                      (input.modifiers.control ? kControlFlag : 0);
+  // The view's handle as the 32-bit host holds it.
   const auto view32 = static_cast<LONG>(reinterpret_cast<std::uintptr_t>(browser_.PageView()));
   event.blocks[kMouseEvent] = Block<16>({static_cast<LONG>(button), input.at.x, input.at.y, shift});
   event.blocks[kBlock24] =

@@ -6,10 +6,10 @@
 //
 //   mouse press  type kMouseEvent; the 16-byte block (button, x, y, shift
 //                keys), the 24-byte block (button, screen x and y, shift
-//                keys, clicks) and the 40-byte block (the view, the element,
-//                the window message, its wParam and lParam, the time, the
-//                screen point); for a check box, its state before the press
-//                (VARIANT_TRUE or 0)
+//                keys, clicks) and the 40-byte block (the view's handle at
+//                0; from 8 the window message, its wParam and lParam, the
+//                time, the screen point); for a check box, its state before
+//                the press (VARIANT_TRUE or 0)
 //   keys         type kKind4EventType, the keys' text in kKind4Source
 //
 // Each event carries the element's control kind, when it has one, and the

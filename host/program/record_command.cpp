@@ -19,14 +19,6 @@ std::string Generic(const fs::path &path) {
   return {text.begin(), text.end()};
 }
 
-// How long the page is given to answer each gesture: the host's delay
-// between events.
-DWORD Pause(Host &host) {
-  auto delay = host.Options().Find(qx::contract::kDelayBetweenEventsOption);
-  return delay && delay->value.vt == VT_I4 && delay->value.lVal > 0 ? static_cast<DWORD>(delay->value.lVal)
-                                                                    : 100;
-}
-
 std::string Recorded(const RunOptions &options, const std::string &gesturesName, const std::string &text) {
   const fs::path gestures(gesturesName);
   const record::GestureFile file = record::ReadGestures(text, gestures.parent_path());
@@ -41,7 +33,9 @@ std::string Recorded(const RunOptions &options, const std::string &gesturesName,
   {
     script::BuiltinWorld world(host, library.Plugins());
     const record::Recording recording =
-        record::RecordGestures(world, recorder, options.browser, file, Pause(host));
+        record::RecordGestures(world, recorder, options.browser, file,
+                               // How long the page is given to answer each gesture.
+                               host.Options().Milliseconds(qx::contract::kDelayBetweenEventsOption, 100));
     const fs::path testFolder = fs::absolute(options.out ? options.out->parent_path() : fs::current_path());
     test =
         record::WriteTest(recording, {Generic(gestures.filename()), options.browser.name,

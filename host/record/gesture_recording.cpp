@@ -11,6 +11,10 @@ namespace {
 // The element's centre in the page view, where a user presses it.
 InputPoint CentreOf(script::BuiltinWorld &world, const browsers::NamedBrowser &browser, int page,
                     const Gesture &gesture) {
+  const browsers::Browser &shown = world.StartedBrowser(browser);
+  if (shown.CurrentPage() && shown.CurrentPage()->Unloaded())
+    throw GestureError(gesture.line, "the page is gone (to \"" + qx::com::ToUtf8(shown.Address()) +
+                                         "\"), so nothing of it can be pressed.");
   std::vector<std::pair<engine::ElementEntry, Node *>> matches;
   try {
     matches = world.Matches(browser, page, gesture.selector);
@@ -19,8 +23,7 @@ InputPoint CentreOf(script::BuiltinWorld &world, const browsers::NamedBrowser &b
   }
   if (matches.empty())
     throw GestureError(gesture.line, "no element of the page matches \"" + gesture.selector + "\".");
-  engine::Page *shown = world.StartedBrowser(browser).CurrentPage();
-  const auto rect = shown ? shown->ElementRect(matches.front().first.id) : std::nullopt;
+  const auto rect = shown.CurrentPage()->ElementRect(matches.front().first.id);
   if (!rect || rect->Empty())
     throw GestureError(gesture.line,
                        "the element \"" + gesture.selector + "\" is not shown, so it cannot be pressed.");

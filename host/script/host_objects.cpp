@@ -328,8 +328,7 @@ duk_ret_t ControlClick(duk_context *context) {
     auto mouse = control.Query<IqxMouseActions>();
     outcome.result = mouse ? mouse->Click(x, y, shift) : E_NOINTERFACE;
     if (SUCCEEDED(outcome.result))
-      if (auto delay = session.Options().Find(qx::contract::kDelayBetweenEventsOption))
-        if (delay->value.vt == VT_I4 && delay->value.lVal > 0) Sleep(static_cast<DWORD>(delay->value.lVal));
+      Sleep(session.Options().Milliseconds(qx::contract::kDelayBetweenEventsOption, 0));
     SettleCall(context, outcome, "Click",
                PagePath(browser, page) + "." + Step("control", qx::com::FromUtf8(selector)));
     return 0;

@@ -3,7 +3,8 @@
 set(cases
     "unknown_element.json|unknown_element.json: line 5: no element of the page matches \"#wrapping\"."
     "malformed.json|malformed.json: line 5: this is no JSON text: syntax error while parsing array"
-    "unknown_gesture.json|unknown_gesture.json: line 5: there is no gesture \"hover\"")
+    "unknown_gesture.json|unknown_gesture.json: line 5: there is no gesture \"hover\""
+    "after_the_link.json|after_the_link.json: line 5: the page is gone (to \"terms.html\")")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 file)

@@ -1,6 +1,8 @@
 #include "host/browsers/recorder_events.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "host/desktop/desktop_input.h"

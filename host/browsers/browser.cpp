@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "qxcom/utf8.h"
+
 namespace qx::host::browsers {
 
 using qx::host::engine::Page;
@@ -22,10 +24,13 @@ Browser::Browser(const BrowserSetup &setup, DWORD processId, ProcessObject &proc
       process_(process),
       engine_(engine),
       windows_(std::move(desktop),
-               {ProfileOf(setup.kind).flavour, processId, ProfileOf(setup.kind).title, setup.frame}) {}
+               {ProfileOf(setup.kind).flavour, processId, ProfileOf(setup.kind).title, setup.frame}) {
+  windows_.WatchInput(this);
+}
 
 Browser::~Browser() {
   if (page_) Tell([this](BrowserObserver &o) { o.PageClosing(*this); });
+  windows_.WatchInput(nullptr);
   windows_.Show(nullptr);
   if (page_) page_->RemoveObserver(*this);
 }
@@ -37,9 +42,18 @@ qx::host::engine::PageOptions Browser::Options() const {
   return options;
 }
 
-Page &Browser::Load(const std::filesystem::path &file) { return Show(engine_.LoadFile(file, Options())); }
+Page &Browser::Load(const std::filesystem::path &file) {
+  Page &page = Show(engine_.LoadFile(file, Options()));
+  const std::u8string absolute = std::filesystem::absolute(file).lexically_normal().u8string();
+  address_ = qx::com::FromUtf8(std::string(absolute.begin(), absolute.end()));
+  return page;
+}
 
-Page &Browser::LoadHtml(std::string_view utf8) { return Show(engine_.LoadHtml(utf8, Options())); }
+Page &Browser::LoadHtml(std::string_view utf8) {
+  Page &page = Show(engine_.LoadHtml(utf8, Options()));
+  address_.clear();
+  return page;
+}
 
 Page &Browser::Show(std::unique_ptr<Page> page) {
   if (page_) {
@@ -55,8 +69,17 @@ Page &Browser::Show(std::unique_ptr<Page> page) {
 
 void Browser::RemoveObserver(BrowserObserver &observer) { std::erase(observers_, &observer); }
 
-void Browser::Unloaded(const qx::com::WString &) {
+void Browser::Unloaded(const qx::com::WString &target) {
+  address_ = target;
   Tell([this](BrowserObserver &o) { o.PageUnloaded(*this); });
+}
+
+void Browser::ViewClicked(const qx::host::engine::MouseInput &input) {
+  Tell([&](BrowserObserver &o) { o.ClickArriving(*this, input); });
+}
+
+void Browser::ViewKeys(const std::vector<KeyStroke> &strokes) {
+  Tell([&](BrowserObserver &o) { o.KeysArriving(*this, strokes); });
 }
 
 void Browser::ContentChanged() {

@@ -3,7 +3,8 @@
 // page comes from whichever engine the browser is given; nothing here
 // depends on which. Observers hear when a page is loaded, when its content
 // changes (a selection, a check, a dialog) and when it unloads itself (a
-// click on a link); they must not load another page while being told.
+// click on a link), and hear of the input that reaches the page view before
+// the page has it; they must not load another page while being told.
 #pragma once
 #include <windows.h>
 
@@ -27,6 +28,8 @@ class BrowserObserver {
   virtual void PageChanged(Browser &) {}
   virtual void PageUnloaded(Browser &) {}
   virtual void PageClosing(Browser &) {}
+  virtual void ClickArriving(Browser &, const qx::host::engine::MouseInput &) {}
+  virtual void KeysArriving(Browser &, const std::vector<KeyStroke> &) {}
 
  protected:
   ~BrowserObserver() = default;
@@ -42,7 +45,7 @@ struct BrowserSetup {
   std::filesystem::path programFolder;
 };
 
-class Browser : private qx::host::engine::PageObserver {
+class Browser : private qx::host::engine::PageObserver, private qx::host::desktop::ViewInputWatcher {
  public:
   // Throws std::runtime_error when its windows or its program file cannot be made.
   Browser(const BrowserSetup &setup, DWORD processId, ProcessObject &process,
@@ -57,6 +60,9 @@ class Browser : private qx::host::engine::PageObserver {
   qx::host::engine::Page &LoadHtml(std::string_view utf8);
   // The page shown, or nullptr before the first load.
   qx::host::engine::Page *CurrentPage() const { return page_.get(); }
+  // Where the browser is: the absolute path of the file it loaded, or the
+  // address a link of its page went to; empty before the first load.
+  const qx::com::WString &Address() const { return address_; }
 
   BrowserKind Kind() const { return kind_; }
   int MajorVersion() const { return majorVersion_; }
@@ -82,6 +88,8 @@ class Browser : private qx::host::engine::PageObserver {
   void ContentChanged() override;
   void DialogOpened() override { ContentChanged(); }
   void DialogClosed() override { ContentChanged(); }
+  void ViewClicked(const qx::host::engine::MouseInput &input) override;
+  void ViewKeys(const std::vector<KeyStroke> &strokes) override;
 
   const BrowserKind kind_;
   const int majorVersion_;
@@ -91,6 +99,7 @@ class Browser : private qx::host::engine::PageObserver {
   qx::host::engine::Engine &engine_;
   qx::host::desktop::PageWindows windows_;
   std::unique_ptr<qx::host::engine::Page> page_;
+  qx::com::WString address_;
   std::vector<BrowserObserver *> observers_;
 };
 

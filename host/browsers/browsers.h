@@ -25,6 +25,7 @@ class Browsers {
   Browser &Open(const BrowserSetup &setup);
 
   qx::host::desktop::Desktop &Desktop() const { return *desktop_; }
+  const std::shared_ptr<qx::host::desktop::Desktop> &SharedDesktop() const { return desktop_; }
   InputService &Input() const { return input_; }
 
  private:

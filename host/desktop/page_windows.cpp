@@ -6,6 +6,7 @@
 
 #include "host/desktop/browser_classes.h"
 #include "host/desktop/presto_accessibility.h"
+#include "host/input/key_syntax.h"
 
 namespace qx::host::desktop {
 
@@ -22,13 +23,6 @@ SIZE SizeOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
   return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-// The key text of one stroke, so that a character is never read as part of
-// a named key.
-qx::com::WString KeyTextOf(const KeyStroke &stroke) {
-  if (stroke.name.empty()) return qx::com::WString(1, stroke.character);
-  return OLESTR("[") + stroke.name + OLESTR("]");
 }
 
 bool AsksForWindowObject(UINT message, LPARAM lParam) {
@@ -68,12 +62,16 @@ class PageWindows::ViewContent : public WindowContent {
   DWORD OwnerId() const override { return windows_.setup_.ownerId; }
   HWND KeyWindow() const override { return windows_.view_; }
   void Click(const MouseInput &input) override {
-    if (Page *page = windows_.Shown()) page->Click(input);
+    Page *page = windows_.Shown();
+    if (!page) return;
+    if (windows_.watcher_) windows_.watcher_->ViewClicked(input);
+    page->Click(input);
   }
   void Wheel(POINT at, int notches) override {
     if (Page *page = windows_.Shown()) page->Wheel({at.x, at.y}, notches);
   }
   void Keys(const std::vector<KeyStroke> &strokes) override {
+    if (windows_.watcher_ && windows_.Shown()) windows_.watcher_->ViewKeys(strokes);
     for (const KeyStroke &stroke : strokes)
       if (Page *page = windows_.Shown()) page->Keys(KeyTextOf(stroke));
   }

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "host/desktop/desktop.h"
 #include "host/desktop/page_link.h"
@@ -20,6 +21,16 @@ struct PageWindowsSetup {
   DWORD ownerId = 0;  // the simulated process
   qx::com::WString title;
   RECT frame{10, 10, 810, 610};  // screen coordinates
+};
+
+// Hears of the input that lands on the view, before the page has it.
+class ViewInputWatcher {
+ public:
+  virtual void ViewClicked(const qx::host::engine::MouseInput &input) = 0;
+  virtual void ViewKeys(const std::vector<KeyStroke> &strokes) = 0;
+
+ protected:
+  ~ViewInputWatcher() = default;
 };
 
 class PageWindows : private qx::host::engine::PageObserver {
@@ -37,6 +48,8 @@ class PageWindows : private qx::host::engine::PageObserver {
   void MoveFrame(const RECT &frame);
   // The view takes the keyboard.
   void TakeKeys() { desktop_->SetKeyWindow(view_); }
+  // One watcher, or none; it outlives the windows or leaves first.
+  void WatchInput(ViewInputWatcher *watcher) { watcher_ = watcher; }
 
   HWND Frame() const { return frame_; }
   HWND View() const { return view_; }
@@ -63,6 +76,7 @@ class PageWindows : private qx::host::engine::PageObserver {
   HWND frame_ = nullptr;
   HWND view_ = nullptr;
   HWND popup_ = nullptr;
+  ViewInputWatcher *watcher_ = nullptr;
 };
 
 }  // namespace qx::host::desktop

@@ -18,4 +18,9 @@ std::vector<KeyStroke> ParseKeyText(qx::com::WStringView text) {
   return strokes;
 }
 
+qx::com::WString KeyTextOf(const KeyStroke &stroke) {
+  if (stroke.name.empty()) return qx::com::WString(1, stroke.character);
+  return OLESTR("[") + stroke.name + OLESTR("]");
+}
+
 }  // namespace qx::host

@@ -58,4 +58,12 @@ std::optional<OptionValue> OptionStore::Find(const GUID &id) const {
   return found->second;
 }
 
+DWORD OptionStore::Milliseconds(const GUID &id, DWORD otherwise) const {
+  const std::optional<OptionValue> option = Find(id);
+  qx::com::Variant number;
+  if (!option || FAILED(VariantChangeType(&number, &option->value, 0, VT_I4)) || number.lVal < 0)
+    return otherwise;
+  return static_cast<DWORD>(number.lVal);
+}
+
 }  // namespace qx::host

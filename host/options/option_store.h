@@ -30,6 +30,9 @@ class OptionStore {
   void SetTable(const GUID &id, OptionTable rows);
   void Remove(const GUID &id);
   std::optional<OptionValue> Find(const GUID &id) const;
+  // An option of milliseconds, such as the delay between events: `otherwise`
+  // when it is not set or is no number of 0 or more.
+  DWORD Milliseconds(const GUID &id, DWORD otherwise) const;
 
  private:
   mutable std::mutex lock_;

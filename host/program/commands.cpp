@@ -1,5 +1,6 @@
-// The Linux build's commands: the plug-in listing, and playing tests with
-// their log and report (over the built-in engine, which is built for Linux).
+// The Linux build's commands: the plug-in listing, playing tests with
+// their log and report, and recording them (over the built-in engine, which
+// is built for Linux).
 #include "host/program/commands.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "host/program/play_command.h"
 #include "host/program/plugins_command.h"
+#include "host/program/record_command.h"
 #include "host/program/report_command.h"
 #include "host/program/run_command.h"
 #include "host/program/run_options.h"
@@ -20,6 +22,7 @@ int RunCommand(int count, char **arguments) {
   try {
     if (command == "run") return RunTests(ReadRunOptions(rest));
     if (command == "play") return PlayTest(ReadRunOptions(rest));
+    if (command == "record") return RecordTest(ReadRunOptions(rest));
     if (command == "report") return MergeReports(rest);
   } catch (const UsageError &error) {
     std::fprintf(stderr, "qxhost: %s\n%s", error.what(), UsageText());

@@ -4,17 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/host.h"
-#include "host/loader/load_failure.h"
-#include "host/loader/plugin_library.h"
-#include "host/loader/product_folder.h"
-#include "host/options/settings_file.h"
 #include "host/program/entry_printer.h"
+#include "host/program/host_setup.h"
 #include "host/script/builtin_world.h"
 #include "host/script/script_runner.h"
 #include "qxcom/utf8.h"
-#include "qxidentifiers.h"
-#include "qxwin/clock.h"
 
 namespace qx::host::program {
 
@@ -31,26 +25,11 @@ int PlayTest(const RunOptions &options) {
   std::ostringstream source;
   if (in) source << in.rdbuf();
 
-  if (options.realTime)
-    qx::platform::UseRealClock();
-  else
-    qx::platform::UseVirtualClock();
+  UseRunClock(options);
   Host host;
-  // Unless the settings say otherwise, a wait for a control's state gives up
-  // after 10 s, and each action is followed by 100 ms for the page to answer.
-  for (const auto &[option, milliseconds] : {std::pair{qx::contract::kStateChangeTimeoutOption, 10000},
-                                             {qx::contract::kDelayBetweenEventsOption, 100}}) {
-    VARIANT value{};
-    value.vt = VT_I4;
-    value.lVal = milliseconds;
-    host.Options().Set(option, value);
-  }
-  if (options.settings) LoadSettingsFile(host.Options(), *options.settings);
+  PrepareHost(host, options);
   PluginLibrary library(host);
-  const qx::com::WString folder = FindProductFolder(std::nullopt);
-  if (const HRESULT hr = library.Load(folder); FAILED(hr))
-    throw std::runtime_error("cannot load " + qx::com::ToUtf8(library.LibraryPath()) + ": " +
-                             qx::com::ToUtf8(LoadFailureText(hr, library.RefusalAccount())));
+  LoadLibrary(library);
   host.Progress().SetObserver([](const Indication &indication) { ShowProgress(stdout, indication); });
 
   TestStatus status = TestStatus::kPassed;

@@ -49,6 +49,8 @@ RunOptions ReadRunOptions(const std::vector<std::string> &arguments) {
       options.report = value();
     } else if (argument == "--journal") {
       options.journal = value();
+    } else if (argument == "--out") {
+      options.out = value();
     } else if (argument == "--real-time") {
       options.realTime = true;
     } else if (argument == "--jobs") {
@@ -81,6 +83,7 @@ const char *UsageText() {
          "       qxhost run TEST.js... [--browser chrome|chrome31|opera|presto|safari] [--settings FILE]\n"
          "                  [--log FILE.jsonl] [--report FILE.html] [--real-time] [--jobs N] [--shard K/N]\n"
          "                  [--time-limit SECONDS]\n"
+         "       qxhost record GESTURES.json [--browser NAME] [--settings FILE] [--out TEST.js]\n"
          "       qxhost report LOG.jsonl... --report FILE.html [--log MERGED.jsonl]\n";
 }
 

@@ -1,4 +1,4 @@
-// The command lines of `run`, `play` and `report`, read into options. A
+// The command lines of `run`, `play`, `record` and `report`, read into options. A
 // usage error throws UsageError, whose text says what is wrong.
 #pragma once
 #include <filesystem>
@@ -28,6 +28,7 @@ struct RunOptions {
   std::optional<std::filesystem::path> log;
   std::optional<std::filesystem::path> report;
   std::optional<std::filesystem::path> journal;  // play: where the test's lines go
+  std::optional<std::filesystem::path> out;      // record: where the test goes
   bool realTime = false;
   int jobs = 1;
   Shard shard;

@@ -53,6 +53,8 @@ class ItemCursor : public qx::com::ComObject<qx::com::MultiThreaded, IqxRecorded
 
   // The current item, null before the first and after the last.
   const RecordedItem *Current() const;
+  // Its place in the list, while there is one.
+  size_t CurrentIndex() const { return next_ - 1; }
 
   HRESULT STDMETHODCALLTYPE MoveNext(VARIANT_BOOL *moved) override;
   HRESULT STDMETHODCALLTYPE GetItemType(GUID *type) override;

@@ -50,13 +50,13 @@ HRESULT RecorderService::UnregisterComponent(IUnknown *component) {
 }
 
 RecordingResult RecorderService::Run(const std::vector<EventSetup> &events, const TargetObjects &targets) {
-  std::vector<ComPtr<RecordedEventObject>> recorded;
+  RecordingResult result;
+  std::vector<ComPtr<RecordedEventObject>> &recorded = result.events;
   for (const EventSetup &event : events) {
     auto made = qx::com::MakeObject<RecordedEventObject>(event);
     if (!made) throw std::bad_alloc();
     recorded.push_back(made);
   }
-  RecordingResult result;
   const std::vector<ComPtr<IUnknown>> components = Components();
   for (const auto &component : components) {
     auto analyzer = component.Query<IqxScriptEventAnalyzer>();

@@ -11,14 +11,15 @@
 #include "host/recording/statements.h"
 #include "host_recorder_impl.h"
 #include "qxcom/object.h"
+#include "qxidentifiers.h"
 
 namespace qx::host {
 
-// {7304CEEC-41E0-461E-9B13-F1B94DF03466}
-inline constexpr GUID kRecorderService = {
-    0x7304CEEC, 0x41E0, 0x461E, {0x9B, 0x13, 0xF1, 0xB9, 0x4D, 0xF0, 0x34, 0x66}};
+using qx::contract::recorder::kRecorderService;
 
 struct RecordingResult {
+  // The events as the components saw them, in the order given.
+  std::vector<qx::com::ComPtr<RecordedEventObject>> events;
   std::vector<RecordedItem> items;
   std::vector<GeneratedStatement> statements;
 };

@@ -42,12 +42,17 @@ HRESULT Statement::SetObject(IUnknown *object) {
   return S_OK;
 }
 
-GeneratedStatement Statement::Generated(const GUID &itemType, const TargetObjects &targets) const {
-  GeneratedStatement generated{itemType, {}, qx::com::ToUtf8(method_), qx::com::ToUtf8(description_), parameters_};
+GeneratedStatement Statement::Generated(const GUID &itemType, size_t item,
+                                        const TargetObjects &targets) const {
+  GeneratedStatement generated{
+      itemType, item, {}, std::nullopt, qx::com::ToUtf8(method_), qx::com::ToUtf8(description_), parameters_};
   // Objects compare by identity.
   const auto identity = object_.Query<IUnknown>();
-  for (const auto &[id, target] : targets)
-    if (identity && target.object.Query<IUnknown>() == identity) generated.object = target.name;
+  for (const auto &[id, target] : targets) {
+    if (!identity || target.object.Query<IUnknown>() != identity) continue;
+    generated.object = target.name;
+    generated.objectTarget = id;
+  }
   ReplaceAll(generated.description, "%n", generated.object);
   if (!parameters_.empty()) ReplaceAll(generated.description, "%p1", ParameterText(parameters_.front()));
   return generated;
@@ -68,7 +73,7 @@ HRESULT StatementFactory::AcceptStatement(IqxStatement *statement) {
   });
   const RecordedItem *item = items_.Current();
   if (found == made_.end() || !item) return E_INVALIDARG;
-  accepted_.push_back((*found)->Generated(item->type, targets_));
+  accepted_.push_back((*found)->Generated(item->type, items_.CurrentIndex(), targets_));
   return S_OK;
 }
 

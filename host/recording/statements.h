@@ -2,6 +2,7 @@
 // and collects those accepted, each with its description filled in: "%n"
 // becomes the object's name, "%p1" the first parameter.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ namespace qx::host {
 
 struct GeneratedStatement {
   GUID itemType{};
+  size_t item = 0;     // the item's place among the recording's items
   std::string object;  // the name of the object it applies to, empty for none
+  // The target whose object it applies to; none for an object of no target.
+  std::optional<GUID> objectTarget;
   std::string method;
   std::string description;  // filled in
   std::vector<qx::com::Variant> parameters;
@@ -29,7 +33,7 @@ class Statement : public qx::com::ComObject<qx::com::MultiThreaded, IqxStatement
   HRESULT STDMETHODCALLTYPE SetObject(IUnknown *object) override;
 
   // What the statement says, with the description filled in.
-  GeneratedStatement Generated(const GUID &itemType, const TargetObjects &targets) const;
+  GeneratedStatement Generated(const GUID &itemType, size_t item, const TargetObjects &targets) const;
 
  private:
   qx::com::WString method_;

@@ -70,8 +70,9 @@ webnodes::PageNodes &BuiltinWorld::ShownNodes(const NamedBrowser &browser, int p
   return *nodes;
 }
 
-std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(const NamedBrowser &browser, int page,
-                                                  std::string_view selector, ElementView view) {
+std::vector<std::pair<engine::ElementEntry, Node *>> BuiltinWorld::Matches(const NamedBrowser &browser,
+                                                                           int page,
+                                                                           std::string_view selector) {
   webnodes::PageNodes &nodes = ShownNodes(browser, page);
   const std::vector<engine::ElementEntry> entries =
       started_.at(browser.name).browser->CurrentPage()->Elements();
@@ -81,19 +82,38 @@ std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(const NamedBrowser &browser, i
     elements.push_back({entry.object, indexes.count(entry.parent) ? indexes[entry.parent] : -1});
     indexes[entry.id] = static_cast<int>(elements.size() - 1);
   }
-  std::vector<ComPtr<IDispatch>> matches;
+  std::vector<std::pair<engine::ElementEntry, Node *>> matches;
   try {
-    for (size_t index : MatchSelector(ParseSelector(selector), elements)) {
-      ComPtr<IDispatch> object = entries[index].object;
-      if (view == ElementView::kTestObject)
-        if (Node *node = nodes.ElementNode(entries[index].id))
-          if (auto attached = node->TestObject()) object = attached;
-      matches.push_back(object);
-    }
+    for (size_t index : MatchSelector(ParseSelector(selector), elements))
+      matches.emplace_back(entries[index], nodes.ElementNode(entries[index].id));
   } catch (const SelectorError &error) {
     throw WorldError(error.what());
   }
   return matches;
+}
+
+std::vector<ComPtr<IDispatch>> BuiltinWorld::Find(const NamedBrowser &browser, int page,
+                                                  std::string_view selector, ElementView view) {
+  std::vector<ComPtr<IDispatch>> found;
+  for (const auto &[entry, node] : Matches(browser, page, selector)) {
+    ComPtr<IDispatch> object = entry.object;
+    if (view == ElementView::kTestObject && node)
+      if (auto attached = node->TestObject()) object = attached;
+    found.push_back(object);
+  }
+  return found;
+}
+
+ComPtr<IUnknown> BuiltinWorld::Control(const NamedBrowser &browser, int page, std::string_view selector) {
+  const auto matches = Matches(browser, page, selector);
+  if (matches.empty())
+    throw WorldError("No element of the page " + std::to_string(page) + " matches \"" +
+                     std::string(selector) + "\".");
+  ComPtr<IUnknown> control;
+  if (Node *node = matches.front().second)
+    (void)node->GetExtension(kPrimaryControlExtension, control.ReleaseAndGetAddressOf());
+  if (!control) throw WorldError("The element \"" + std::string(selector) + "\" has no control object.");
+  return control;
 }
 
 ComPtr<IDispatch> BuiltinWorld::Dialog(const NamedBrowser &browser, int page) {

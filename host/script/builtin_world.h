@@ -30,8 +30,20 @@ class BuiltinWorld : public World {
   int PageCount(const NamedBrowser &browser) const override;
   std::vector<qx::com::ComPtr<IDispatch>> Find(const NamedBrowser &browser, int page,
                                                std::string_view selector, ElementView view) override;
+  qx::com::ComPtr<IUnknown> Control(const NamedBrowser &browser, int page,
+                                    std::string_view selector) override;
   qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) override;
   qx::host::render::Picture Screen() override;
+
+  // The browser of that name, started on first use, with the nodes of its
+  // pages; and the browsers' desktop.
+  browsers::Browser &StartedBrowser(const NamedBrowser &browser) { return *Start(browser).browser; }
+  browsers::BrowserNodes &NodesOf(const NamedBrowser &browser) { return *Start(browser).nodes; }
+  const std::shared_ptr<qx::host::desktop::Desktop> &Desktop() const { return browsers_.SharedDesktop(); }
+  // The elements the selector matches on that page, in document order, with
+  // their nodes. Throws WorldError as Find does.
+  std::vector<std::pair<engine::ElementEntry, Node *>> Matches(const NamedBrowser &browser, int page,
+                                                               std::string_view selector);
 
  private:
   struct Started {

@@ -4,12 +4,14 @@
 #include <optional>
 
 #include "host/script/call_site.h"
+#include "host/script/member_call.h"
 #include "host/script/dispatch_proxy.h"
 #include "host/script/native_call.h"
 #include "host/script/script_text.h"
 #include "host/script/session.h"
 #include "host/script/value_bridge.h"
 #include "host/syntax/rendering_scheme.h"
+#include "host_tree.h"
 #include "host/text/guid_text.h"
 #include "qxcom/bstr.h"
 #include "qxcom/utf8.h"
@@ -30,6 +32,12 @@ constexpr const char *kBrowserPrototype =
 constexpr const char *kPagePrototype =
     "\xFF"
     "pagePrototype";
+constexpr const char *kSelectorKey =
+    "\xFF"
+    "selector";
+constexpr const char *kControlPrototype =
+    "\xFF"
+    "controlPrototype";
 
 std::string Utf8Of(qx::com::WStringView text) { return qx::com::ToUtf8(text); }
 
@@ -277,6 +285,56 @@ duk_ret_t PageDialog(duk_context *context) {
   });
 }
 
+// page.control(selector): the host's own control object of the element,
+// found again at each call, as the host finds an object of a path.
+duk_ret_t PageControl(duk_context *context) {
+  return Guarded(context, [&]() -> duk_ret_t {
+    const NamedBrowser browser = ThisBrowser(context);
+    const int page = ThisValue(context, kPageKey);
+    const std::string selector = StringArgument(context, 0, "The selector");
+    PushWithPrototype(context, kControlPrototype);
+    duk_push_string(context, browser.name);
+    duk_put_prop_string(context, -2, kBrowserKey);
+    duk_push_int(context, page);
+    duk_put_prop_string(context, -2, kPageKey);
+    duk_push_string(context, selector.c_str());
+    duk_put_prop_string(context, -2, kSelectorKey);
+    return 1;
+  });
+}
+
+// control.Click(x, y, shift): at the element's centre without a point, then
+// the delay between events, as after every action the host plays.
+duk_ret_t ControlClick(duk_context *context) {
+  return Guarded(context, [&]() -> duk_ret_t {
+    const NamedBrowser browser = ThisBrowser(context);
+    const int page = ThisValue(context, kPageKey);
+    duk_push_this(context);
+    duk_get_prop_string(context, -1, kSelectorKey);
+    const std::string selector = duk_is_string(context, -1) ? duk_get_string(context, -1) : "";
+    duk_pop_2(context);
+    const auto number = [&](duk_idx_t index, LONG otherwise) {
+      return duk_is_undefined(context, index) ? otherwise : static_cast<LONG>(duk_to_int(context, index));
+    };
+    const LONG x = number(0, -1), y = number(1, -1), shift = number(2, 0);
+    Session &session = SessionOf(context);
+    qx::com::ComPtr<IUnknown> control;
+    try {
+      control = session.GetWorld().Control(browser, page, selector);
+    } catch (const WorldError &error) {
+      throw ScriptError(error.what());
+    }
+    CallOutcome outcome;
+    auto mouse = control.Query<IqxMouseActions>();
+    outcome.result = mouse ? mouse->Click(x, y, shift) : E_NOINTERFACE;
+    if (SUCCEEDED(outcome.result))
+      Sleep(session.Options().Milliseconds(qx::contract::kDelayBetweenEventsOption, 0));
+    SettleCall(context, outcome, "Click",
+               PagePath(browser, page) + "." + Step("control", qx::com::FromUtf8(selector)));
+    return 0;
+  });
+}
+
 }  // namespace
 
 void InstallHostObjects(duk_context *context) {
@@ -290,7 +348,11 @@ void InstallHostObjects(duk_context *context) {
   PutFunction(context, "dom", PageFind, 1, 1);
   PutFunction(context, "findAll", PageFind, 1, 2);
   PutFunction(context, "dialog", PageDialog, 0);
+  PutFunction(context, "control", PageControl, 1);
   duk_put_prop_string(context, -2, kPagePrototype);
+  duk_push_object(context);
+  PutFunction(context, "Click", ControlClick, 3);
+  duk_put_prop_string(context, -2, kControlPrototype);
   duk_pop(context);
 
   duk_push_object(context);

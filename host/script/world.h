@@ -42,6 +42,11 @@ class World {
   // for a page that does not exist or a selector that cannot be read.
   virtual std::vector<qx::com::ComPtr<IDispatch>> Find(const NamedBrowser &browser, int page,
                                                        std::string_view selector, ElementView view) = 0;
+  // The host's own control object (its mouse actions) of the first element
+  // the selector matches, which it has whether or not a plug-in attached a
+  // test object. Throws WorldError as Find does, and when nothing matches.
+  virtual qx::com::ComPtr<IUnknown> Control(const NamedBrowser &browser, int page,
+                                            std::string_view selector) = 0;
   // The test object of the dialog the page shows, highest priority first.
   // Throws WorldError when the page shows none or nothing took it.
   virtual qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) = 0;

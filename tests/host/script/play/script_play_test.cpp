@@ -37,6 +37,9 @@ class ObjectWorld : public World {
     if (found == objects.end()) return {};
     return {found->second};
   }
+  ComPtr<IUnknown> Control(const NamedBrowser &, int, std::string_view) override {
+    throw WorldError("The page's elements have no control objects.");
+  }
   ComPtr<IDispatch> Dialog(const NamedBrowser &, int) override {
     auto found = objects.find("dialog");
     if (found == objects.end()) throw WorldError("The page shows no dialog.");

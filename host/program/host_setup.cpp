@@ -1,0 +1,39 @@
+#include "host/program/host_setup.h"
+
+#include <stdexcept>
+
+#include "host/loader/load_failure.h"
+#include "host/loader/product_folder.h"
+#include "host/options/settings_file.h"
+#include "qxcom/utf8.h"
+#include "qxidentifiers.h"
+#include "qxwin/clock.h"
+
+namespace qx::host::program {
+
+void UseRunClock(const RunOptions &options) {
+  if (options.realTime)
+    qx::platform::UseRealClock();
+  else
+    qx::platform::UseVirtualClock();
+}
+
+void PrepareHost(Host &host, const RunOptions &options) {
+  for (const auto &[option, milliseconds] : {std::pair{qx::contract::kStateChangeTimeoutOption, 10000},
+                                             {qx::contract::kDelayBetweenEventsOption, 100}}) {
+    VARIANT value{};
+    value.vt = VT_I4;
+    value.lVal = milliseconds;
+    host.Options().Set(option, value);
+  }
+  if (options.settings) LoadSettingsFile(host.Options(), *options.settings);
+}
+
+void LoadLibrary(PluginLibrary &library) {
+  const qx::com::WString folder = FindProductFolder(std::nullopt);
+  if (const HRESULT hr = library.Load(folder); FAILED(hr))
+    throw std::runtime_error("cannot load " + qx::com::ToUtf8(library.LibraryPath()) + ": " +
+                             qx::com::ToUtf8(LoadFailureText(hr, library.RefusalAccount())));
+}
+
+}  // namespace qx::host::program

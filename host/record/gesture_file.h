@@ -1,0 +1,60 @@
+// A gestures file: what a user does on one page, for `qxhost record`.
+//
+//   {
+//     "page": "../shop.html",
+//     "gestures": [
+//       {"click": "#gift"},
+//       {"click": "#help", "button": "right"},
+//       {"type": "2", "into": "#quantity"}
+//     ]
+//   }
+//
+// "page" is relative to the file's folder. A gesture clicks an element
+// ("click", with "button" "left", "right" or "middle"; left unless given) or
+// clicks into one and types text ("type" and "into"); elements are named by
+// the selectors of page.find. Every failure names the line it is on.
+#pragma once
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/input/input_delivery.h"
+
+namespace qx::host::record {
+
+class GestureError : public std::runtime_error {
+ public:
+  GestureError(int line, const std::string &message)
+      : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+  int Line() const noexcept { return line_; }
+
+ private:
+  int line_;
+};
+
+enum class GestureKind { kClick, kType };
+
+struct Gesture {
+  GestureKind kind = GestureKind::kClick;
+  std::string selector;  // the element clicked, or typed into
+  MouseButton button = MouseButton::kLeft;
+  std::string text;  // typed, UTF-8
+  int line = 0;
+};
+
+struct GestureFile {
+  std::filesystem::path page;  // as the file names it, joined to the file's folder
+  int pageLine = 0;
+  std::vector<Gesture> gestures;
+};
+
+// Throws GestureError.
+GestureFile ReadGestures(std::string_view text, const std::filesystem::path &folder);
+
+// The gesture as one line: `click #gift`, `right click #help`,
+// `type "2" into #quantity`.
+std::string Describe(const Gesture &gesture);
+
+}  // namespace qx::host::record

@@ -1,0 +1,99 @@
+#include "host/record/test_writer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "host/callrecord/argument_text.h"
+#include "qxcom/utf8.h"
+
+namespace qx::host::record {
+namespace {
+
+std::string Quoted(const std::string &text) { return nlohmann::json(text).dump(); }
+
+// A comment stays on its line.
+std::string OneLine(std::string text) {
+  for (char &c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+// A parameter as a script literal; none for a value a script cannot write.
+std::optional<std::string> Literal(const VARIANT &value) {
+  switch (value.vt) {
+    case VT_BOOL:
+      return value.boolVal != VARIANT_FALSE ? "true" : "false";
+    case VT_BSTR:
+      return Quoted(qx::com::ToUtf8(value.bstrVal ? value.bstrVal : OLESTR("")));
+    case VT_I2:
+    case VT_I4:
+    case VT_R8:
+      return ArgumentText(value);
+    default:
+      return std::nullopt;
+  }
+}
+
+// How the test finds the statement's object; none for an object of no
+// element.
+std::optional<std::string> Finder(const Recording &recording, const GeneratedStatement &statement,
+                                  const std::vector<size_t> &gestures) {
+  if (!statement.objectTarget) return std::nullopt;
+  auto target = recording.targets.find(*statement.objectTarget);
+  if (target == recording.targets.end()) return std::nullopt;
+  std::string selector;
+  if (!target->second.elementId.empty())
+    selector = "#" + qx::com::ToUtf8(target->second.elementId);
+  else if (!gestures.empty())
+    selector = recording.gestures[gestures.front()].gesture.selector;
+  else
+    return std::nullopt;
+  return std::string(target->second.hostControl ? "page.control(" : "page.find(") + Quoted(selector) + ")";
+}
+
+std::string Call(const Recording &recording, const GeneratedStatement &statement,
+                 const std::vector<size_t> &gestures) {
+  const std::string comment = "// " + OneLine(statement.description) + "\n";
+  std::optional<std::string> finder = Finder(recording, statement, gestures);
+  if (!finder) return comment + "// (" + OneLine(statement.method) + " applies to no element of the page.)\n";
+  std::string arguments;
+  for (const qx::com::Variant &parameter : statement.parameters) {
+    std::optional<std::string> literal = Literal(parameter);
+    if (!literal)
+      return comment + "// (" + OneLine(statement.method) + " takes a value a script cannot write.)\n";
+    arguments += (arguments.empty() ? "" : ", ") + *literal;
+  }
+  return comment + *finder + "." + statement.method + "(" + arguments + ");\n";
+}
+
+}  // namespace
+
+std::string WriteTest(const Recording &recording, const TestSource &source) {
+  std::string text = "// Recorded by qxhost record from " + OneLine(source.gesturesName) + " in " +
+                     source.browserName + ".\nvar page = host.browser().open(" + Quoted(source.pagePath) +
+                     ");\n";
+  // Each statement goes with the first gesture of its item.
+  std::vector<std::vector<const GeneratedStatement *>> byGesture(recording.gestures.size());
+  std::vector<std::vector<size_t>> gesturesOf;
+  for (const GeneratedStatement &statement : recording.result.statements) {
+    gesturesOf.push_back(GesturesOf(recording, statement));
+    if (!gesturesOf.back().empty()) byGesture[gesturesOf.back().front()].push_back(&statement);
+  }
+  for (size_t g = 0; g < recording.gestures.size(); ++g) {
+    const Gesture &gesture = recording.gestures[g].gesture;
+    text += "\n";
+    if (byGesture[g].empty()) {
+      text += "// " + OneLine(Describe(gesture)) + " (line " + std::to_string(gesture.line) +
+              "): no statement was recorded.\n";
+      continue;
+    }
+    for (const GeneratedStatement *statement : byGesture[g])
+      text += Call(recording, *statement,
+                   gesturesOf[static_cast<size_t>(statement - recording.result.statements.data())]);
+  }
+  // Statements of items made of no gesture's events come last.
+  for (size_t s = 0; s < recording.result.statements.size(); ++s)
+    if (gesturesOf[s].empty()) text += "\n" + Call(recording, recording.result.statements[s], {});
+  return text;
+}
+
+}  // namespace qx::host::record

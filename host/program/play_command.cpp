@@ -1,9 +1,12 @@
 #include "host/program/play_command.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "host/engine/chromium/chromium_engine.h"
 #include "host/host.h"
 #include "host/loader/load_failure.h"
 #include "host/loader/plugin_library.h"
@@ -31,7 +34,9 @@ int PlayTest(const RunOptions &options) {
   std::ostringstream source;
   if (in) source << in.rdbuf();
 
-  if (options.realTime)
+  // The real browser answers in real time.
+  const bool chromium = options.engine == EngineKind::kChromium;
+  if (options.realTime || chromium)
     qx::platform::UseRealClock();
   else
     qx::platform::UseVirtualClock();
@@ -55,8 +60,29 @@ int PlayTest(const RunOptions &options) {
 
   TestStatus status = TestStatus::kPassed;
   {
-    script::BuiltinWorld world(host, library.Plugins());
+    script::Journal *journalOfLoss = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+    if (chromium) {
+      // Its list boxes show their selection in the colour the library looks for.
+      const INT element = COLOR_HIGHLIGHT;
+      const COLORREF highlight = engine::chromium::kListBoxHighlight;
+      (void)SetSysColors(1, &element, &highlight);
+      engine::chromium::ChromiumSettings settings;
+      // A browser lost is the end of the test: its error entry, its status, and no return.
+      settings.lost = [&journalOfLoss, &test](const std::string &why) {
+        if (journalOfLoss) {
+          journalOfLoss->Write(LogEntryKind::kError, qx::com::FromUtf8("The browser was lost. " + why), u"",
+                               {test, 0}, "");
+          journalOfLoss->End(TestStatus::kScriptError);
+        }
+        std::fflush(stdout);
+        _exit(static_cast<int>(TestStatus::kScriptError));
+      };
+      engine = std::make_unique<engine::chromium::ChromiumEngine>(std::move(settings));
+    }
+    script::BuiltinWorld world(host, library.Plugins(), std::move(engine));
     script::Journal journal(host.Log(), test, [&world] { return world.Screen(); });
+    journalOfLoss = &journal;
     journal.AddSink([](const nlohmann::ordered_json &line) { PrintEntry(stdout, line); });
     journal.AddSink([&journalFile](const nlohmann::ordered_json &line) {
       journalFile << line.dump() << '\n';

@@ -49,6 +49,11 @@ RunOptions ReadRunOptions(const std::vector<std::string> &arguments) {
       options.report = value();
     } else if (argument == "--journal") {
       options.journal = value();
+    } else if (argument == "--engine") {
+      const std::string &name = value();
+      if (name != "builtin" && name != "chromium")
+        throw UsageError("--engine takes builtin|chromium, not \"" + name + "\"");
+      options.engine = name == "chromium" ? EngineKind::kChromium : EngineKind::kBuiltin;
     } else if (argument == "--real-time") {
       options.realTime = true;
     } else if (argument == "--jobs") {
@@ -80,7 +85,7 @@ const char *UsageText() {
   return "usage: qxhost [plugins] [product folder]\n"
          "       qxhost run TEST.js... [--browser chrome|chrome31|opera|presto|safari] [--settings FILE]\n"
          "                  [--log FILE.jsonl] [--report FILE.html] [--real-time] [--jobs N] [--shard K/N]\n"
-         "                  [--time-limit SECONDS]\n"
+         "                  [--time-limit SECONDS] [--engine builtin|chromium]\n"
          "       qxhost report LOG.jsonl... --report FILE.html [--log MERGED.jsonl]\n";
 }
 

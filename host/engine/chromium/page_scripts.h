@@ -1,0 +1,109 @@
+// The scripts the engine runs in a page. The registry lives on the page's
+// window under a symbol no page script names: it numbers elements in
+// document order (parents first), never reusing a number, holds the
+// elements that proxies hold, and performs the members proxies ask for.
+#pragma once
+
+namespace qx::host::engine::chromium::scripts {
+
+inline constexpr const char *kRegistry = R"JS((() => {
+  const key = Symbol.for('qxhost.registry');
+  if (!window[key]) {
+    const registry = {
+      ids: new WeakMap(), refs: [], held: new Map(),
+      idOf(e) {
+        let id = this.ids.get(e);
+        if (id === undefined) { id = this.refs.length; this.ids.set(e, id); this.refs.push(new WeakRef(e)); }
+        return id;
+      },
+      element(id) { return this.held.get(id) || (this.refs[id] && this.refs[id].deref()); },
+      hold(e) { const id = this.idOf(e); this.held.set(id, e); return id; },
+      release(id) { this.held.delete(id); },
+      scan() {
+        const out = [];
+        for (const e of document.getElementsByTagName('*')) {
+          const p = e.parentElement;
+          out.push([this.hold(e), p ? this.idOf(p) : -1]);
+        }
+        return out;
+      },
+      invoke(target, name, kind, args) {
+        if (target === undefined || target === null) throw new Error('qx:gone');
+        if (kind === 4) { target[name] = args[0]; return undefined; }
+        const v = target[name];
+        if (typeof v === 'function') {
+          if (kind & 1) return v.apply(target, args);
+          throw new Error('qx:member');
+        }
+        if (kind === 1) throw new Error('qx:member');
+        if (args.length) {
+          if (v && typeof v.item === 'function') return v.item(...args);
+          throw new Error('qx:count');
+        }
+        return v;
+      },
+      at(x, y) {
+        let e = document.elementFromPoint(x, y);
+        if (!e) return -1;
+        if (e instanceof HTMLSelectElement)
+          for (const o of e.options) {
+            const r = o.getBoundingClientRect();
+            if (r.width > 0 && r.height > 0 && x >= r.left && x < r.right && y >= r.top && y < r.bottom) { e = o; break; }
+          }
+        return this.idOf(e);
+      },
+      rect(id) {
+        const e = this.element(id);
+        if (!e) return null;
+        const r = e.getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom];
+      },
+      scrollBar(id) {
+        const e = this.element(id);
+        if (!(e instanceof HTMLSelectElement) || e.scrollHeight <= e.clientHeight) return null;
+        const r = e.getBoundingClientRect();
+        const left = r.left + e.clientLeft + e.clientWidth, top = r.top + e.clientTop;
+        return [left, top, r.right - e.clientLeft, top + e.clientHeight];
+      },
+      popupOf(id) {
+        const e = this.element(id);
+        if (!(e instanceof HTMLSelectElement) || e.multiple || e.size > 1 || e.disabled) return null;
+        return {items: Array.from(e.options, o => [o.text, o.disabled]), selected: e.selectedIndex};
+      },
+      pick(id, index, events) {
+        const e = this.element(id);
+        if (!e) return;
+        e.selectedIndex = index;
+        if (events) for (const type of ['input', 'change']) e.dispatchEvent(new Event(type, {bubbles: true}));
+      },
+      focused() { const e = document.activeElement; return e && e !== document.body ? this.idOf(e) : -1; }
+    };
+    Object.defineProperty(window, key, {value: registry});
+  }
+  return window[key];
+})())JS";
+
+// With `this` the registry.
+inline constexpr const char *kCallElement =
+    "function(id, name, kind, ...args) { return this.invoke(this.element(id), name, kind, args); }";
+inline constexpr const char *kElementHas =
+    "function(id, name) { const e = this.element(id); return !!e && name in e; }";
+inline constexpr const char *kRelease = "function(id) { this.release(id); }";
+inline constexpr const char *kScan = "function() { return this.scan(); }";
+inline constexpr const char *kElementAt = "function(x, y) { return this.at(x, y); }";
+inline constexpr const char *kRect = "function(id) { return this.rect(id); }";
+inline constexpr const char *kScrollBar = "function(id) { return this.scrollBar(id); }";
+inline constexpr const char *kScrollTo = "function(id, top) { const e = this.element(id); if (e) e.scrollTop = top; }";
+inline constexpr const char *kFocus = "function(id) { const e = this.element(id); if (e) e.focus(); }";
+inline constexpr const char *kFocused = "function() { return this.focused(); }";
+inline constexpr const char *kPopupOf = "function(id) { return this.popupOf(id); }";
+inline constexpr const char *kPick = "function(id, index, events) { this.pick(id, index, events); }";
+
+// With `this` another object, the registry the first argument.
+inline constexpr const char *kCallObject =
+    "function(registry, name, kind, ...args) { return registry.invoke(this, name, kind, args); }";
+inline constexpr const char *kObjectHas = "function(registry, name) { return name in Object(this); }";
+inline constexpr const char *kElementIdOf =
+    "function(registry) { return this instanceof Element ? registry.hold(this) : -1; }";
+
+}  // namespace qx::host::engine::chromium::scripts

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -68,15 +69,16 @@ int PlayTest(const RunOptions &options) {
       const COLORREF highlight = engine::chromium::kListBoxHighlight;
       (void)SetSysColors(1, &element, &highlight);
       engine::chromium::ChromiumSettings settings;
-      // A browser lost is the end of the test: its error entry, its status, and no return.
+      settings.callLimit = std::chrono::seconds(options.browserCallLimitSeconds);
+      // A browser lost is the end of the test, a failed one: its error entry, and no return.
       settings.lost = [&journalOfLoss, &test](const std::string &why) {
         if (journalOfLoss) {
           journalOfLoss->Write(LogEntryKind::kError, qx::com::FromUtf8("The browser was lost. " + why), u"",
                                {test, 0}, "");
-          journalOfLoss->End(TestStatus::kScriptError);
+          journalOfLoss->End(TestStatus::kErrorLogged);
         }
         std::fflush(stdout);
-        _exit(static_cast<int>(TestStatus::kScriptError));
+        _exit(static_cast<int>(TestStatus::kErrorLogged));
       };
       engine = std::make_unique<engine::chromium::ChromiumEngine>(std::move(settings));
     }

@@ -54,6 +54,8 @@ RunOptions ReadRunOptions(const std::vector<std::string> &arguments) {
       if (name != "builtin" && name != "chromium")
         throw UsageError("--engine takes builtin|chromium, not \"" + name + "\"");
       options.engine = name == "chromium" ? EngineKind::kChromium : EngineKind::kBuiltin;
+    } else if (argument == "--browser-call-limit") {
+      options.browserCallLimitSeconds = Number(value(), "--browser-call-limit", 1, 3600);
     } else if (argument == "--real-time") {
       options.realTime = true;
     } else if (argument == "--jobs") {
@@ -86,6 +88,7 @@ const char *UsageText() {
          "       qxhost run TEST.js... [--browser chrome|chrome31|opera|presto|safari] [--settings FILE]\n"
          "                  [--log FILE.jsonl] [--report FILE.html] [--real-time] [--jobs N] [--shard K/N]\n"
          "                  [--time-limit SECONDS] [--engine builtin|chromium]\n"
+         "                  [--browser-call-limit SECONDS]\n"
          "       qxhost report LOG.jsonl... --report FILE.html [--log MERGED.jsonl]\n";
 }
 

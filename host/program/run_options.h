@@ -32,6 +32,7 @@ struct RunOptions {
   std::optional<std::filesystem::path> report;
   std::optional<std::filesystem::path> journal;  // play: where the test's lines go
   EngineKind engine = EngineKind::kBuiltin;
+  int browserCallLimitSeconds = 10;  // the real browser's time to answer one call
   bool realTime = false;  // always with the real browser
   int jobs = 1;
   Shard shard;

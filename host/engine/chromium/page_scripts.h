@@ -1,7 +1,8 @@
 // The scripts the engine runs in a page. The registry lives on the page's
-// window under a symbol no page script names: it numbers elements in
-// document order (parents first), never reusing a number, holds the
-// elements that proxies hold, and performs the members proxies ask for.
+// window under a symbol no page script names: it numbers the page's
+// elements and texts in document order (parents first), as the built-in
+// engine numbers its nodes, never reusing a number; it holds the elements
+// that proxies hold, and performs the members proxies ask for.
 #pragma once
 
 namespace qx::host::engine::chromium::scripts {
@@ -21,9 +22,12 @@ inline constexpr const char *kRegistry = R"JS((() => {
       release(id) { this.held.delete(id); },
       scan() {
         const out = [];
-        for (const e of document.getElementsByTagName('*')) {
-          const p = e.parentElement;
-          out.push([this.hold(e), p ? this.idOf(p) : -1]);
+        if (!document.documentElement) return out;
+        const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+        for (let n = walker.currentNode; n; n = walker.nextNode()) {
+          if (n.nodeType !== Node.ELEMENT_NODE) { this.idOf(n); continue; }
+          const p = n.parentElement;
+          out.push([this.hold(n), p ? this.idOf(p) : -1]);
         }
         return out;
       },

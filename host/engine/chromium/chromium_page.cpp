@@ -148,19 +148,24 @@ void ChromiumPage::Changed() {
       Tell([](PageObserver &o) { o.PopupChanged(); });
     }
   }
-  Tell([](PageObserver &o) { o.ContentChanged(); });
+  // One notice for the changes up to the clock's next Sleep: an observer
+  // reads the whole page when told.
+  if (changePending_) return;
+  changePending_ = true;
+  qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_)] {
+    const std::shared_ptr<ChromiumPage *> page = alive.lock();
+    if (!page) return;
+    (*page)->changePending_ = false;
+    if (!(*page)->target_->Gone()) (*page)->Tell([](PageObserver &o) { o.ContentChanged(); });
+  });
 }
 
-void ChromiumPage::React(std::function<void(ChromiumPage &)> reaction) {
-  qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_), reaction = std::move(reaction)] {
-    const std::shared_ptr<ChromiumPage *> page = alive.lock();
-    if (!page || (*page)->target_->Gone()) return;
-    try {
-      reaction(**page);
-    } catch (const std::exception &) {
-      // A page that went while it was answered needs no answer.
-    }
-  });
+void ChromiumPage::React(const std::function<void(ChromiumPage &)> &reaction) {
+  try {
+    reaction(*this);
+  } catch (const ProtocolError &) {
+    // A page that went while it was answered needs no answer.
+  }
 }
 
 void ChromiumPage::KeepReadingEvents() {
@@ -398,7 +403,7 @@ void ChromiumPage::KeyToPopup(const KeyStroke &stroke) {
       popup_->Highlight(next);
       (void)Ask(scripts::kPick, json::array({Value(popup_->Owner()), Value(next), json{{"value", false}}}));
       Tell([](PageObserver &o) { o.PopupChanged(); });
-      Tell([](PageObserver &o) { o.ContentChanged(); });
+      Changed();
       break;
     }
     case NamedKey::kEnter:

@@ -4,8 +4,10 @@
 // screenshots. The browser shows no pop-up list for a single-line select,
 // so the page keeps one as the built-in engine does, drawn from the real
 // element's options and applied to it as a user's pick is. Input is
-// answered in reactions run by the clock's next Sleep, in the order given;
-// the browser's events (an unload, a dialog) are read there too.
+// answered at once: the browser answers an input event once its page has
+// handled it. The browser's events (an unload, a dialog) are read before
+// every look at the page and while the clock's Sleep runs; observers hear
+// of them there.
 #pragma once
 #include <memory>
 #include <optional>
@@ -65,8 +67,8 @@ class ChromiumPage : public Page {
  private:
   void WaitForLoad(const std::string &url);
   void SetViewSize();
-  // Runs the reaction at the clock's next Sleep, after those before it.
-  void React(std::function<void(ChromiumPage &)> reaction);
+  // Answers input; a page gone meanwhile is left alone.
+  void React(const std::function<void(ChromiumPage &)> &reaction);
   void KeepReadingEvents();
   void ReadEvents();
   void Unload(const std::string &to);
@@ -97,6 +99,7 @@ class ChromiumPage : public Page {
   bool pageDialog_ = false;  // raised by the page, not by the host
   std::optional<DialogOutcome> outcome_;
   int modifiers_ = 0;
+  bool changePending_ = false;
   std::vector<PageObserver *> observers_;
   // Reactions run only while this lives.
   std::shared_ptr<ChromiumPage *> alive_ = std::make_shared<ChromiumPage *>(this);

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,7 +80,7 @@ fs::path MakeProfile() {
     if (dup2(in.read, kBrowserReads) < 0 || dup2(out.write, kBrowserWrites) < 0) _exit(126);
     const int null = open("/dev/null", O_RDWR);
     if (null >= 0) dup2(null, STDIN_FILENO);
-    if (null >= 0 && !std::getenv("QX_CHROMIUM_OUTPUT")) {
+    if (null >= 0) {
       dup2(null, STDOUT_FILENO);
       dup2(null, STDERR_FILENO);
     }

@@ -94,16 +94,16 @@ ChromiumPage::~ChromiumPage() {
 
 void ChromiumPage::WaitForLoad(const std::string &url) {
   for (const char *domain : {"Page.enable", "Runtime.enable"}) (void)target_->Call(domain);
-  (void)target_->Call("Page.setLifecycleEventsEnabled", {{"enabled", false}});
   // A page in the background paints no focus: every page acts as the focused one.
   (void)target_->Call("Emulation.setFocusEmulationEnabled", {{"enabled", true}});
   SetViewSize();
   const json navigated = target_->Call("Page.navigate", {{"url", url}});
   if (navigated.contains("errorText"))
     throw PageLoadError("the browser cannot load " + url + ": " + navigated["errorText"].get<std::string>());
+  const auto deadline = std::chrono::steady_clock::now() + connection_->Limit();
   for (bool loaded = false; !loaded;) {
-    // The call's own time limit bounds the wait: a browser that loads
-    // nothing answers nothing either.
+    if (std::chrono::steady_clock::now() > deadline)
+      throw PageLoadError("the browser did not finish loading " + url + " in time");
     ReadEvents();
     const json state =
         target_->Call("Runtime.evaluate", {{"expression", "document.readyState"}, {"returnByValue", true}});
@@ -208,7 +208,7 @@ void ChromiumPage::ReadEvents() {
 void ChromiumPage::Unload(const std::string &to) {
   target_->MarkGone();
   popup_.reset();
-  dialog_.reset();
+  dialogs_.Dismiss();
   // Observers hear of it at the next Sleep: the page may be read from inside a call.
   qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_), to = qx::com::FromUtf8(to)] {
     if (const std::shared_ptr<ChromiumPage *> page = alive.lock())
@@ -218,11 +218,10 @@ void ChromiumPage::Unload(const std::string &to) {
 
 void ChromiumPage::DialogFromPage(const json &opening) {
   const std::string type = opening.value("type", "alert");
-  PageDialog dialog;
-  dialog.kind = type == "confirm" ? DialogKind::kConfirm : type == "prompt" ? DialogKind::kPrompt : DialogKind::kAlert;
-  dialog.message = qx::com::FromUtf8(opening.value("message", ""));
-  dialog.value = qx::com::FromUtf8(opening.value("defaultPrompt", ""));
-  dialog_ = std::move(dialog);
+  dialogs_.Open(type == "confirm"  ? DialogKind::kConfirm
+                : type == "prompt" ? DialogKind::kPrompt
+                                   : DialogKind::kAlert,
+                qx::com::FromUtf8(opening.value("message", "")), qx::com::FromUtf8(opening.value("defaultPrompt", "")));
   pageDialog_ = true;
   qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_)] {
     if (const std::shared_ptr<ChromiumPage *> page = alive.lock())
@@ -290,7 +289,7 @@ ElementId ChromiumPage::Focused() const {
 }
 
 void ChromiumPage::Click(const MouseInput &input) {
-  if (target_->Gone() || dialog_) return;
+  if (target_->Gone() || dialogs_.IsOpen()) return;
   React([input](ChromiumPage &page) { page.Press(input); });
 }
 
@@ -328,7 +327,7 @@ void ChromiumPage::Mouse(const char *type, Point at, const MouseInput &input, in
 }
 
 void ChromiumPage::Wheel(Point at, int notches) {
-  if (target_->Gone() || dialog_ || notches == 0) return;
+  if (target_->Gone() || dialogs_.IsOpen() || notches == 0) return;
   React([at, notches](ChromiumPage &page) {
     (void)page.target_->Call("Input.dispatchMouseEvent", {{"type", "mouseWheel"},
                                                           {"x", at.x},
@@ -340,7 +339,7 @@ void ChromiumPage::Wheel(Point at, int notches) {
 }
 
 void ChromiumPage::Keys(qx::com::WStringView keyText) {
-  if (target_->Gone() || dialog_) return;
+  if (target_->Gone() || dialogs_.IsOpen()) return;
   for (const KeyStroke &stroke : ParseKeyText(keyText))
     React([stroke](ChromiumPage &page) { page.popup_ ? page.KeyToPopup(stroke) : page.Key(stroke); });
 }
@@ -458,40 +457,18 @@ Picture ChromiumPage::CapturePopup(const qx::host::render::Palette &colours) {
 
 void ChromiumPage::OpenDialog(DialogKind kind, qx::com::WStringView message, qx::com::WStringView value) {
   if (target_->Gone()) return;
-  PageDialog dialog;
-  dialog.kind = kind;
-  dialog.message.assign(message);
-  dialog.value.assign(value);
-  dialog_ = std::move(dialog);
+  dialogs_.Open(kind, message, value);
   pageDialog_ = false;
   Tell([](PageObserver &o) { o.DialogOpened(); });
 }
 
-void ChromiumPage::SetDialogValue(qx::com::WStringView value) {
-  if (dialog_) dialog_->value.assign(value);
-}
-
-void ChromiumPage::SetDialogUserName(qx::com::WStringView userName) {
-  if (dialog_) dialog_->userName.assign(userName);
-}
-
-void ChromiumPage::SetDialogPassword(qx::com::WStringView password) {
-  if (dialog_) dialog_->password.Assign(password);
-}
-
 void ChromiumPage::CloseDialog(bool accept) {
-  if (!dialog_) return;
+  const PageDialog *dialog = dialogs_.Current();
+  if (!dialog) return;
   if (pageDialog_)
     (void)target_->Call("Page.handleJavaScriptDialog",
-                        {{"accept", accept}, {"promptText", qx::com::ToUtf8(dialog_->value)}});
-  DialogOutcome outcome;
-  outcome.kind = dialog_->kind;
-  outcome.accepted = accept;
-  outcome.value = dialog_->value;
-  outcome.userName = dialog_->userName;
-  outcome.password = std::move(dialog_->password);
-  outcome_ = std::move(outcome);
-  dialog_.reset();
+                        {{"accept", accept}, {"promptText", qx::com::ToUtf8(dialog->value)}});
+  dialogs_.Close(accept);
   Tell([](PageObserver &o) { o.DialogClosed(); });
 }
 

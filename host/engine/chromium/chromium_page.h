@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/engine/chromium/page_target.h"
+#include "host/engine/dialog_state.h"
 #include "host/engine/engine.h"
 #include "host/engine/key_text.h"
 #include "host/engine/popup_list.h"
@@ -57,12 +58,12 @@ class ChromiumPage : public Page {
   qx::host::render::Picture CapturePopup(const qx::host::render::Palette &colours) override;
 
   void OpenDialog(DialogKind kind, qx::com::WStringView message, qx::com::WStringView value) override;
-  const PageDialog *Dialog() const override { return dialog_ ? &*dialog_ : nullptr; }
-  void SetDialogValue(qx::com::WStringView value) override;
-  void SetDialogUserName(qx::com::WStringView userName) override;
-  void SetDialogPassword(qx::com::WStringView password) override;
+  const PageDialog *Dialog() const override { return dialogs_.Current(); }
+  void SetDialogValue(qx::com::WStringView value) override { dialogs_.SetValue(value); }
+  void SetDialogUserName(qx::com::WStringView userName) override { dialogs_.SetUserName(userName); }
+  void SetDialogPassword(qx::com::WStringView password) override { dialogs_.SetPassword(password); }
   void CloseDialog(bool accept) override;
-  const DialogOutcome *LastDialogOutcome() const override { return outcome_ ? &*outcome_ : nullptr; }
+  const DialogOutcome *LastDialogOutcome() const override { return dialogs_.LastOutcome(); }
 
  private:
   void WaitForLoad(const std::string &url);
@@ -95,9 +96,8 @@ class ChromiumPage : public Page {
   bool loaded_ = false;
   std::optional<PopupList> popup_;
   int pickedAtOpen_ = -1;
-  std::optional<PageDialog> dialog_;
+  DialogState dialogs_;
   bool pageDialog_ = false;  // raised by the page, not by the host
-  std::optional<DialogOutcome> outcome_;
   int modifiers_ = 0;
   bool changePending_ = false;
   std::vector<PageObserver *> observers_;

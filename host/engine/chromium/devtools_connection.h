@@ -41,6 +41,7 @@ class DevToolsConnection {
   std::deque<nlohmann::json> TakeEvents(const std::string &session);
 
   bool Lost() const { return lost_; }
+  std::chrono::milliseconds Limit() const { return limit_; }
   // The browser is ended on purpose: calls from now on find it lost, and no one is told.
   void Close() {
     lost_ = true;

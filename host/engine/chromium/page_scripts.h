@@ -9,6 +9,7 @@ namespace qx::host::engine::chromium::scripts {
 
 inline constexpr const char *kRegistry = R"JS((() => {
   const key = Symbol.for('qxhost.registry');
+  const elementKey = 'qxhostElement';
   if (!window[key]) {
     const registry = {
       ids: new WeakMap(), refs: [], held: new Map(),
@@ -31,8 +32,14 @@ inline constexpr const char *kRegistry = R"JS((() => {
         }
         return out;
       },
-      invoke(target, name, kind, args) {
+      // An element given as an argument comes as {qxhostElement: its number}:
+      // no other argument is an object by value.
+      unwrap(a) {
+        return a !== null && typeof a === 'object' && Object.keys(a).length === 1 && elementKey in a ? this.element(a[elementKey]) : a;
+      },
+      invoke(target, name, kind, given) {
         if (target === undefined || target === null) throw new Error('qx:gone');
+        const args = given.map(a => this.unwrap(a));
         if (kind === 4) { target[name] = args[0]; return undefined; }
         const v = target[name];
         if (typeof v === 'function') {
@@ -86,6 +93,9 @@ inline constexpr const char *kRegistry = R"JS((() => {
   }
   return window[key];
 })())JS";
+
+// The key of an element argument, as the registry's unwrap reads it.
+inline constexpr const char *kElementArgumentKey = "qxhostElement";
 
 // With `this` the registry.
 inline constexpr const char *kCallElement =

@@ -54,7 +54,7 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
   std::optional<json> AsArgument(const PageTarget &target) const {
     if (target_.get() != &target) return std::nullopt;
     if (element_ == kNoElement) return json{{"objectId", objectId_}};
-    return std::nullopt;
+    return json{{"value", {{scripts::kElementArgumentKey, element_}}}};
   }
   ElementId Element() const { return element_; }
   const PageTarget *Target() const { return target_.get(); }

@@ -63,10 +63,13 @@ TEST_F(ChromiumTest, AnElementHasOneProxyWhileHeld) {
   EXPECT_EQ(u"Banana", TextOf(Get(second.Get(), u"text")));
   const ComPtr<IDispatch> parent = ObjectOf(Get(second.Get(), u"parentElement"));
   EXPECT_EQ(tea.Get(), parent.Get());
-  // An element given back to the page is that element.
+  // The element the page answers is the proxy already held.
   const ComPtr<IDispatch> document = page_->Document();
   const ComPtr<IDispatch> found = ObjectOf(Call(document.Get(), u"getElementById", {Variant::Text(u"tea")}));
   EXPECT_EQ(tea.Get(), found.Get());
+  // And an element is given to the page as that element.
+  EXPECT_EQ(VARIANT_TRUE, Call(tea.Get(), u"contains", {Variant::Dispatch(second.Get())}).boolVal);
+  EXPECT_EQ(VARIANT_FALSE, Call(second.Get(), u"contains", {Variant::Dispatch(tea.Get())}).boolVal);
 }
 
 TEST_F(ChromiumTest, WrongCallsGetTheStandardAnswers) {

@@ -36,6 +36,22 @@ TEST_F(ChromiumTest, EachOptionAnswersAtItsRectangle) {
   EXPECT_EQ(kNoElement, page_->ElementAt({-1, 5}));
 }
 
+TEST_F(ChromiumTest, AListBoxScrollsItsRows) {
+  Load(R"(<select id="long" size="3"><option>1</option><option>2</option><option>3</option><option>4</option>
+<option>5</option><option>6</option><option>7</option><option>8</option></select>)");
+  const ElementId list = IdOf(u"long");
+  const Rect box = *page_->ElementRect(list);
+  const std::optional<Rect> bar = page_->ScrollBarOf(list);
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(bar->left > box.left && bar->right <= box.right && bar->top >= box.top && bar->bottom <= box.bottom);
+  const ElementId first = page_->ElementAt({box.left + 5, box.top + 5});
+  const Rect before = *page_->ElementRect(first);
+  page_->ScrollTo(list, 20);
+  EXPECT_EQ(20, Get(Element(u"long").Get(), u"scrollTop").lVal);
+  EXPECT_EQ(before.Moved(0, -20), *page_->ElementRect(first));
+  EXPECT_FALSE(page_->ScrollBarOf(IdOf(u"long") + 1)) << "an option shows no scroll bar";
+}
+
 TEST_F(ChromiumTest, AClickTogglesACheckBox) {
   Load(kControls);
   const ComPtr<IDispatch> gift = Element(u"gift");

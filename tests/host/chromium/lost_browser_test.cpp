@@ -1,6 +1,8 @@
 // A browser killed or frozen in the middle of a test ends the run: exit
 // status 1, a message that says so, within the time limit of one call, and
-// no process of the browser left behind.
+// no process of the browser left behind; nor is one left when the run stops
+// a test that outlives its limit (the test's process killed, its browser's
+// guardian told by its parent's death).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,9 +58,9 @@ struct Ending {
   bool groupEnded = false;
 };
 
-// Runs the long test with a call limit of 2 s and does `harm` to the
-// browser's process once it runs.
-Ending RunAndHarm(int harm) {
+// Runs the long test with a call limit of 2 s and a run limit of
+// `runLimit`, and does `harm` to the browser's process once it runs (0: none).
+Ending RunAndHarm(int harm, const char *runLimit = "600") {
   const fs::path output = fs::temp_directory_path() / ("qx-lost-browser-" + std::to_string(getpid()) + ".out");
   const std::string test = std::string(QX_FIXTURES) + "/long_test.js";
   const pid_t run = fork();
@@ -67,7 +69,7 @@ Ending RunAndHarm(int harm) {
     dup2(fileno(out), STDOUT_FILENO);
     dup2(fileno(out), STDERR_FILENO);
     execl(QX_HOST_PROGRAM, QX_HOST_PROGRAM, "run", test.c_str(), "--engine", "chromium", "--browser-call-limit",
-          "2", nullptr);
+          "2", "--time-limit", runLimit, nullptr);
     _exit(127);
   }
   Ending ending;
@@ -80,7 +82,7 @@ Ending RunAndHarm(int harm) {
   const pid_t group = browser ? getpgid(browser) : 0;
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the test is reading the page
   const auto harmed = Clock::now();
-  if (browser) kill(browser, harm);
+  if (browser && harm) kill(browser, harm);
   int status = 0;
   waitpid(run, &status, 0);
   ending.seconds = std::chrono::duration<double>(Clock::now() - harmed).count();
@@ -107,6 +109,13 @@ TEST(LostBrowserTest, AKilledOrFrozenBrowserEndsTheRun) {
     EXPECT_LT(ending.seconds, 8.0) << "a call's limit is 2 s";
     EXPECT_TRUE(ending.groupEnded) << "a process of the browser was left behind";
   }
+}
+
+TEST(LostBrowserTest, ATestStoppedAtTheRunsLimitTakesItsBrowserWithIt) {
+  const Ending ending = RunAndHarm(0, "4");
+  EXPECT_EQ(2, ending.status) << ending.output;
+  EXPECT_NE(std::string::npos, ending.output.find("did not end within the run's limit of 4 s")) << ending.output;
+  EXPECT_TRUE(ending.groupEnded) << "a process of the browser was left behind";
 }
 
 }  // namespace

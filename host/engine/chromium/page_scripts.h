@@ -53,16 +53,8 @@ inline constexpr const char *kRegistry = R"JS((() => {
         }
         return v;
       },
-      at(x, y) {
-        let e = document.elementFromPoint(x, y);
-        if (!e) return -1;
-        if (e instanceof HTMLSelectElement)
-          for (const o of e.options) {
-            const r = o.getBoundingClientRect();
-            if (r.width > 0 && r.height > 0 && x >= r.left && x < r.right && y >= r.top && y < r.bottom) { e = o; break; }
-          }
-        return this.idOf(e);
-      },
+      // The browser answers the option under the point inside a list box.
+      at(x, y) { const e = document.elementFromPoint(x, y); return e ? this.idOf(e) : -1; },
       rect(id) {
         const e = this.element(id);
         if (!e) return null;

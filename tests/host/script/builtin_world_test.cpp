@@ -3,6 +3,7 @@
 // attached to an element's node (else the element), only the page a browser
 // shows can be searched, and the screen shows the page.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -81,7 +82,8 @@ class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qx::platform::UseVirtualClock();
-    page_ = std::filesystem::temp_directory_path() / "qx_world_test_page.html";
+    // A name of this process's own: the cases run in parallel, and so may other builds' runs.
+    page_ = std::filesystem::temp_directory_path() / ("qx_world_test_page_" + std::to_string(getpid()) + ".html");
     std::ofstream(page_) << "<p id='intro'>Hello</p><input type='checkbox' id='gift'><input id='q' name='n'>";
   }
   void TearDown() override {

@@ -1,8 +1,10 @@
 // One SelectItem on the shop's single-line select and one ClickItem on its
 // list box, in the real browser and in the built-in engine, on the real
-// clock for both; each call picks another item than the one before, so
-// every call changes the page. The built-in engine's times are the
-// baselines of the ratios.
+// clock for both and with the waits a test plays with; each call picks
+// another item than the one before, so every call changes the page, and a
+// run whose calls did not take says so. The built-in engine's times are the
+// baselines of the ratios: its simulated browser's delays are real time
+// here too.
 #include <cstdio>
 #include <memory>
 
@@ -13,6 +15,7 @@
 #include "host/loader/product_folder.h"
 #include "host/script/builtin_world.h"
 #include "qxcom/variant.h"
+#include "qxcom/utf8.h"
 #include "qxidentifiers.h"
 #include "qxwin/clock.h"
 
@@ -33,8 +36,10 @@ class Shop {
  public:
   explicit Shop(bool chromium) {
     qx::platform::UseRealClock();
-    Variant none = Variant::Int(0);
-    host_.Options().Set(qx::contract::kDelayBetweenEventsOption, none);
+    // The play command's waits: up to 10 s for a control's state, 100 ms after each action.
+    Variant timeout = Variant::Int(10000), delay = Variant::Int(100);
+    host_.Options().Set(qx::contract::kStateChangeTimeoutOption, timeout);
+    host_.Options().Set(qx::contract::kDelayBetweenEventsOption, delay);
     if (FAILED(library_.Load(qx::host::FindProductFolder(std::filesystem::path(QX_PRODUCT_DIR)))))
       std::fprintf(stderr, "the library cannot be loaded\n");
     std::unique_ptr<qx::host::engine::Engine> engine;
@@ -78,9 +83,21 @@ void CallByName(IDispatch *object, const OLECHAR *name, Variant item) {
     std::fprintf(stderr, "the call failed\n");
 }
 
+qx::com::WString Text(IDispatch *object, const OLECHAR *property) {
+  LPOLESTR names[] = {const_cast<LPOLESTR>(property)};
+  DISPID id = 0;
+  Variant value;
+  DISPPARAMS none{};
+  if (FAILED(object->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) ||
+      FAILED(object->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, value.Out(), nullptr, nullptr)) ||
+      value.vt != VT_BSTR)
+    return {};
+  return qx::com::WString(value.bstrVal, SysStringLen(value.bstrVal));
+}
+
 // Calls `method` on the test object of `selector`, with one item and then
-// the other.
-void Alternate(CallLoop &loop, bool chromium, const char *selector, const OLECHAR *method,
+// the other; `check` names the property that shows the item picked.
+void Alternate(CallLoop &loop, bool chromium, const char *selector, const OLECHAR *method, const OLECHAR *check,
                const OLECHAR *first, const OLECHAR *second) {
   Shop shop(chromium);
   const ComPtr<IDispatch> control = shop.Find(selector);
@@ -89,12 +106,23 @@ void Alternate(CallLoop &loop, bool chromium, const char *selector, const OLECHA
   loop.Run([&] {
     CallByName(control.Get(), method, Variant::Text((odd = !odd) ? first : second));
   });
+  // A failed call is logged, not answered: the item last picked must be the one shown.
+  const qx::com::WString shown = Text(control.Get(), check);
+  if (shown != (odd ? first : second))
+    std::fprintf(stderr, "%s: the calls did not take (%s)\n", qx::com::ToUtf8(method).c_str(),
+                 qx::com::ToUtf8(shown).c_str());
 }
 
-void BuiltinSelect(CallLoop &loop) { Alternate(loop, false, "#tea", u"SelectItem", u"Banana", u"Cherry"); }
-void ChromiumSelect(CallLoop &loop) { Alternate(loop, true, "#tea", u"SelectItem", u"Banana", u"Cherry"); }
-void BuiltinClick(CallLoop &loop) { Alternate(loop, false, "#extras", u"ClickItem", u"Milk", u"Sugar"); }
-void ChromiumClick(CallLoop &loop) { Alternate(loop, true, "#extras", u"ClickItem", u"Milk", u"Sugar"); }
+void Select(CallLoop &loop, bool chromium) {
+  Alternate(loop, chromium, "#tea", u"SelectItem", u"wText", u"Banana", u"Cherry");
+}
+void Click(CallLoop &loop, bool chromium) {
+  Alternate(loop, chromium, "#extras", u"ClickItem", u"wSelectedItems", u"Milk", u"Sugar");
+}
+void BuiltinSelect(CallLoop &loop) { Select(loop, false); }
+void ChromiumSelect(CallLoop &loop) { Select(loop, true); }
+void BuiltinClick(CallLoop &loop) { Click(loop, false); }
+void ChromiumClick(CallLoop &loop) { Click(loop, true); }
 
 }  // namespace
 

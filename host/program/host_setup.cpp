@@ -12,7 +12,8 @@
 namespace qx::host::program {
 
 void UseRunClock(const RunOptions &options) {
-  if (options.realTime)
+  // The real browser answers in real time.
+  if (options.realTime || options.engine == EngineKind::kChromium)
     qx::platform::UseRealClock();
   else
     qx::platform::UseVirtualClock();

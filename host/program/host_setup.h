@@ -1,8 +1,8 @@
 // The host as `play` and `record` set it up: the run's clock, chosen before
-// the host is made; unless the
-// settings say otherwise, a wait for a control's state that gives up after
-// 10 s and 100 ms after each action for the page to answer; and the library
-// loaded from the product folder.
+// the host is made (the real one for the real browser); unless the settings
+// say otherwise, a wait for a control's state that gives up after 10 s and
+// 100 ms after each action for the page to answer; and the library loaded
+// from the product folder.
 #pragma once
 #include "host/host.h"
 #include "host/loader/plugin_library.h"

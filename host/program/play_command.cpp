@@ -1,9 +1,13 @@
 #include "host/program/play_command.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "host/engine/chromium/chromium_engine.h"
 #include "host/program/entry_printer.h"
 #include "host/program/host_setup.h"
 #include "host/script/builtin_world.h"
@@ -34,8 +38,30 @@ int PlayTest(const RunOptions &options) {
 
   TestStatus status = TestStatus::kPassed;
   {
-    script::BuiltinWorld world(host, library.Plugins());
+    script::Journal *journalOfLoss = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+    if (options.engine == EngineKind::kChromium) {
+      // Its list boxes show their selection in the colour the library looks for.
+      const INT element = COLOR_HIGHLIGHT;
+      const COLORREF highlight = engine::chromium::kListBoxHighlight;
+      (void)SetSysColors(1, &element, &highlight);
+      engine::chromium::ChromiumSettings settings;
+      settings.callLimit = std::chrono::seconds(options.browserCallLimitSeconds);
+      // A browser lost is the end of the test, a failed one: its error entry, and no return.
+      settings.lost = [&journalOfLoss, &test](const std::string &why) {
+        if (journalOfLoss) {
+          journalOfLoss->Write(LogEntryKind::kError, qx::com::FromUtf8("The browser was lost. " + why), u"",
+                               {test, 0}, "");
+          journalOfLoss->End(TestStatus::kErrorLogged);
+        }
+        std::fflush(stdout);
+        _exit(static_cast<int>(TestStatus::kErrorLogged));
+      };
+      engine = std::make_unique<engine::chromium::ChromiumEngine>(std::move(settings));
+    }
+    script::BuiltinWorld world(host, library.Plugins(), std::move(engine));
     script::Journal journal(host.Log(), test, [&world] { return world.Screen(); });
+    journalOfLoss = &journal;
     journal.AddSink([](const nlohmann::ordered_json &line) { PrintEntry(stdout, line); });
     journal.AddSink([&journalFile](const nlohmann::ordered_json &line) {
       journalFile << line.dump() << '\n';

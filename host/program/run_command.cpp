@@ -50,6 +50,9 @@ std::vector<std::string> PlayArguments(const RunOptions &options, const TestRun 
       "play", run.test, "--journal", run.journal.string(), "--browser", options.browser.name};
   if (options.settings) arguments.insert(arguments.end(), {"--settings", options.settings->string()});
   if (options.realTime) arguments.push_back("--real-time");
+  if (options.engine == EngineKind::kChromium)
+    arguments.insert(arguments.end(), {"--engine", "chromium", "--browser-call-limit",
+                                       std::to_string(options.browserCallLimitSeconds)});
   return arguments;
 }
 

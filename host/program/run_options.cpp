@@ -51,6 +51,13 @@ RunOptions ReadRunOptions(const std::vector<std::string> &arguments) {
       options.journal = value();
     } else if (argument == "--out") {
       options.out = value();
+    } else if (argument == "--engine") {
+      const std::string &name = value();
+      if (name != "builtin" && name != "chromium")
+        throw UsageError("--engine takes builtin|chromium, not \"" + name + "\"");
+      options.engine = name == "chromium" ? EngineKind::kChromium : EngineKind::kBuiltin;
+    } else if (argument == "--browser-call-limit") {
+      options.browserCallLimitSeconds = Number(value(), "--browser-call-limit", 1, 3600);
     } else if (argument == "--real-time") {
       options.realTime = true;
     } else if (argument == "--jobs") {
@@ -82,8 +89,12 @@ const char *UsageText() {
   return "usage: qxhost [plugins] [product folder]\n"
          "       qxhost run TEST.js... [--browser chrome|chrome31|opera|presto|safari] [--settings FILE]\n"
          "                  [--log FILE.jsonl] [--report FILE.html] [--real-time] [--jobs N] [--shard K/N]\n"
-         "                  [--time-limit SECONDS]\n"
-         "       qxhost record GESTURES.json [--browser NAME] [--settings FILE] [--out TEST.js]\n"
+         "                  [--time-limit SECONDS] [--engine builtin|chromium]
+"
+         "                  [--browser-call-limit SECONDS]
+"
+         "       qxhost record GESTURES.json [--browser NAME] [--settings FILE] [--out TEST.js]
+"
          "       qxhost report LOG.jsonl... --report FILE.html [--log MERGED.jsonl]\n";
 }
 

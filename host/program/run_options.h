@@ -21,6 +21,9 @@ struct Shard {
   int count = 1;
 };
 
+// Which engine answers the browsers' pages.
+enum class EngineKind { kBuiltin, kChromium };
+
 struct RunOptions {
   std::vector<std::string> tests;  // the files as given
   browsers::NamedBrowser browser = browsers::DefaultBrowser();
@@ -29,7 +32,9 @@ struct RunOptions {
   std::optional<std::filesystem::path> report;
   std::optional<std::filesystem::path> journal;  // play: where the test's lines go
   std::optional<std::filesystem::path> out;      // record: where the test goes
-  bool realTime = false;
+  EngineKind engine = EngineKind::kBuiltin;
+  int browserCallLimitSeconds = 10;  // the real browser's time to answer one call
+  bool realTime = false;             // always with the real browser
   int jobs = 1;
   Shard shard;
   int timeLimitSeconds = 600;  // wall clock, whatever the test's clock

@@ -70,4 +70,47 @@ std::string Base64(const std::vector<std::uint8_t> &bytes) {
   return out;
 }
 
+std::vector<std::uint8_t> FromBase64(std::string_view text) {
+  std::vector<std::uint8_t> out;
+  out.reserve(text.size() / 4 * 3);
+  unsigned bits = 0, count = 0;
+  for (const char c : text) {
+    if (c == '=') break;
+    int digit = c >= 'A' && c <= 'Z'   ? c - 'A'
+                : c >= 'a' && c <= 'z' ? c - 'a' + 26
+                : c >= '0' && c <= '9' ? c - '0' + 52
+                : c == '+'             ? 62
+                : c == '/'             ? 63
+                                       : -1;
+    if (digit < 0) throw std::runtime_error("not a base64 text");
+    bits = (bits << 6) | static_cast<unsigned>(digit);
+    if ((count += 6) >= 8) {
+      count -= 8;
+      out.push_back(static_cast<std::uint8_t>((bits >> count) & 0xFF));
+    }
+  }
+  return out;
+}
+
+qx::host::render::Picture DecodePng(const std::vector<std::uint8_t> &file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+    throw std::runtime_error(std::string("libpng cannot read the picture: ") + image.message);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    throw std::runtime_error(std::string("libpng cannot read the picture: ") + image.message);
+  }
+  const auto width = static_cast<std::int32_t>(image.width), height = static_cast<std::int32_t>(image.height);
+  qx::host::render::Picture picture(width, height, 0);
+  for (std::int32_t y = 0; y < height; ++y)
+    for (std::int32_t x = 0; x < width; ++x) {
+      const png_byte *pixel = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3];
+      picture.Fill({x, y, x + 1, y + 1}, qx::host::render::Rgb(pixel[0], pixel[1], pixel[2]));
+    }
+  return picture;
+}
+
 }  // namespace qx::host::report

@@ -17,10 +17,11 @@ webnodes::Plugins InitialisedPlugins(const std::vector<PluginEntry> &entries) {
 
 }  // namespace
 
-BuiltinWorld::BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins)
+BuiltinWorld::BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins,
+                           std::unique_ptr<engine::Engine> engine)
     : host_(host),
       plugins_(InitialisedPlugins(plugins)),
-      engine_(std::make_unique<engine::builtin::BuiltinEngine>()),
+      engine_(engine ? std::move(engine) : std::make_unique<engine::builtin::BuiltinEngine>()),
       browsers_(host, *engine_) {}
 
 // The nodes go before the browsers that show their pages.

@@ -23,7 +23,8 @@ namespace qx::host::script {
 
 class BuiltinWorld : public World {
  public:
-  BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins);
+  // Pages come from `engine`, the built-in one when none is given.
+  BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins, std::unique_ptr<engine::Engine> engine = nullptr);
   ~BuiltinWorld() override;
 
   int Open(const NamedBrowser &browser, const std::filesystem::path &file) override;

@@ -45,16 +45,4 @@ qx::host::render::Picture BuiltinPage::CapturePopup(const qx::host::render::Pale
   return DrawPopup(*model_, colours);
 }
 
-void BuiltinPage::SetDialogValue(qx::com::WStringView value) {
-  if (PageDialog *dialog = model_->Dialog()) dialog->value.assign(value);
-}
-
-void BuiltinPage::SetDialogUserName(qx::com::WStringView userName) {
-  if (PageDialog *dialog = model_->Dialog()) dialog->userName.assign(userName);
-}
-
-void BuiltinPage::SetDialogPassword(qx::com::WStringView password) {
-  if (PageDialog *dialog = model_->Dialog()) dialog->password.Assign(password);
-}
-
 }  // namespace qx::host::engine::builtin

@@ -42,12 +42,12 @@ class BuiltinPage : public Page {
   void OpenDialog(DialogKind kind, qx::com::WStringView message, qx::com::WStringView value) override {
     model_->OpenDialog(kind, message, value);
   }
-  const PageDialog *Dialog() const override { return model_->Dialog(); }
-  void SetDialogValue(qx::com::WStringView value) override;
-  void SetDialogUserName(qx::com::WStringView userName) override;
-  void SetDialogPassword(qx::com::WStringView password) override;
+  const PageDialog *Dialog() const override { return model_->Dialogs().Current(); }
+  void SetDialogValue(qx::com::WStringView value) override { model_->Dialogs().SetValue(value); }
+  void SetDialogUserName(qx::com::WStringView userName) override { model_->Dialogs().SetUserName(userName); }
+  void SetDialogPassword(qx::com::WStringView password) override { model_->Dialogs().SetPassword(password); }
   void CloseDialog(bool accept) override { model_->CloseDialog(accept); }
-  const DialogOutcome *LastDialogOutcome() const override { return model_->LastOutcome(); }
+  const DialogOutcome *LastDialogOutcome() const override { return model_->Dialogs().LastOutcome(); }
 
  private:
   std::shared_ptr<PageModel> model_;

@@ -32,7 +32,7 @@ int NextEnabled(const DomTree &tree, const std::vector<ElementId> &options, int 
 }  // namespace
 
 void PageModel::Click(const MouseInput &input) {
-  if (gone_ || dialog_) return;
+  if (gone_ || dialogs_.IsOpen()) return;
   const int presses = input.doubleClick ? 2 : 1;
   for (int press = 0; press < presses; ++press) {
     if (popup_ || press > 0) {
@@ -98,7 +98,7 @@ void PageModel::ClickListBox(ElementId select, ElementId option, Modifiers modif
 }
 
 void PageModel::Wheel(Point at, int notches) {
-  if (gone_ || dialog_ || notches == 0) return;
+  if (gone_ || dialogs_.IsOpen() || notches == 0) return;
   for (ElementId id = ElementAt(at); id != kNoElement; id = tree_[id].parent) {
     if (!tree_[id].Is("select") || !IsListBox(tree_[id])) continue;
     React(options_.delays.scrolling, [id, notches](PageModel &page) {
@@ -162,7 +162,7 @@ void PageModel::ClickPopup(Point at) {
 }
 
 void PageModel::Keys(qx::com::WStringView keyText) {
-  if (gone_ || dialog_) return;
+  if (gone_ || dialogs_.IsOpen()) return;
   for (const KeyStroke &stroke : ParseKeyText(keyText)) {
     const unsigned delay = stroke.key == NamedKey::kNone ? options_.delays.typing : options_.delays.selection;
     React(delay, [stroke](PageModel &page) { page.KeyToFocused(stroke); });

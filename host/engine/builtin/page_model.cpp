@@ -142,31 +142,18 @@ void PageModel::Activate(ElementId element) {
 
 void PageModel::OpenDialog(DialogKind kind, qx::com::WStringView message, qx::com::WStringView value) {
   if (gone_) return;
-  PageDialog dialog;
-  dialog.kind = kind;
-  dialog.message.assign(message);
-  dialog.value.assign(value);
-  dialog_ = std::move(dialog);
+  dialogs_.Open(kind, message, value);
   Tell([](PageObserver &o) { o.DialogOpened(); });
 }
 
 void PageModel::CloseDialog(bool accept) {
-  if (!dialog_) return;
-  DialogOutcome outcome;
-  outcome.kind = dialog_->kind;
-  outcome.accepted = accept;
-  outcome.value = dialog_->value;
-  outcome.userName = dialog_->userName;
-  outcome.password = std::move(dialog_->password);
-  outcome_ = std::move(outcome);
-  dialog_.reset();
-  Tell([](PageObserver &o) { o.DialogClosed(); });
+  if (dialogs_.Close(accept)) Tell([](PageObserver &o) { o.DialogClosed(); });
 }
 
 void PageModel::Unload(const WString &target) {
   if (gone_) return;
   popup_.reset();
-  dialog_.reset();
+  dialogs_.Dismiss();
   gone_ = true;
   Tell([&target](PageObserver &o) { o.Unloaded(target); });
 }

@@ -11,6 +11,7 @@
 
 #include "host/engine/builtin/dom_tree.h"
 #include "host/engine/builtin/layout.h"
+#include "host/engine/dialog_state.h"
 #include "host/engine/engine.h"
 #include "host/engine/key_text.h"
 #include "host/engine/popup_list.h"
@@ -59,8 +60,7 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   const PopupList *OpenList() const { return popup_ ? &*popup_ : nullptr; }
 
   void OpenDialog(DialogKind kind, qx::com::WStringView message, qx::com::WStringView value);
-  PageDialog *Dialog() { return dialog_ ? &*dialog_ : nullptr; }
-  const DialogOutcome *LastOutcome() const { return outcome_ ? &*outcome_ : nullptr; }
+  DialogState &Dialogs() { return dialogs_; }
   void CloseDialog(bool accept);
 
   // Ends the page at once: every object answers RPC_E_DISCONNECTED.
@@ -101,8 +101,7 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   ElementId focus_ = kNoElement;
   ElementId anchor_ = kNoElement;  // where a Shift click range starts
   std::optional<PopupList> popup_;
-  std::optional<PageDialog> dialog_;
-  std::optional<DialogOutcome> outcome_;
+  DialogState dialogs_;
   bool gone_ = false;
   DWORD queueEnd_ = 0;
   std::vector<PageObserver *> observers_;

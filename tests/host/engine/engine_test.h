@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dispatch_calls.h"
 #include "host/engine/builtin/builtin_engine.h"
 #include "qxcom/bstr.h"
 #include "qxcom/module_lock.h"
@@ -19,15 +20,6 @@ namespace qx::host::engine::testing {
 using qx::com::ComPtr;
 using qx::com::Variant;
 using qx::com::WString;
-
-// An automation call by name; `args` in the order a script writes them.
-HRESULT CallByName(IDispatch *object, const WString &name, WORD flags, std::vector<Variant> args,
-                   Variant *result, UINT *argumentError = nullptr);
-Variant Get(IDispatch *object, const WString &name);
-void Put(IDispatch *object, const WString &name, const Variant &value);
-Variant Call(IDispatch *object, const WString &name, std::vector<Variant> args = {});
-WString TextOf(const Variant &value);  // the value as text, as a script would print it
-ComPtr<IDispatch> ObjectOf(const Variant &value);
 
 class EngineTest : public ::testing::Test {
  protected:

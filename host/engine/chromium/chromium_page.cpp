@@ -1,0 +1,475 @@
+#include "host/engine/chromium/chromium_page.h"
+
+#include <qxwin/clock.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "host/engine/chromium/page_scripts.h"
+#include "host/engine/chromium/remote_object.h"
+#include "host/report/png_image.h"
+#include "qxcom/utf8.h"
+
+namespace qx::host::engine::chromium {
+namespace {
+
+using nlohmann::json;
+using qx::com::ComPtr;
+using qx::host::render::Picture;
+
+constexpr unsigned kEventReadingMs = 20;
+constexpr int kWheelPixelsPerNotch = 100;
+// The protocol's modifier bits.
+constexpr int kShiftBit = 8;
+constexpr int kControlBit = 2;
+
+json Value(std::int64_t value) { return json{{"value", value}}; }
+
+std::int32_t Pixel(const json &coordinate) {
+  return static_cast<std::int32_t>(std::lround(coordinate.get<double>()));
+}
+
+std::optional<Rect> RectOf(const json &edges) {
+  if (!edges.is_array() || edges.size() != 4) return std::nullopt;
+  return Rect{Pixel(edges[0]), Pixel(edges[1]), Pixel(edges[2]), Pixel(edges[3])};
+}
+
+struct NamedKeyCode {
+  NamedKey key;
+  const char *name;
+  int code;
+  const char *text;
+};
+constexpr NamedKeyCode kNamedKeys[] = {
+    {NamedKey::kDown, "ArrowDown", 40, ""},    {NamedKey::kUp, "ArrowUp", 38, ""},
+    {NamedKey::kLeft, "ArrowLeft", 37, ""},    {NamedKey::kRight, "ArrowRight", 39, ""},
+    {NamedKey::kHome, "Home", 36, ""},         {NamedKey::kEnd, "End", 35, ""},
+    {NamedKey::kEnter, "Enter", 13, "\r"},     {NamedKey::kEscape, "Escape", 27, ""},
+    {NamedKey::kTab, "Tab", 9, ""},            {NamedKey::kBackspace, "Backspace", 8, ""},
+};
+
+const char *ButtonName(MouseButton button) {
+  switch (button) {
+    case MouseButton::kRight:
+      return "right";
+    case MouseButton::kMiddle:
+      return "middle";
+    default:
+      return "left";
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<ChromiumPage> ChromiumPage::Open(std::shared_ptr<DevToolsConnection> connection,
+                                                 const std::string &url, const PageOptions &options) {
+  const json made = connection->Call("Target.createTarget", {{"url", "about:blank"}});
+  const std::string targetId = made.value("targetId", "");
+  const json attached = connection->Call("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}});
+  auto page = std::make_unique<ChromiumPage>(std::move(connection), targetId, attached.value("sessionId", ""),
+                                             options);
+  page->WaitForLoad(url);
+  return page;
+}
+
+ChromiumPage::ChromiumPage(std::shared_ptr<DevToolsConnection> connection, std::string targetId,
+                           std::string session, const PageOptions &options)
+    : connection_(connection),
+      targetId_(std::move(targetId)),
+      target_(std::make_shared<PageTarget>(std::move(connection), std::move(session))),
+      options_(options) {}
+
+ChromiumPage::~ChromiumPage() {
+  target_->SetEventReader(nullptr);
+  target_->SetChangeListener(nullptr);
+  target_->MarkGone();
+  if (connection_->Lost()) return;
+  try {
+    (void)connection_->Call("Target.closeTarget", {{"targetId", targetId_}});
+  } catch (const std::exception &) {
+    // A browser that is gone has closed it.
+  }
+}
+
+void ChromiumPage::WaitForLoad(const std::string &url) {
+  for (const char *domain : {"Page.enable", "Runtime.enable"}) (void)target_->Call(domain);
+  // A page in the background paints no focus: every page acts as the focused one.
+  (void)target_->Call("Emulation.setFocusEmulationEnabled", {{"enabled", true}});
+  SetViewSize();
+  const json navigated = target_->Call("Page.navigate", {{"url", url}});
+  if (navigated.contains("errorText"))
+    throw PageLoadError("the browser cannot load " + url + ": " + navigated["errorText"].get<std::string>());
+  const auto deadline = std::chrono::steady_clock::now() + connection_->Limit();
+  for (bool loaded = false; !loaded;) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw PageLoadError("the browser did not finish loading " + url + " in time");
+    ReadEvents();
+    const json state =
+        target_->Call("Runtime.evaluate", {{"expression", "document.readyState"}, {"returnByValue", true}});
+    loaded = state["result"].value("value", "") == "complete";
+    if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ReadEvents();
+  (void)target_->Registry();
+  loaded_ = true;
+  target_->SetEventReader([this] { ReadEvents(); });
+  target_->SetChangeListener([this] { Changed(); });
+  KeepReadingEvents();
+}
+
+void ChromiumPage::SetViewSize() {
+  (void)target_->Call("Emulation.setDeviceMetricsOverride", {{"width", options_.placement.viewWidth},
+                                                             {"height", options_.placement.viewHeight},
+                                                             {"deviceScaleFactor", 1},
+                                                             {"mobile", false}});
+}
+
+void ChromiumPage::Place(const Placement &placement) {
+  const bool resized = placement.viewWidth != options_.placement.viewWidth ||
+                       placement.viewHeight != options_.placement.viewHeight;
+  options_.placement = placement;
+  if (resized && !target_->Gone()) SetViewSize();
+}
+
+template <typename Notice>
+void ChromiumPage::Tell(Notice notice) {
+  const std::vector<PageObserver *> observers = observers_;  // an observer may leave while told
+  for (PageObserver *observer : observers)
+    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) notice(*observer);
+}
+
+void ChromiumPage::Changed() {
+  if (popup_) {
+    // A script wrote the selection: the open list's highlight follows it.
+    const json state = Ask(scripts::kPopupOf, json::array({Value(popup_->Owner())}));
+    if (state.is_object() && state.value("selected", -1) != popup_->Highlighted()) {
+      popup_->Highlight(state.value("selected", -1));
+      Tell([](PageObserver &o) { o.PopupChanged(); });
+    }
+  }
+  // One notice for the changes up to the clock's next Sleep: an observer
+  // reads the whole page when told.
+  if (changePending_) return;
+  changePending_ = true;
+  qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_)] {
+    const std::shared_ptr<ChromiumPage *> page = alive.lock();
+    if (!page) return;
+    (*page)->changePending_ = false;
+    if (!(*page)->target_->Gone()) (*page)->Tell([](PageObserver &o) { o.ContentChanged(); });
+  });
+}
+
+void ChromiumPage::React(const std::function<void(ChromiumPage &)> &reaction) {
+  try {
+    reaction(*this);
+  } catch (const ProtocolError &) {
+    // A page that went while it was answered needs no answer.
+  }
+}
+
+void ChromiumPage::KeepReadingEvents() {
+  qx::platform::ScheduleAfter(kEventReadingMs, [alive = std::weak_ptr<ChromiumPage *>(alive_)] {
+    const std::shared_ptr<ChromiumPage *> page = alive.lock();
+    if (!page || (*page)->target_->Gone()) return;
+    (*page)->KeepReadingEvents();
+  });
+}
+
+void ChromiumPage::ReadEvents() {
+  connection_->Poll();
+  std::optional<std::string> goneTo;
+  std::string requested;
+  for (json &event : connection_->TakeEvents(target_->Session())) {
+    const std::string method = event.value("method", "");
+    const json &params = event["params"];
+    if (method == "Runtime.executionContextCreated") {
+      const json &context = params["context"];
+      if (!loaded_ && context["auxData"].value("isDefault", false) &&
+          context["auxData"].value("frameId", "") == targetId_)
+        context_ = context.value("id", -1);
+    } else if (method == "Page.frameRequestedNavigation" || method == "Page.frameStartedNavigating") {
+      if (params.value("frameId", "") == targetId_) requested = params.value("url", "");
+    } else if (!loaded_) {
+      continue;
+    } else if (method == "Runtime.executionContextsCleared" ||
+               (method == "Runtime.executionContextDestroyed" &&
+                params.value("executionContextId", -2) == context_) ||
+               (method == "Page.frameNavigated" && params["frame"].value("id", "") == targetId_) ||
+               method == "Inspector.targetCrashed" || method == "Inspector.detached") {
+      goneTo = requested;
+    } else if (method == "Page.javascriptDialogOpening") {
+      DialogFromPage(params);
+    }
+  }
+  if (goneTo && !target_->Gone()) Unload(*goneTo);
+}
+
+void ChromiumPage::Unload(const std::string &to) {
+  target_->MarkGone();
+  popup_.reset();
+  dialogs_.Dismiss();
+  // Observers hear of it at the next Sleep: the page may be read from inside a call.
+  qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_), to = qx::com::FromUtf8(to)] {
+    if (const std::shared_ptr<ChromiumPage *> page = alive.lock())
+      (*page)->Tell([&to](PageObserver &o) { o.Unloaded(to); });
+  });
+}
+
+void ChromiumPage::DialogFromPage(const json &opening) {
+  const std::string type = opening.value("type", "alert");
+  dialogs_.Open(type == "confirm"  ? DialogKind::kConfirm
+                : type == "prompt" ? DialogKind::kPrompt
+                                   : DialogKind::kAlert,
+                qx::com::FromUtf8(opening.value("message", "")), qx::com::FromUtf8(opening.value("defaultPrompt", "")));
+  pageDialog_ = true;
+  qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_)] {
+    if (const std::shared_ptr<ChromiumPage *> page = alive.lock())
+      (*page)->Tell([](PageObserver &o) { o.DialogOpened(); });
+  });
+}
+
+json ChromiumPage::Ask(const char *function, json arguments) const {
+  try {
+    return target_->CallOnRegistry(function, std::move(arguments), true)["result"].value("value", json());
+  } catch (const ProtocolError &) {
+    return json();  // the page went between the question and its answer
+  }
+}
+
+ComPtr<IDispatch> ChromiumPage::Document() {
+  if (target_->Gone()) return nullptr;
+  const json document = target_->Call("Runtime.evaluate", {{"expression", "document"}});
+  if (!document["result"].contains("objectId")) return nullptr;
+  return ObjectProxy(target_, document["result"]["objectId"]);
+}
+
+std::vector<ElementEntry> ChromiumPage::Elements() {
+  std::vector<ElementEntry> elements;
+  if (target_->Gone()) return elements;
+  for (const json &entry : Ask(scripts::kScan, json::array())) {
+    const ElementId id = entry[0], parent = entry[1];
+    elements.push_back({id, parent, ElementProxy(target_, id)});
+  }
+  return elements;
+}
+
+std::optional<Rect> ChromiumPage::ElementRect(ElementId element) {
+  if (element == kNoElement || target_->Gone()) return std::nullopt;
+  return RectOf(Ask(scripts::kRect, json::array({Value(element)})));
+}
+
+ElementId ChromiumPage::ElementAt(Point at) {
+  const Placement &view = options_.placement;
+  if (target_->Gone() || at.x < 0 || at.y < 0 || at.x >= view.viewWidth || at.y >= view.viewHeight)
+    return kNoElement;
+  const json found = Ask(scripts::kElementAt, json::array({Value(at.x), Value(at.y)}));
+  return found.is_number_integer() ? found.get<ElementId>() : kNoElement;
+}
+
+void ChromiumPage::ScrollTo(ElementId element, std::int32_t scrollTop) {
+  if (target_->Gone()) return;
+  (void)Ask(scripts::kScrollTo, json::array({Value(element), Value(scrollTop)}));
+  Changed();
+}
+
+std::optional<Rect> ChromiumPage::ScrollBarOf(ElementId element) {
+  if (target_->Gone()) return std::nullopt;
+  return RectOf(Ask(scripts::kScrollBar, json::array({Value(element)})));
+}
+
+void ChromiumPage::FocusElement(ElementId element) {
+  if (!target_->Gone()) (void)Ask(scripts::kFocus, json::array({Value(element)}));
+}
+
+ElementId ChromiumPage::Focused() const {
+  if (target_->Gone()) return kNoElement;
+  const json found = Ask(scripts::kFocused, json::array());
+  return found.is_number_integer() ? found.get<ElementId>() : kNoElement;
+}
+
+void ChromiumPage::Click(const MouseInput &input) {
+  if (target_->Gone() || dialogs_.IsOpen()) return;
+  React([input](ChromiumPage &page) { page.Press(input); });
+}
+
+void ChromiumPage::Press(const MouseInput &input) {
+  if (popup_) {
+    // A press outside an open pop-up only closes it.
+    ClosePopup();
+    return;
+  }
+  const ElementId hit = ElementAt(input.at);
+  if (hit == kNoElement) return;
+  if (input.button == MouseButton::kLeft &&
+      Ask(scripts::kPopupOf, json::array({Value(hit)})).is_object()) {
+    FocusElement(hit);
+    OpenPopupFor(hit);
+    return;
+  }
+  modifiers_ = (input.modifiers.shift ? kShiftBit : 0) | (input.modifiers.control ? kControlBit : 0);
+  Mouse("mouseMoved", input.at, input, 0);
+  for (int count = 1; count <= (input.doubleClick ? 2 : 1); ++count) {
+    Mouse("mousePressed", input.at, input, count);
+    Mouse("mouseReleased", input.at, input, count);
+  }
+  modifiers_ = 0;
+  Changed();
+}
+
+void ChromiumPage::Mouse(const char *type, Point at, const MouseInput &input, int clickCount) {
+  json event = {{"type", type}, {"x", at.x}, {"y", at.y}, {"modifiers", modifiers_}};
+  if (clickCount > 0) {
+    event["button"] = ButtonName(input.button);
+    event["clickCount"] = clickCount;
+  }
+  (void)target_->Call("Input.dispatchMouseEvent", std::move(event));
+}
+
+void ChromiumPage::Wheel(Point at, int notches) {
+  if (target_->Gone() || dialogs_.IsOpen() || notches == 0) return;
+  React([at, notches](ChromiumPage &page) {
+    (void)page.target_->Call("Input.dispatchMouseEvent", {{"type", "mouseWheel"},
+                                                          {"x", at.x},
+                                                          {"y", at.y},
+                                                          {"deltaX", 0},
+                                                          {"deltaY", -notches * kWheelPixelsPerNotch}});
+    page.Changed();
+  });
+}
+
+void ChromiumPage::Keys(qx::com::WStringView keyText) {
+  if (target_->Gone() || dialogs_.IsOpen()) return;
+  for (const KeyStroke &stroke : ParseKeyText(keyText))
+    React([stroke](ChromiumPage &page) { page.popup_ ? page.KeyToPopup(stroke) : page.Key(stroke); });
+}
+
+void ChromiumPage::Key(const KeyStroke &stroke) {
+  json down = {{"type", "keyDown"}};
+  if (stroke.key == NamedKey::kNone) {
+    const std::string text = qx::com::ToUtf8(qx::com::WStringView(&stroke.character, 1));
+    down.update({{"key", text}, {"text", text}, {"unmodifiedText", text}});
+    if (stroke.character == u' ') down.update({{"code", "Space"}, {"windowsVirtualKeyCode", 32}});
+  } else {
+    for (const NamedKeyCode &named : kNamedKeys) {
+      if (named.key != stroke.key) continue;
+      down.update({{"key", named.name}, {"code", named.name}, {"windowsVirtualKeyCode", named.code}});
+      if (*named.text) down.update({{"text", named.text}, {"unmodifiedText", named.text}});
+    }
+  }
+  // A key that types nothing goes down raw, as the browser's own keyboard sends it.
+  if (!down.contains("text")) down["type"] = "rawKeyDown";
+  json up = down;
+  up["type"] = "keyUp";
+  up.erase("text");
+  up.erase("unmodifiedText");
+  (void)target_->Call("Input.dispatchKeyEvent", std::move(down));
+  (void)target_->Call("Input.dispatchKeyEvent", std::move(up));
+  Changed();
+}
+
+void ChromiumPage::OpenPopupFor(ElementId select) {
+  const json state = Ask(scripts::kPopupOf, json::array({Value(select)}));
+  const std::optional<Rect> box = ElementRect(select);
+  if (!state.is_object() || !box) return;
+  std::vector<PopupList::Item> items;
+  for (const json &item : state["items"]) items.push_back({qx::com::FromUtf8(item[0].get<std::string>()), item[1]});
+  const Placement &view = options_.placement;
+  pickedAtOpen_ = state.value("selected", -1);
+  popup_.emplace(select, box->Moved(view.viewOrigin.x, view.viewOrigin.y), view.screen, std::move(items),
+                 pickedAtOpen_);
+  Tell([](PageObserver &o) { o.PopupOpened(); });
+}
+
+void ChromiumPage::ClosePopup() {
+  if (!popup_) return;
+  const int picked = popup_->Highlighted();
+  const ElementId owner = popup_->Owner();
+  popup_.reset();
+  // A pick made while the list was open is one change, as a user's is.
+  if (picked != pickedAtOpen_ && picked >= 0)
+    (void)Ask(scripts::kPick, json::array({Value(owner), Value(picked), json{{"value", true}}}));
+  Tell([](PageObserver &o) { o.PopupClosed(); });
+  Changed();
+}
+
+void ChromiumPage::KeyToPopup(const KeyStroke &stroke) {
+  switch (stroke.key) {
+    case NamedKey::kDown:
+    case NamedKey::kUp: {
+      const int next = popup_->NextEnabled(stroke.key == NamedKey::kDown ? 1 : -1);
+      if (next < 0) return;
+      popup_->Highlight(next);
+      (void)Ask(scripts::kPick, json::array({Value(popup_->Owner()), Value(next), json{{"value", false}}}));
+      Tell([](PageObserver &o) { o.PopupChanged(); });
+      Changed();
+      break;
+    }
+    case NamedKey::kEnter:
+      Pick(popup_->Highlighted());
+      break;
+    case NamedKey::kEscape:
+    case NamedKey::kTab:
+      ClosePopup();
+      break;
+    default:
+      break;
+  }
+}
+
+void ChromiumPage::Pick(int index) {
+  if (!popup_ || !popup_->Enabled(index)) return;
+  (void)Ask(scripts::kPick, json::array({Value(popup_->Owner()), Value(index), json{{"value", false}}}));
+  popup_->Highlight(index);
+  ClosePopup();
+}
+
+std::optional<PopupState> ChromiumPage::Popup() const {
+  if (!popup_) return std::nullopt;
+  return popup_->State();
+}
+
+void ChromiumPage::ClickPopup(Point at) {
+  if (target_->Gone() || !popup_) return;
+  const int row = popup_->ItemAt(at);
+  if (row < 0) return;
+  React([row](ChromiumPage &page) { page.Pick(row); });
+}
+
+Picture ChromiumPage::Capture(const Rect &area, const qx::host::render::Palette &colours) {
+  Picture picture(std::max(area.Width(), 0), std::max(area.Height(), 0), colours.window);
+  const Placement &view = options_.placement;
+  const Rect shown{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, view.viewWidth),
+                   std::min(area.bottom, view.viewHeight)};
+  if (shown.Empty() || target_->Gone()) return picture;
+  const json shot = target_->Call(
+      "Page.captureScreenshot",
+      {{"format", "png"},
+       {"clip", {{"x", shown.left}, {"y", shown.top}, {"width", shown.Width()}, {"height", shown.Height()}, {"scale", 1}}}});
+  const Picture taken = qx::host::report::DecodePng(qx::host::report::FromBase64(shot.value("data", "")));
+  picture.Draw(taken, shown.left - area.left, shown.top - area.top, {0, 0, picture.Width(), picture.Height()});
+  return picture;
+}
+
+Picture ChromiumPage::CapturePopup(const qx::host::render::Palette &colours) {
+  return popup_ ? popup_->Draw(colours) : Picture();
+}
+
+void ChromiumPage::OpenDialog(DialogKind kind, qx::com::WStringView message, qx::com::WStringView value) {
+  if (target_->Gone()) return;
+  dialogs_.Open(kind, message, value);
+  pageDialog_ = false;
+  Tell([](PageObserver &o) { o.DialogOpened(); });
+}
+
+void ChromiumPage::CloseDialog(bool accept) {
+  const PageDialog *dialog = dialogs_.Current();
+  if (!dialog) return;
+  if (pageDialog_)
+    (void)target_->Call("Page.handleJavaScriptDialog",
+                        {{"accept", accept}, {"promptText", qx::com::ToUtf8(dialog->value)}});
+  dialogs_.Close(accept);
+  Tell([](PageObserver &o) { o.DialogClosed(); });
+}
+
+}  // namespace qx::host::engine::chromium

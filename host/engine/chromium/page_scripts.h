@@ -1,0 +1,115 @@
+// The scripts the engine runs in a page. The registry lives on the page's
+// window under a symbol no page script names: it numbers the page's
+// elements and texts in document order (parents first), as the built-in
+// engine numbers its nodes, never reusing a number; it holds the elements
+// that proxies hold, and performs the members proxies ask for.
+#pragma once
+
+namespace qx::host::engine::chromium::scripts {
+
+inline constexpr const char *kRegistry = R"JS((() => {
+  const key = Symbol.for('qxhost.registry');
+  const elementKey = 'qxhostElement';
+  if (!window[key]) {
+    const registry = {
+      ids: new WeakMap(), refs: [], held: new Map(),
+      idOf(e) {
+        let id = this.ids.get(e);
+        if (id === undefined) { id = this.refs.length; this.ids.set(e, id); this.refs.push(new WeakRef(e)); }
+        return id;
+      },
+      element(id) { return this.held.get(id) || (this.refs[id] && this.refs[id].deref()); },
+      hold(e) { const id = this.idOf(e); this.held.set(id, e); return id; },
+      release(id) { this.held.delete(id); },
+      scan() {
+        const out = [];
+        if (!document.documentElement) return out;
+        const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+        for (let n = walker.currentNode; n; n = walker.nextNode()) {
+          if (n.nodeType !== Node.ELEMENT_NODE) { this.idOf(n); continue; }
+          const p = n.parentElement;
+          out.push([this.hold(n), p ? this.idOf(p) : -1]);
+        }
+        return out;
+      },
+      // An element given as an argument comes as {qxhostElement: its number}:
+      // no other argument is an object by value.
+      unwrap(a) {
+        return a !== null && typeof a === 'object' && Object.keys(a).length === 1 && elementKey in a ? this.element(a[elementKey]) : a;
+      },
+      invoke(target, name, kind, given) {
+        if (target === undefined || target === null) throw new Error('qx:gone');
+        const args = given.map(a => this.unwrap(a));
+        if (kind === 4) { target[name] = args[0]; return undefined; }
+        const v = target[name];
+        if (typeof v === 'function') {
+          if (kind & 1) return v.apply(target, args);
+          throw new Error('qx:member');
+        }
+        if (kind === 1) throw new Error('qx:member');
+        if (args.length) {
+          if (v && typeof v.item === 'function') return v.item(...args);
+          throw new Error('qx:count');
+        }
+        return v;
+      },
+      // The browser answers the option under the point inside a list box.
+      at(x, y) { const e = document.elementFromPoint(x, y); return e ? this.idOf(e) : -1; },
+      rect(id) {
+        const e = this.element(id);
+        if (!e) return null;
+        const r = e.getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom];
+      },
+      scrollBar(id) {
+        const e = this.element(id);
+        if (!(e instanceof HTMLSelectElement) || e.scrollHeight <= e.clientHeight) return null;
+        const r = e.getBoundingClientRect();
+        const left = r.left + e.clientLeft + e.clientWidth, top = r.top + e.clientTop;
+        return [left, top, r.right - e.clientLeft, top + e.clientHeight];
+      },
+      popupOf(id) {
+        const e = this.element(id);
+        if (!(e instanceof HTMLSelectElement) || e.multiple || e.size > 1 || e.disabled) return null;
+        return {items: Array.from(e.options, o => [o.text, o.disabled]), selected: e.selectedIndex};
+      },
+      pick(id, index, events) {
+        const e = this.element(id);
+        if (!e) return;
+        e.selectedIndex = index;
+        if (events) for (const type of ['input', 'change']) e.dispatchEvent(new Event(type, {bubbles: true}));
+      },
+      focused() { const e = document.activeElement; return e && e !== document.body ? this.idOf(e) : -1; }
+    };
+    Object.defineProperty(window, key, {value: registry});
+  }
+  return window[key];
+})())JS";
+
+// The key of an element argument, as the registry's unwrap reads it.
+inline constexpr const char *kElementArgumentKey = "qxhostElement";
+
+// With `this` the registry.
+inline constexpr const char *kCallElement =
+    "function(id, name, kind, ...args) { return this.invoke(this.element(id), name, kind, args); }";
+inline constexpr const char *kElementHas =
+    "function(id, name) { const e = this.element(id); return !!e && name in e; }";
+inline constexpr const char *kRelease = "function(id) { this.release(id); }";
+inline constexpr const char *kScan = "function() { return this.scan(); }";
+inline constexpr const char *kElementAt = "function(x, y) { return this.at(x, y); }";
+inline constexpr const char *kRect = "function(id) { return this.rect(id); }";
+inline constexpr const char *kScrollBar = "function(id) { return this.scrollBar(id); }";
+inline constexpr const char *kScrollTo = "function(id, top) { const e = this.element(id); if (e) e.scrollTop = top; }";
+inline constexpr const char *kFocus = "function(id) { const e = this.element(id); if (e) e.focus(); }";
+inline constexpr const char *kFocused = "function() { return this.focused(); }";
+inline constexpr const char *kPopupOf = "function(id) { return this.popupOf(id); }";
+inline constexpr const char *kPick = "function(id, index, events) { this.pick(id, index, events); }";
+
+// With `this` another object, the registry the first argument.
+inline constexpr const char *kCallObject =
+    "function(registry, name, kind, ...args) { return registry.invoke(this, name, kind, args); }";
+inline constexpr const char *kObjectHas = "function(registry, name) { return name in Object(this); }";
+inline constexpr const char *kElementIdOf =
+    "function(registry) { return this instanceof Element ? registry.hold(this) : -1; }";
+
+}  // namespace qx::host::engine::chromium::scripts

@@ -1,0 +1,60 @@
+// One page's target in the browser, shared by the page and the dispatch
+// proxies of its objects: the protocol session, the page's registry of
+// elements (which gives each element its ElementId and keeps it alive while
+// a proxy holds it) and whether the page's execution context is gone. A
+// proxy may outlive its page: it then finds the target gone.
+#pragma once
+#include <oaidl.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "host/engine/chromium/devtools_connection.h"
+#include "host/engine/element_id.h"
+
+namespace qx::host::engine::chromium {
+
+class PageTarget {
+ public:
+  PageTarget(std::shared_ptr<DevToolsConnection> connection, std::string session)
+      : connection_(std::move(connection)), session_(std::move(session)) {}
+
+  // Reads the browser's events for this page first, so a page that went
+  // away is seen as gone before a call is made.
+  bool Gone();
+  void MarkGone() { gone_ = true; }
+  void SetEventReader(std::function<void()> reader) { readEvents_ = std::move(reader); }
+  // The page's state may have changed through a proxy (a write, a call).
+  void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+  void Changed() {
+    if (changed_) changed_();
+  }
+
+  DevToolsConnection &Connection() { return *connection_; }
+  const std::string &Session() const { return session_; }
+  nlohmann::json Call(std::string_view method, nlohmann::json params = nlohmann::json::object());
+
+  // The registry's remote object, made in the page's context when first asked.
+  const std::string &Registry();
+  // Calls a function on the registry with `this` the registry.
+  nlohmann::json CallOnRegistry(const char *function, nlohmann::json arguments, bool byValue);
+
+  // The proxy of an element while one lives, for identity.
+  IDispatch *CachedElement(ElementId element) const;
+  void CacheElement(ElementId element, IDispatch *proxy);
+  void ForgetElement(ElementId element);
+
+ private:
+  std::shared_ptr<DevToolsConnection> connection_;
+  std::string session_;
+  std::string registry_;
+  bool gone_ = false;
+  std::function<void()> readEvents_;
+  std::function<void()> changed_;
+  std::map<ElementId, IDispatch *> elements_;  // not counted: a proxy clears its entry when it goes
+};
+
+}  // namespace qx::host::engine::chromium

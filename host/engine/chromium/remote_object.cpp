@@ -1,0 +1,290 @@
+#include "host/engine/chromium/remote_object.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "host/engine/chromium/page_scripts.h"
+#include "qxcom/object.h"
+#include "qxcom/utf8.h"
+#include "qxcom/variant.h"
+
+namespace qx::host::engine::chromium {
+namespace {
+
+using nlohmann::json;
+using qx::com::ComPtr;
+using qx::com::Variant;
+
+// How a member is reached, as the registry's invoke takes it.
+enum Kind : int { kMethod = 1, kGet = 2, kMethodOrGet = 3, kPut = 4 };
+
+class RemoteObject;
+// Proxies of one page know each other by pointer: an argument that is one
+// of them goes to the page as the object it stands for.
+thread_local std::vector<RemoteObject *> liveProxies;
+
+class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch> {
+ public:
+  RemoteObject(std::shared_ptr<PageTarget> target, ElementId element, std::string objectId)
+      : target_(std::move(target)), element_(element), objectId_(std::move(objectId)) {
+    if (element_ != kNoElement) target_->CacheElement(element_, this);
+    liveProxies.push_back(this);
+  }
+  ~RemoteObject() override {
+    std::erase(liveProxies, this);
+    if (element_ != kNoElement) target_->ForgetElement(element_);
+    if (target_->Connection().Lost() || target_->Gone()) return;
+    try {
+      if (element_ != kNoElement)
+        (void)target_->CallOnRegistry(scripts::kRelease, json::array({json{{"value", element_}}}), true);
+      else
+        (void)target_->Call("Runtime.releaseObject", {{"objectId", objectId_}});
+    } catch (const std::exception &) {
+      // The page went meanwhile: nothing is held any more.
+    }
+  }
+
+  static RemoteObject *Of(IDispatch *object) {
+    for (RemoteObject *proxy : liveProxies)
+      if (static_cast<IDispatch *>(proxy) == object) return proxy;
+    return nullptr;
+  }
+  // The argument that stands for this object in a call on `target`.
+  std::optional<json> AsArgument(const PageTarget &target) const {
+    if (target_.get() != &target) return std::nullopt;
+    if (element_ == kNoElement) return json{{"objectId", objectId_}};
+    return json{{"value", {{scripts::kElementArgumentKey, element_}}}};
+  }
+  ElementId Element() const { return element_; }
+  const PageTarget *Target() const { return target_.get(); }
+
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *count) override {
+    if (!count) return E_INVALIDARG;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo **info) override {
+    if (!info) return E_INVALIDARG;
+    *info = nullptr;
+    return DISP_E_BADINDEX;
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) override;
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
+                                   EXCEPINFO *exception, UINT *argumentError) override;
+
+ private:
+  // Runs a function in the page on this object: `function` as the registry
+  // scripts write it, for an element or for another object.
+  json Run(const char *elementFunction, const char *objectFunction, json arguments, bool byValue);
+  HRESULT Answer(const json &answer, VARIANT *result, EXCEPINFO *exception);
+
+  std::shared_ptr<PageTarget> target_;
+  const ElementId element_;
+  const std::string objectId_;
+  std::vector<std::string> names_;  // DISPID n is names_[n - 1]
+};
+
+json RemoteObject::Run(const char *elementFunction, const char *objectFunction, json arguments, bool byValue) {
+  if (element_ != kNoElement) {
+    arguments.insert(arguments.begin(), json{{"value", element_}});
+    return target_->CallOnRegistry(elementFunction, std::move(arguments), byValue);
+  }
+  arguments.insert(arguments.begin(), json{{"objectId", target_->Registry()}});
+  return target_->Call("Runtime.callFunctionOn", {{"objectId", objectId_},
+                                                  {"functionDeclaration", objectFunction},
+                                                  {"arguments", std::move(arguments)},
+                                                  {"returnByValue", byValue}});
+}
+
+HRESULT RemoteObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) {
+  if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+  if (!names || !ids || count == 0 || !names[0]) return E_INVALIDARG;
+  for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
+  if (target_->Gone()) return RPC_E_DISCONNECTED;
+  const std::string name = qx::com::ToUtf8(names[0]);
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) {
+      ids[0] = static_cast<DISPID>(i + 1);
+      return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
+    }
+  try {
+    const json answer = Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}), true);
+    if (!answer["result"].value("value", false)) return DISP_E_UNKNOWNNAME;
+  } catch (const std::exception &) {
+    return target_->Gone() ? RPC_E_DISCONNECTED : DISP_E_UNKNOWNNAME;
+  }
+  names_.push_back(name);
+  ids[0] = static_cast<DISPID>(names_.size());
+  // Page members take no named parameters.
+  return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
+}
+
+// A VARIANT as a call argument of the protocol; nothing for a value that
+// has no page counterpart.
+std::optional<json> ArgumentOf(const VARIANT &given, const PageTarget &target) {
+  const VARIANT &value = given.vt == (VT_BYREF | VT_VARIANT) && given.pvarVal ? *given.pvarVal : given;
+  switch (value.vt) {
+    case VT_EMPTY:
+      return json::object();
+    case VT_NULL:
+      return json{{"value", nullptr}};
+    case VT_BOOL:
+      return json{{"value", value.boolVal != VARIANT_FALSE}};
+    case VT_BSTR:
+      return json{{"value", qx::com::ToUtf8({value.bstrVal ? value.bstrVal : u"", SysStringLen(value.bstrVal)})}};
+    case VT_R4:
+    case VT_R8: {
+      const double number = value.vt == VT_R4 ? value.fltVal : value.dblVal;
+      if (std::isfinite(number)) return json{{"value", number}};
+      return json{{"unserializableValue", std::isnan(number) ? "NaN" : number > 0 ? "Infinity" : "-Infinity"}};
+    }
+    case VT_DISPATCH: {
+      const RemoteObject *proxy = value.pdispVal ? RemoteObject::Of(value.pdispVal) : nullptr;
+      if (!value.pdispVal) return json{{"value", nullptr}};
+      if (proxy) return proxy->AsArgument(target);
+      return std::nullopt;
+    }
+    default: {
+      Variant number;
+      if (SUCCEEDED(VariantChangeType(&number, &value, 0, VT_I4))) return json{{"value", number.lVal}};
+      Variant text;
+      if (SUCCEEDED(VariantChangeType(&text, &value, 0, VT_BSTR)))
+        return json{{"value", qx::com::ToUtf8({text.bstrVal, SysStringLen(text.bstrVal)})}};
+      return std::nullopt;
+    }
+  }
+}
+
+// A page value as a VARIANT: numbers that are whole and fit as VT_I4, other
+// numbers as VT_R8, elements as their proxies, other objects as proxies of
+// their remote objects.
+HRESULT ValueOf(const json &remote, const std::shared_ptr<PageTarget> &target, Variant &value) {
+  const std::string type = remote.value("type", "undefined");
+  if (type == "undefined") return S_OK;
+  if (type == "boolean") {
+    value = Variant::Bool(remote.value("value", false));
+  } else if (type == "string") {
+    value = Variant::Text(qx::com::FromUtf8(remote.value("value", std::string())).c_str());
+  } else if (type == "number" || type == "bigint") {
+    const json &number = remote.contains("value") ? remote["value"] : json();
+    if (!number.is_number()) {
+      const std::string text = remote.value("unserializableValue", std::string("NaN"));
+      value = Variant::Double(text == "Infinity"    ? std::numeric_limits<double>::infinity()
+                              : text == "-Infinity" ? -std::numeric_limits<double>::infinity()
+                              : text == "-0"        ? -0.0
+                                                    : std::numeric_limits<double>::quiet_NaN());
+    } else if (number.is_number_integer() && number.get<std::int64_t>() >= INT32_MIN &&
+               number.get<std::int64_t>() <= INT32_MAX) {
+      value = Variant::Int(number.get<LONG>());
+    } else {
+      const double real = number.get<double>();
+      const bool whole = std::floor(real) == real && real >= INT32_MIN && real <= INT32_MAX;
+      value = whole ? Variant::Int(static_cast<LONG>(real)) : Variant::Double(real);
+    }
+  } else if (remote.value("subtype", "") == "null") {
+    value.vt = VT_NULL;
+  } else if (remote.contains("objectId")) {
+    std::string objectId = remote["objectId"];
+    ComPtr<IDispatch> proxy;
+    if (remote.value("subtype", "") == "node") {
+      const json id = target->Call(
+          "Runtime.callFunctionOn",
+          {{"objectId", objectId},
+           {"functionDeclaration", scripts::kElementIdOf},
+           {"arguments", json::array({json{{"objectId", target->Registry()}}})},
+           {"returnByValue", true}});
+      const int element = id["result"].value("value", -1);
+      if (element >= 0) {
+        (void)target->Call("Runtime.releaseObject", {{"objectId", objectId}});
+        proxy = ElementProxy(target, element);
+      }
+    }
+    if (!proxy) proxy = ObjectProxy(target, std::move(objectId));
+    if (!proxy) return E_OUTOFMEMORY;
+    value = Variant::Dispatch(proxy.Get());
+  } else {
+    value = Variant::Text(qx::com::FromUtf8(remote.value("description", std::string())).c_str());
+  }
+  return S_OK;
+}
+
+HRESULT RemoteObject::Answer(const json &answer, VARIANT *result, EXCEPINFO *exception) {
+  if (answer.contains("exceptionDetails")) {
+    const json &details = answer["exceptionDetails"];
+    const std::string text = details.contains("exception")
+                                 ? details["exception"].value("description", details.value("text", ""))
+                                 : details.value("text", "");
+    if (text.find("qx:member") != std::string::npos) return DISP_E_MEMBERNOTFOUND;
+    if (text.find("qx:count") != std::string::npos) return DISP_E_BADPARAMCOUNT;
+    if (text.find("qx:gone") != std::string::npos) return RPC_E_DISCONNECTED;
+    if (exception) {
+      *exception = EXCEPINFO{};
+      exception->scode = DISP_E_EXCEPTION;
+      exception->bstrSource = SysAllocString(u"page");
+      exception->bstrDescription = SysAllocString(qx::com::FromUtf8(text).c_str());
+    }
+    return DISP_E_EXCEPTION;
+  }
+  Variant value;
+  const HRESULT hr = ValueOf(answer["result"], target_, value);
+  if (FAILED(hr)) return hr;
+  if (result) *result = value.Detach();
+  return S_OK;
+}
+
+HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
+                             EXCEPINFO *exception, UINT *argumentError) {
+  if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+  if (!params || (params->cArgs && !params->rgvarg) || params->cNamedArgs > params->cArgs ||
+      (params->cNamedArgs && !params->rgdispidNamedArgs))
+    return E_INVALIDARG;
+  if (target_->Gone()) return RPC_E_DISCONNECTED;
+  if (id < 1 || static_cast<std::size_t>(id) > names_.size()) return DISP_E_MEMBERNOTFOUND;
+  const bool put = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
+  int kind = put ? kPut : (flags & DISPATCH_METHOD ? kMethod : 0) | (flags & DISPATCH_PROPERTYGET ? kGet : 0);
+  if (kind == 0) return DISP_E_MEMBERNOTFOUND;
+  if (put && (params->cNamedArgs != 1 || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT))
+    return DISP_E_PARAMNOTFOUND;
+  if (!put && params->cNamedArgs) return DISP_E_NONAMEDARGS;
+  if (put && params->cArgs != 1) return DISP_E_BADPARAMCOUNT;
+
+  json arguments = json::array({json{{"value", names_[static_cast<std::size_t>(id - 1)]}}, json{{"value", kind}}});
+  // Arguments come last first.
+  for (UINT i = params->cArgs; i-- > 0;) {
+    std::optional<json> argument = ArgumentOf(params->rgvarg[i], *target_);
+    if (!argument) {
+      if (argumentError) *argumentError = i;
+      return DISP_E_TYPEMISMATCH;
+    }
+    arguments.push_back(std::move(*argument));
+  }
+  try {
+    const json answer = Run(scripts::kCallElement, scripts::kCallObject, std::move(arguments), false);
+    const HRESULT hr = Answer(answer, result, exception);
+    if (kind != kGet) target_->Changed();
+    return hr;
+  } catch (const ProtocolError &) {
+    return target_->Gone() ? RPC_E_DISCONNECTED : E_FAIL;
+  } catch (const BrowserLost &) {
+    target_->MarkGone();
+    return RPC_E_DISCONNECTED;
+  } catch (const std::bad_alloc &) {
+    return E_OUTOFMEMORY;
+  }
+}
+
+}  // namespace
+
+ComPtr<IDispatch> ElementProxy(const std::shared_ptr<PageTarget> &target, ElementId element) {
+  if (element == kNoElement) return nullptr;
+  if (IDispatch *cached = target->CachedElement(element)) return cached;
+  return qx::com::MakeObject<RemoteObject>(target, element, std::string());
+}
+
+ComPtr<IDispatch> ObjectProxy(const std::shared_ptr<PageTarget> &target, std::string objectId) {
+  return qx::com::MakeObject<RemoteObject>(target, kNoElement, std::move(objectId));
+}
+
+}  // namespace qx::host::engine::chromium

@@ -89,12 +89,9 @@ const char *UsageText() {
   return "usage: qxhost [plugins] [product folder]\n"
          "       qxhost run TEST.js... [--browser chrome|chrome31|opera|presto|safari] [--settings FILE]\n"
          "                  [--log FILE.jsonl] [--report FILE.html] [--real-time] [--jobs N] [--shard K/N]\n"
-         "                  [--time-limit SECONDS] [--engine builtin|chromium]
-"
-         "                  [--browser-call-limit SECONDS]
-"
-         "       qxhost record GESTURES.json [--browser NAME] [--settings FILE] [--out TEST.js]
-"
+         "                  [--time-limit SECONDS] [--engine builtin|chromium]\n"
+         "                  [--browser-call-limit SECONDS]\n"
+         "       qxhost record GESTURES.json [--browser NAME] [--settings FILE] [--out TEST.js]\n"
          "       qxhost report LOG.jsonl... --report FILE.html [--log MERGED.jsonl]\n";
 }
 

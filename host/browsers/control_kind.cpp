@@ -50,4 +50,9 @@ std::optional<ControlKind> ControlKindOf(IDispatch *element) {
   return std::nullopt;
 }
 
+bool IsPasswordInput(IDispatch *element) {
+  return ReadText(element, OLESTR("tagName")) == OLESTR("INPUT") &&
+         ReadText(element, OLESTR("type")) == OLESTR("password");
+}
+
 }  // namespace qx::host::browsers

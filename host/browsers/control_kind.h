@@ -21,4 +21,8 @@ enum class ControlKind : LONG {
 // an address).
 std::optional<ControlKind> ControlKindOf(IDispatch *element);
 
+// An input whose text is a secret: what is typed into it is never written
+// out in the clear.
+bool IsPasswordInput(IDispatch *element);
+
 }  // namespace qx::host::browsers

@@ -88,6 +88,7 @@ std::optional<RecorderEvents::Landing> RecorderEvents::EventOn(engine::ElementId
   RecordedTarget &target = targets_[landing.event.target];
   target.object.name = NameOf(landing.element.Get());
   target.elementId = webnodes::ReadText(landing.element.Get(), OLESTR("id"));
+  target.secret = IsPasswordInput(landing.element.Get());
   if (ComPtr<IDispatch> testObject = node->TestObject()) {
     target.object.object = testObject.Query<IUnknown>();
   } else {

@@ -34,6 +34,7 @@ struct RecordedTarget {
   TargetObject object;
   qx::com::WString elementId;  // the element's "id", empty when it has none
   bool hostControl = false;
+  bool secret = false;  // a password input: texts for it are not written out
 };
 
 class RecorderEvents : private BrowserObserver {

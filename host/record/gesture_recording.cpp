@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
+#include "host/browsers/control_kind.h"
 #include "host/desktop/desktop_input.h"
 #include "qxcom/utf8.h"
 
 namespace qx::host::record {
 namespace {
 
-// The element's centre in the page view, where a user presses it.
-InputPoint CentreOf(script::BuiltinWorld &world, const browsers::NamedBrowser &browser, int page,
-                    const Gesture &gesture) {
+struct Aim {
+  InputPoint at;  // the element's centre in the page view, where a user presses it
+  bool password = false;
+};
+
+Aim AimAt(script::BuiltinWorld &world, const browsers::NamedBrowser &browser, int page,
+          const Gesture &gesture) {
   const browsers::Browser &shown = world.StartedBrowser(browser);
   if (shown.CurrentPage() && shown.CurrentPage()->Unloaded())
     throw GestureError(gesture.line, "the page is gone (to \"" + qx::com::ToUtf8(shown.Address()) +
@@ -27,7 +32,8 @@ InputPoint CentreOf(script::BuiltinWorld &world, const browsers::NamedBrowser &b
   if (!rect || rect->Empty())
     throw GestureError(gesture.line,
                        "the element \"" + gesture.selector + "\" is not shown, so it cannot be pressed.");
-  return {rect->left + rect->Width() / 2, rect->top + rect->Height() / 2};
+  return {{rect->left + rect->Width() / 2, rect->top + rect->Height() / 2},
+          browsers::IsPasswordInput(matches.front().first.object.Get())};
 }
 
 }  // namespace
@@ -45,8 +51,10 @@ Recording RecordGestures(script::BuiltinWorld &world, RecorderService &recorder,
   desktop::DesktopInput input(world.Desktop());
   events.Start();
   for (const Gesture &gesture : file.gestures) {
-    RecordedGesture recorded{gesture, events.Events().size(), 0};
-    const InputPoint at = CentreOf(world, browser, recording.page, gesture);
+    const Aim aim = AimAt(world, browser, recording.page, gesture);
+    RecordedGesture recorded{gesture, events.Events().size(), 0,
+                             gesture.kind == GestureKind::kType && aim.password};
+    const InputPoint at = aim.at;
     const MouseButton button = gesture.kind == GestureKind::kType ? MouseButton::kLeft : gesture.button;
     input.Click({shown.PageView(), at, button, false, 0});
     Sleep(pause);

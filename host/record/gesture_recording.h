@@ -18,6 +18,7 @@ struct RecordedGesture {
   Gesture gesture;
   size_t firstEvent = 0;  // the events it raised: [firstEvent, endEvent)
   size_t endEvent = 0;
+  bool secret = false;  // it typed into a password input
 };
 
 struct Recording {

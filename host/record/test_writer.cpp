@@ -1,5 +1,7 @@
 #include "host/record/test_writer.h"
 
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "host/callrecord/argument_text.h"
@@ -18,11 +20,14 @@ std::string OneLine(std::string text) {
 }
 
 // A parameter as a script literal; none for a value a script cannot write.
-std::optional<std::string> Literal(const VARIANT &value) {
+// A text for a password input is written as a placeholder the tester
+// replaces.
+std::optional<std::string> Literal(const VARIANT &value, bool secret) {
   switch (value.vt) {
     case VT_BOOL:
       return value.boolVal != VARIANT_FALSE ? "true" : "false";
     case VT_BSTR:
+      if (secret) return Quoted(kSecretArgumentText);
       return Quoted(qx::com::ToUtf8(value.bstrVal ? value.bstrVal : OLESTR("")));
     case VT_I2:
     case VT_I4:
@@ -50,14 +55,43 @@ std::optional<std::string> Finder(const Recording &recording, const GeneratedSta
   return std::string(target->second.hostControl ? "page.control(" : "page.find(") + Quoted(selector) + ")";
 }
 
+bool ForSecret(const Recording &recording, const GeneratedStatement &statement) {
+  if (!statement.objectTarget) return false;
+  auto target = recording.targets.find(*statement.objectTarget);
+  return target != recording.targets.end() && target->second.secret;
+}
+
+// The statement's description without the texts it passes to a password
+// input.
+std::string Masked(const GeneratedStatement &statement) {
+  std::string description = statement.description;
+  for (const qx::com::Variant &parameter : statement.parameters) {
+    if (parameter.vt != VT_BSTR || !parameter.bstrVal || !*parameter.bstrVal) continue;
+    const std::string text = qx::com::ToUtf8(parameter.bstrVal);
+    for (size_t at = description.find(text); at != std::string::npos;
+         at = description.find(text, at + std::strlen(kSecretArgumentText)))
+      description.replace(at, text.size(), kSecretArgumentText);
+  }
+  return description;
+}
+
+// The gesture as the test's comment tells it, without the text typed into a
+// password input.
+std::string Told(const RecordedGesture &recorded) {
+  Gesture gesture = recorded.gesture;
+  if (recorded.secret) gesture.text = kSecretArgumentText;
+  return Describe(gesture);
+}
+
 std::string Call(const Recording &recording, const GeneratedStatement &statement,
                  const std::vector<size_t> &gestures) {
-  const std::string comment = "// " + OneLine(statement.description) + "\n";
+  const bool secret = ForSecret(recording, statement);
+  const std::string comment = "// " + OneLine(secret ? Masked(statement) : statement.description) + "\n";
   std::optional<std::string> finder = Finder(recording, statement, gestures);
   if (!finder) return comment + "// (" + OneLine(statement.method) + " applies to no element of the page.)\n";
   std::string arguments;
   for (const qx::com::Variant &parameter : statement.parameters) {
-    std::optional<std::string> literal = Literal(parameter);
+    std::optional<std::string> literal = Literal(parameter, secret);
     if (!literal)
       return comment + "// (" + OneLine(statement.method) + " takes a value a script cannot write.)\n";
     arguments += (arguments.empty() ? "" : ", ") + *literal;
@@ -79,10 +113,10 @@ std::string WriteTest(const Recording &recording, const TestSource &source) {
     if (!gesturesOf.back().empty()) byGesture[gesturesOf.back().front()].push_back(&statement);
   }
   for (size_t g = 0; g < recording.gestures.size(); ++g) {
-    const Gesture &gesture = recording.gestures[g].gesture;
+    const RecordedGesture &recorded = recording.gestures[g];
     text += "\n";
     if (byGesture[g].empty()) {
-      text += "// " + OneLine(Describe(gesture)) + " (line " + std::to_string(gesture.line) +
+      text += "// " + OneLine(Told(recorded)) + " (line " + std::to_string(recorded.gesture.line) +
               "): no statement was recorded.\n";
       continue;
     }

@@ -147,5 +147,52 @@ TEST_F(RecordedStatements, ACheckBoxClickedTwiceGivesTwoAndARightPressOnALinkNon
       WriteTest(recording, {"g.json", "chrome", "shop.html"}));
 }
 
+TEST_F(RecordedStatements, APasswordTypedIsNeverWrittenOut) {
+  const GestureFile gestures = ReadGestures(R"({
+  "page": "login.html",
+  "gestures": [
+    {"type": "ann", "into": "#user"},
+    {"type": "hunter2", "into": "#secret"}
+  ]
+})",
+                                            QX_RECORD_FIXTURES);
+  for (const char *name : {"chrome", "opera"}) {
+    RecordingWorld world;
+    const Recording recording =
+        RecordGestures(world.World(), world.Recorder(), *browsers::BrowserNamed(name), gestures, kPause);
+    const std::string test = WriteTest(recording, {"g.json", name, "login.html"});
+    EXPECT_EQ(std::string::npos, test.find("hunter2")) << test;
+    EXPECT_NE(std::string::npos, test.find("type \"ann\" into #user")) << test;
+    EXPECT_NE(std::string::npos, test.find(std::string("type \"") + kSecretArgumentText + "\" into #secret"))
+        << test;
+  }
+}
+
+TEST_F(RecordedStatements, ATextPassedToAPasswordInputIsWrittenAsAPlaceholder) {
+  for (const bool secret : {false, true}) {
+    Recording recording;
+    const GUID key = {0x1, 0x2, 0x3, {0x4}};
+    recording.targets[key].elementId = OLESTR("field");
+    recording.targets[key].secret = secret;
+    GeneratedStatement statement;
+    statement.item = 7;  // of no item: written after the gestures
+    statement.objectTarget = key;
+    statement.method = "SetText";
+    statement.description = "Enters 'hunter2' into the 'field' text box.";
+    statement.parameters.push_back(qx::com::Variant::Text(OLESTR("hunter2")));
+    recording.result.statements.push_back(std::move(statement));
+    const std::string text = secret ? kSecretArgumentText : "hunter2";
+    EXPECT_EQ(
+        "// Recorded by qxhost record from g.json in chrome.\n"
+        "var page = host.browser().open(\"login.html\");\n"
+        "\n// Enters '" +
+            text +
+            "' into the 'field' text box.\n"
+            "page.find(\"#field\").SetText(\"" +
+            text + "\");\n",
+        WriteTest(recording, {"g.json", "chrome", "login.html"}));
+  }
+}
+
 }  // namespace
 }  // namespace qx::host::record

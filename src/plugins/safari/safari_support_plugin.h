@@ -26,8 +26,8 @@ class CqxSafariSupportPlugin
     : public qx::com::ComObject<
           qx::com::MultiThreaded, qx::com::Chain<IrzBasePlugin, IrzKeyItem>,
           NodeBuilderFactory<CqxSafariControlsNodeBuilder, CqxSafariPageDialogsNodeBuilder>,
-          OpenAppTypeDescription<safari::TypeIdentity>,
           qx::com::Chain<IqxOpenApplicationActivator2, IqxOpenApplicationActivator>,
+          OpenAppTypeDescription<safari::TypeIdentity>,
           RecognitionErrorDescriptor<safari::RecognitionErrors>> {
  public:
   // The registrator's factory.

@@ -27,6 +27,14 @@ struct Pipe {
   int write = -1;
 };
 
+void Close(Pipe &pipe) noexcept {
+  for (int *end : {&pipe.read, &pipe.write})
+    if (*end >= 0) {
+      close(*end);
+      *end = -1;
+    }
+}
+
 Pipe OpenPipe() {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw BrowserStartError("cannot make a pipe for the browser");
@@ -35,7 +43,10 @@ Pipe OpenPipe() {
   pipe.write = fcntl(ends[1], F_DUPFD_CLOEXEC, kLowestKeptDescriptor);
   close(ends[0]);
   close(ends[1]);
-  if (pipe.read < 0 || pipe.write < 0) throw BrowserStartError("cannot make a pipe for the browser");
+  if (pipe.read < 0 || pipe.write < 0) {
+    Close(pipe);
+    throw BrowserStartError("cannot make a pipe for the browser");
+  }
   return pipe;
 }
 
@@ -51,9 +62,10 @@ bool Succeeds(const std::vector<const char *> &argv) {
     _exit(127);
   }
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  pid_t waited;
+  while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 fs::path MakeProfile() {
@@ -129,14 +141,13 @@ BrowserProcess::BrowserProcess() {
   argv.push_back("about:blank");
   argv.push_back(nullptr);
 
-  Pipe in = OpenPipe(), out;
+  Pipe in, out;
   try {
+    in = OpenPipe();
     out = OpenPipe();
   } catch (...) {
-    close(in.read);
-    close(in.write);
-    std::error_code ignored;
-    fs::remove_all(profile_, ignored);
+    Close(in);
+    End();  // the profile
     throw;
   }
   const pid_t parent = getpid();

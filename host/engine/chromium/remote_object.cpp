@@ -272,6 +272,10 @@ HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS
     return RPC_E_DISCONNECTED;
   } catch (const std::bad_alloc &) {
     return E_OUTOFMEMORY;
+  } catch (const std::exception &) {
+    // An answer of a shape the proxy does not know (a JSON error) leaves no
+    // COM method.
+    return E_FAIL;
   }
 }
 

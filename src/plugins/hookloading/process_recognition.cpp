@@ -9,7 +9,7 @@ namespace qxOpenApps {
 using qx::com::ComPtr;
 
 HRESULT ModuleListHolds(IUnknown *modules, std::initializer_list<const OLECHAR *> fileNames,
-                        VARIANT_BOOL *result) {
+                        VARIANT_BOOL *result, ModuleScan scan) {
   QX_RETURN_E_POINTER_IF_NULL(result);
   *result = VARIANT_FALSE;
   ComPtr<IqxModuleList> list = ComPtr<IUnknown>(modules).Query<IqxModuleList>();
@@ -21,7 +21,8 @@ HRESULT ModuleListHolds(IUnknown *modules, std::initializer_list<const OLECHAR *
     for (const OLECHAR *fileName : fileNames) {
       if (EqualIgnoringCase(record.FileName, fileName)) {
         *result = VARIANT_TRUE;
-        return S_OK;
+        if (scan == ModuleScan::kToFirstMatch) return S_OK;
+        break;
       }
     }
   }
@@ -40,12 +41,13 @@ ComPtr<IqxModuleList> ProcessModuleList(IUnknown *root, IUnknown *process) {
 }
 
 HRESULT ProcessHoldsModule(IqxProcesses *service, IUnknown *process,
-                           std::initializer_list<const OLECHAR *> fileNames, VARIANT_BOOL *result) {
+                           std::initializer_list<const OLECHAR *> fileNames, VARIANT_BOOL *result,
+                           ModuleScan scan) {
   QX_RETURN_E_POINTER_IF_NULL(result);
   *result = VARIANT_FALSE;
   ComPtr<IqxModuleList> modules = ProcessModuleList(service, process);
   if (!modules) return S_OK;
-  return ModuleListHolds(modules.Get(), fileNames, result);
+  return ModuleListHolds(modules.Get(), fileNames, result, scan);
 }
 
 HRESULT ProcessHoldsModule(IUnknown *root, IUnknown *process, const OLECHAR *fileName, VARIANT_BOOL *result) {

@@ -10,10 +10,14 @@
 
 namespace qxOpenApps {
 
+// How far a list is read: up to the first module of one of the names, or
+// every module to the end of the list.
+enum class ModuleScan { kToFirstMatch, kWholeList };
+
 // Whether the module list (an IqxModuleList) holds a module of one of the
 // file names; false for a list that cannot be read.
 HRESULT ModuleListHolds(IUnknown *modules, std::initializer_list<const OLECHAR *> fileNames,
-                        VARIANT_BOOL *result);
+                        VARIANT_BOOL *result, ModuleScan scan = ModuleScan::kToFirstMatch);
 inline HRESULT ModuleListHolds(IUnknown *modules, const OLECHAR *fileName, VARIANT_BOOL *result) {
   return ModuleListHolds(modules, {fileName}, result);
 }
@@ -27,7 +31,8 @@ qx::com::ComPtr<IqxModuleList> ProcessModuleList(IUnknown *root, IUnknown *proce
 // Whether the process's module list holds a module of one of the file
 // names; false with S_OK when there is no service or no list.
 HRESULT ProcessHoldsModule(IqxProcesses *service, IUnknown *process,
-                           std::initializer_list<const OLECHAR *> fileNames, VARIANT_BOOL *result);
+                           std::initializer_list<const OLECHAR *> fileNames, VARIANT_BOOL *result,
+                           ModuleScan scan = ModuleScan::kToFirstMatch);
 // With the service asked of the root object.
 HRESULT ProcessHoldsModule(IUnknown *root, IUnknown *process, const OLECHAR *fileName, VARIANT_BOOL *result);
 

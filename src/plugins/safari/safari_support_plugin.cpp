@@ -41,7 +41,7 @@ HRESULT CqxSafariSupportPlugin::Notify(LONG) { return S_OK; }
 
 HRESULT CqxSafariSupportPlugin::IsOpenApplication(IUnknown *process, VARIANT_BOOL *result) {
   return ProcessHoldsModule(HostService<IqxProcesses>().Get(), process, {kBrowserModule, kWebContentModule},
-                            result);
+                            result, ModuleScan::kWholeList);
 }
 
 HRESULT CqxSafariSupportPlugin::Activate(IUnknown *process) {
@@ -54,7 +54,7 @@ HRESULT CqxSafariSupportPlugin::ActivateEx(IUnknown *process) {
 
 HRESULT CqxSafariSupportPlugin::IsOpenApplicationByModules(IUnknown *, IUnknown *modules,
                                                            VARIANT_BOOL *result) {
-  return ModuleListHolds(modules, {kBrowserModule, kWebContentModule}, result);
+  return ModuleListHolds(modules, {kBrowserModule, kWebContentModule}, result, ModuleScan::kWholeList);
 }
 
 }  // namespace qxOpenApps

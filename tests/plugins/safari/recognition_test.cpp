@@ -40,6 +40,21 @@ TEST_F(SafariPluginTest, RecognisesTheBrowserAndTheWebContentProcess) {
   }
 }
 
+TEST_F(SafariPluginTest, EveryModuleIsReadAlsoAfterAMatch) {
+  ProcessObject &process = AddProcess({{OLESTR("Safari.exe"), OLESTR("C:\\Safari")},
+                                       {OLESTR("WebKit2WebProcess.exe"), OLESTR("C:\\Safari")},
+                                       {OLESTR("ntdll.dll"), OLESTR("C:\\Windows")}});
+  host().Calls().Clear();
+  VARIANT_BOOL result = VARIANT_FALSE;
+  EXPECT_EQ(S_OK, As<IqxOpenApplicationActivator2>()->IsOpenApplicationByModules(
+                      nullptr, process.Modules().Query<IUnknown>().Get(), &result));
+  EXPECT_EQ(VARIANT_TRUE, result);
+  std::vector<std::string> read;
+  for (const RecordedCall &call : host().Calls().CallsTo("ModuleList"))
+    if (call.slot == 4) read.push_back(call.arguments);
+  EXPECT_EQ((std::vector<std::string>{"0", "1", "2"}), read);
+}
+
 TEST_F(SafariPluginTest, TheModuleServiceIsTheCachedOne) {
   auto activator = As<IqxOpenApplicationActivator2>();
   ProcessObject &safari = AddProcess({{OLESTR("Safari.exe"), OLESTR("C:\\Safari")}});

@@ -24,14 +24,11 @@
 
 namespace qx::host::record {
 
+// Its text begins with the line the failure is on.
 class GestureError : public std::runtime_error {
  public:
   GestureError(int line, const std::string &message)
-      : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
-  int Line() const noexcept { return line_; }
-
- private:
-  int line_;
+      : std::runtime_error("line " + std::to_string(line) + ": " + message) {}
 };
 
 enum class GestureKind { kClick, kType };

@@ -66,7 +66,17 @@ std::unique_ptr<ChromiumPage> ChromiumPage::Open(std::shared_ptr<DevToolsConnect
                                                  const std::string &url, const PageOptions &options) {
   const json made = connection->Call("Target.createTarget", {{"url", "about:blank"}});
   const std::string targetId = made.value("targetId", "");
-  const json attached = connection->Call("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}});
+  json attached;
+  try {
+    attached = connection->Call("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}});
+  } catch (const ProtocolError &) {
+    // The browser keeps no tab of a page that did not open.
+    try {
+      (void)connection->Call("Target.closeTarget", {{"targetId", targetId}});
+    } catch (const std::exception &) {
+    }
+    throw;
+  }
   auto page = std::make_unique<ChromiumPage>(std::move(connection), targetId, attached.value("sessionId", ""),
                                              options);
   page->WaitForLoad(url);

@@ -1,7 +1,5 @@
 #include "host/record/test_writer.h"
 
-#include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "host/callrecord/argument_text.h"
@@ -10,12 +8,27 @@
 namespace qx::host::record {
 namespace {
 
-std::string Quoted(const std::string &text) { return nlohmann::json(text).dump(); }
+// The script's language also ends a line at U+2028 and U+2029, which JSON
+// leaves as they are.
+constexpr const char *kLineSeparators[] = {"\xE2\x80\xA8", "\xE2\x80\xA9"};
 
-// A comment stays on its line.
+void ReplaceAll(std::string &text, const std::string &part, const std::string &by) {
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + by.size()))
+    text.replace(at, part.size(), by);
+}
+
+std::string Quoted(const std::string &text) {
+  std::string literal = nlohmann::json(text).dump();
+  ReplaceAll(literal, kLineSeparators[0], "\\u2028");
+  ReplaceAll(literal, kLineSeparators[1], "\\u2029");
+  return literal;
+}
+
+// A comment stays on its line, whatever a page named its elements.
 std::string OneLine(std::string text) {
   for (char &c : text)
     if (c == '\n' || c == '\r') c = ' ';
+  for (const char *separator : kLineSeparators) ReplaceAll(text, separator, " ");
   return text;
 }
 
@@ -67,10 +80,7 @@ std::string Masked(const GeneratedStatement &statement) {
   std::string description = statement.description;
   for (const qx::com::Variant &parameter : statement.parameters) {
     if (parameter.vt != VT_BSTR || !parameter.bstrVal || !*parameter.bstrVal) continue;
-    const std::string text = qx::com::ToUtf8(parameter.bstrVal);
-    for (size_t at = description.find(text); at != std::string::npos;
-         at = description.find(text, at + std::strlen(kSecretArgumentText)))
-      description.replace(at, text.size(), kSecretArgumentText);
+    ReplaceAll(description, qx::com::ToUtf8(parameter.bstrVal), kSecretArgumentText);
   }
   return description;
 }

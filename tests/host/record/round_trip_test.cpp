@@ -194,5 +194,24 @@ TEST_F(RecordedStatements, ATextPassedToAPasswordInputIsWrittenAsAPlaceholder) {
   }
 }
 
+TEST_F(RecordedStatements, APageNameWithALineSeparatorEndsNoCommentOrString) {
+  Recording recording;
+  const GUID key = {0x1, 0x2, 0x3, {0x4}};
+  recording.targets[key].elementId = OLESTR("field");
+  GeneratedStatement statement;
+  statement.item = 7;
+  statement.objectTarget = key;
+  statement.method = "SetText";
+  statement.description = "Sets 'a\u2028host.quit();' and 'b\u2029'.";
+  statement.parameters.push_back(qx::com::Variant::Text(OLESTR("c\u2028d")));
+  recording.result.statements.push_back(std::move(statement));
+  EXPECT_EQ(
+      "// Recorded by qxhost record from g.json in chrome.\n"
+      "var page = host.browser().open(\"p.html\");\n"
+      "\n// Sets 'a host.quit();' and 'b '.\n"
+      "page.find(\"#field\").SetText(\"c\\u2028d\");\n",
+      WriteTest(recording, {"g.json", "chrome", "p.html"}));
+}
+
 }  // namespace
 }  // namespace qx::host::record

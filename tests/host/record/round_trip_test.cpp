@@ -165,6 +165,12 @@ TEST_F(RecordedStatements, APasswordTypedIsNeverWrittenOut) {
     EXPECT_NE(std::string::npos, test.find("type \"ann\" into #user")) << test;
     EXPECT_NE(std::string::npos, test.find(std::string("type \"") + kSecretArgumentText + "\" into #secret"))
         << test;
+    // The events' targets tell the password input, for what a statement
+    // would pass to it.
+    std::map<qx::com::WString, bool> secrets;
+    for (const auto &[key, target] : recording.targets) secrets[target.elementId] = target.secret;
+    EXPECT_EQ((std::map<qx::com::WString, bool>{{OLESTR("user"), false}, {OLESTR("secret"), true}}), secrets)
+        << name;
   }
 }
 

@@ -97,15 +97,13 @@ qx::com::WString Text(IDispatch *object, const OLECHAR *property) {
 
 // Calls `method` on the test object of `selector`, with one item and then
 // the other; `check` names the property that shows the item picked.
-void Alternate(CallLoop &loop, bool chromium, const char *selector, const OLECHAR *method, const OLECHAR *check,
-               const OLECHAR *first, const OLECHAR *second) {
+void Alternate(CallLoop &loop, bool chromium, const char *selector, const OLECHAR *method,
+               const OLECHAR *check, const OLECHAR *first, const OLECHAR *second) {
   Shop shop(chromium);
   const ComPtr<IDispatch> control = shop.Find(selector);
   if (!control) return;
   bool odd = false;
-  loop.Run([&] {
-    CallByName(control.Get(), method, Variant::Text((odd = !odd) ? first : second));
-  });
+  loop.Run([&] { CallByName(control.Get(), method, Variant::Text((odd = !odd) ? first : second)); });
   // A failed call is logged, not answered: the item last picked must be the one shown.
   const qx::com::WString shown = Text(control.Get(), check);
   if (shown != (odd ? first : second))
@@ -134,7 +132,8 @@ std::vector<callbench::CallCase> callbench::CallCases() {
 }
 
 void callbench::ReportTimings(const Timings &timings) {
-  for (const auto &[baseline, other] : {std::pair{kBuiltinSelect, kChromiumSelect}, {kBuiltinClick, kChromiumClick}}) {
+  for (const auto &[baseline, other] :
+       {std::pair{kBuiltinSelect, kChromiumSelect}, {kBuiltinClick, kChromiumClick}}) {
     Timings pair;
     for (const char *name : {baseline, other})
       if (const std::vector<double> *times = timings.Of(name))

@@ -107,7 +107,8 @@ qx::host::render::Picture DecodePng(const std::vector<std::uint8_t> &file) {
   qx::host::render::Picture picture(width, height, 0);
   for (std::int32_t y = 0; y < height; ++y)
     for (std::int32_t x = 0; x < width; ++x) {
-      const png_byte *pixel = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3];
+      const png_byte *pixel =
+          &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3];
       picture.Fill({x, y, x + 1, y + 1}, qx::host::render::Rgb(pixel[0], pixel[1], pixel[2]));
     }
   return picture;

@@ -24,7 +24,8 @@ namespace qx::host::script {
 class BuiltinWorld : public World {
  public:
   // Pages come from `engine`, the built-in one when none is given.
-  BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins, std::unique_ptr<engine::Engine> engine = nullptr);
+  BuiltinWorld(Host &host, const std::vector<PluginEntry> &plugins,
+               std::unique_ptr<engine::Engine> engine = nullptr);
   ~BuiltinWorld() override;
 
   int Open(const NamedBrowser &browser, const std::filesystem::path &file) override;

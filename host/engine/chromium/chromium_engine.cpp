@@ -22,12 +22,11 @@ void ChromiumEngine::Start() {
   } catch (const BrowserStartError &error) {
     throw PageLoadError(error.what());
   }
-  connection_ = std::make_shared<DevToolsConnection>(
-      process_->ToBrowser(), process_->FromBrowser(), settings_.callLimit,
-      [this](const std::string &why) {
-        process_->End();
-        if (settings_.lost) settings_.lost(why);
-      });
+  connection_ = std::make_shared<DevToolsConnection>(process_->ToBrowser(), process_->FromBrowser(),
+                                                     settings_.callLimit, [this](const std::string &why) {
+                                                       process_->End();
+                                                       if (settings_.lost) settings_.lost(why);
+                                                     });
 }
 
 std::unique_ptr<Page> ChromiumEngine::Load(const std::string &url, const PageOptions &options) {
@@ -39,7 +38,8 @@ std::unique_ptr<Page> ChromiumEngine::Load(const std::string &url, const PageOpt
   }
 }
 
-std::unique_ptr<Page> ChromiumEngine::LoadFile(const std::filesystem::path &file, const PageOptions &options) {
+std::unique_ptr<Page> ChromiumEngine::LoadFile(const std::filesystem::path &file,
+                                               const PageOptions &options) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::canonical(file, error);
   if (error) throw PageLoadError("cannot read the page " + file.string());

@@ -42,11 +42,11 @@ struct NamedKeyCode {
   const char *text;
 };
 constexpr NamedKeyCode kNamedKeys[] = {
-    {NamedKey::kDown, "ArrowDown", 40, ""},    {NamedKey::kUp, "ArrowUp", 38, ""},
-    {NamedKey::kLeft, "ArrowLeft", 37, ""},    {NamedKey::kRight, "ArrowRight", 39, ""},
-    {NamedKey::kHome, "Home", 36, ""},         {NamedKey::kEnd, "End", 35, ""},
-    {NamedKey::kEnter, "Enter", 13, "\r"},     {NamedKey::kEscape, "Escape", 27, ""},
-    {NamedKey::kTab, "Tab", 9, ""},            {NamedKey::kBackspace, "Backspace", 8, ""},
+    {NamedKey::kDown, "ArrowDown", 40, ""}, {NamedKey::kUp, "ArrowUp", 38, ""},
+    {NamedKey::kLeft, "ArrowLeft", 37, ""}, {NamedKey::kRight, "ArrowRight", 39, ""},
+    {NamedKey::kHome, "Home", 36, ""},      {NamedKey::kEnd, "End", 35, ""},
+    {NamedKey::kEnter, "Enter", 13, "\r"},  {NamedKey::kEscape, "Escape", 27, ""},
+    {NamedKey::kTab, "Tab", 9, ""},         {NamedKey::kBackspace, "Backspace", 8, ""},
 };
 
 const char *ButtonName(MouseButton button) {
@@ -231,7 +231,8 @@ void ChromiumPage::DialogFromPage(const json &opening) {
   dialogs_.Open(type == "confirm"  ? DialogKind::kConfirm
                 : type == "prompt" ? DialogKind::kPrompt
                                    : DialogKind::kAlert,
-                qx::com::FromUtf8(opening.value("message", "")), qx::com::FromUtf8(opening.value("defaultPrompt", "")));
+                qx::com::FromUtf8(opening.value("message", "")),
+                qx::com::FromUtf8(opening.value("defaultPrompt", "")));
   pageDialog_ = true;
   qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_)] {
     if (const std::shared_ptr<ChromiumPage *> page = alive.lock())
@@ -311,8 +312,7 @@ void ChromiumPage::Press(const MouseInput &input) {
   }
   const ElementId hit = ElementAt(input.at);
   if (hit == kNoElement) return;
-  if (input.button == MouseButton::kLeft &&
-      Ask(scripts::kPopupOf, json::array({Value(hit)})).is_object()) {
+  if (input.button == MouseButton::kLeft && Ask(scripts::kPopupOf, json::array({Value(hit)})).is_object()) {
     FocusElement(hit);
     OpenPopupFor(hit);
     return;
@@ -383,7 +383,8 @@ void ChromiumPage::OpenPopupFor(ElementId select) {
   const std::optional<Rect> box = ElementRect(select);
   if (!state.is_object() || !box) return;
   std::vector<PopupList::Item> items;
-  for (const json &item : state["items"]) items.push_back({qx::com::FromUtf8(item[0].get<std::string>()), item[1]});
+  for (const json &item : state["items"])
+    items.push_back({qx::com::FromUtf8(item[0].get<std::string>()), item[1]});
   const Placement &view = options_.placement;
   pickedAtOpen_ = state.value("selected", -1);
   popup_.emplace(select, box->Moved(view.viewOrigin.x, view.viewOrigin.y), view.screen, std::move(items),
@@ -452,12 +453,16 @@ Picture ChromiumPage::Capture(const Rect &area, const qx::host::render::Palette 
   const Rect shown{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, view.viewWidth),
                    std::min(area.bottom, view.viewHeight)};
   if (shown.Empty() || target_->Gone()) return picture;
-  const json shot = target_->Call(
-      "Page.captureScreenshot",
-      {{"format", "png"},
-       {"clip", {{"x", shown.left}, {"y", shown.top}, {"width", shown.Width()}, {"height", shown.Height()}, {"scale", 1}}}});
+  const json shot = target_->Call("Page.captureScreenshot", {{"format", "png"},
+                                                             {"clip",
+                                                              {{"x", shown.left},
+                                                               {"y", shown.top},
+                                                               {"width", shown.Width()},
+                                                               {"height", shown.Height()},
+                                                               {"scale", 1}}}});
   const Picture taken = qx::host::report::DecodePng(qx::host::report::FromBase64(shot.value("data", "")));
-  picture.Draw(taken, shown.left - area.left, shown.top - area.top, {0, 0, picture.Width(), picture.Height()});
+  picture.Draw(taken, shown.left - area.left, shown.top - area.top,
+               {0, 0, picture.Width(), picture.Height()});
   return picture;
 }
 

@@ -25,8 +25,8 @@ namespace qx::host::engine::chromium {
 class ChromiumPage : public Page {
  public:
   // Loads `url` into a new target; throws PageLoadError.
-  static std::unique_ptr<ChromiumPage> Open(std::shared_ptr<DevToolsConnection> connection, const std::string &url,
-                                            const PageOptions &options);
+  static std::unique_ptr<ChromiumPage> Open(std::shared_ptr<DevToolsConnection> connection,
+                                            const std::string &url, const PageOptions &options);
   ChromiumPage(std::shared_ptr<DevToolsConnection> connection, std::string targetId, std::string session,
                const PageOptions &options);
   ~ChromiumPage() override;

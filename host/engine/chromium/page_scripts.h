@@ -99,7 +99,8 @@ inline constexpr const char *kScan = "function() { return this.scan(); }";
 inline constexpr const char *kElementAt = "function(x, y) { return this.at(x, y); }";
 inline constexpr const char *kRect = "function(id) { return this.rect(id); }";
 inline constexpr const char *kScrollBar = "function(id) { return this.scrollBar(id); }";
-inline constexpr const char *kScrollTo = "function(id, top) { const e = this.element(id); if (e) e.scrollTop = top; }";
+inline constexpr const char *kScrollTo =
+    "function(id, top) { const e = this.element(id); if (e) e.scrollTop = top; }";
 inline constexpr const char *kFocus = "function(id) { const e = this.element(id); if (e) e.focus(); }";
 inline constexpr const char *kFocused = "function() { return this.focused(); }";
 inline constexpr const char *kPopupOf = "function(id) { return this.popupOf(id); }";

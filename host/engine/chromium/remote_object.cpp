@@ -70,9 +70,10 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
     *info = nullptr;
     return DISP_E_BADINDEX;
   }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) override;
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
-                                   EXCEPINFO *exception, UINT *argumentError) override;
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID,
+                                          DISPID *ids) override;
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *params,
+                                   VARIANT *result, EXCEPINFO *exception, UINT *argumentError) override;
 
  private:
   // Runs a function in the page on this object: `function` as the registry
@@ -86,7 +87,8 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
   std::vector<std::string> names_;  // DISPID n is names_[n - 1]
 };
 
-json RemoteObject::Run(const char *elementFunction, const char *objectFunction, json arguments, bool byValue) {
+json RemoteObject::Run(const char *elementFunction, const char *objectFunction, json arguments,
+                       bool byValue) {
   if (element_ != kNoElement) {
     arguments.insert(arguments.begin(), json{{"value", element_}});
     return target_->CallOnRegistry(elementFunction, std::move(arguments), byValue);
@@ -110,7 +112,8 @@ HRESULT RemoteObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCI
       return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
     }
   try {
-    const json answer = Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}), true);
+    const json answer =
+        Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}), true);
     if (!answer["result"].value("value", false)) return DISP_E_UNKNOWNNAME;
   } catch (const std::exception &) {
     return target_->Gone() ? RPC_E_DISCONNECTED : DISP_E_UNKNOWNNAME;
@@ -133,12 +136,15 @@ std::optional<json> ArgumentOf(const VARIANT &given, const PageTarget &target) {
     case VT_BOOL:
       return json{{"value", value.boolVal != VARIANT_FALSE}};
     case VT_BSTR:
-      return json{{"value", qx::com::ToUtf8({value.bstrVal ? value.bstrVal : u"", SysStringLen(value.bstrVal)})}};
+      return json{
+          {"value", qx::com::ToUtf8({value.bstrVal ? value.bstrVal : u"", SysStringLen(value.bstrVal)})}};
     case VT_R4:
     case VT_R8: {
       const double number = value.vt == VT_R4 ? value.fltVal : value.dblVal;
       if (std::isfinite(number)) return json{{"value", number}};
-      return json{{"unserializableValue", std::isnan(number) ? "NaN" : number > 0 ? "Infinity" : "-Infinity"}};
+      return json{{"unserializableValue", std::isnan(number) ? "NaN"
+                                          : number > 0       ? "Infinity"
+                                                             : "-Infinity"}};
     }
     case VT_DISPATCH: {
       const RemoteObject *proxy = value.pdispVal ? RemoteObject::Of(value.pdispVal) : nullptr;
@@ -189,12 +195,11 @@ HRESULT ValueOf(const json &remote, const std::shared_ptr<PageTarget> &target, V
     std::string objectId = remote["objectId"];
     ComPtr<IDispatch> proxy;
     if (remote.value("subtype", "") == "node") {
-      const json id = target->Call(
-          "Runtime.callFunctionOn",
-          {{"objectId", objectId},
-           {"functionDeclaration", scripts::kElementIdOf},
-           {"arguments", json::array({json{{"objectId", target->Registry()}}})},
-           {"returnByValue", true}});
+      const json id = target->Call("Runtime.callFunctionOn",
+                                   {{"objectId", objectId},
+                                    {"functionDeclaration", scripts::kElementIdOf},
+                                    {"arguments", json::array({json{{"objectId", target->Registry()}}})},
+                                    {"returnByValue", true}});
       const int element = id["result"].value("value", -1);
       if (element >= 0) {
         (void)target->Call("Runtime.releaseObject", {{"objectId", objectId}});
@@ -250,7 +255,8 @@ HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS
   if (!put && params->cNamedArgs) return DISP_E_NONAMEDARGS;
   if (put && params->cArgs != 1) return DISP_E_BADPARAMCOUNT;
 
-  json arguments = json::array({json{{"value", names_[static_cast<std::size_t>(id - 1)]}}, json{{"value", kind}}});
+  json arguments =
+      json::array({json{{"value", names_[static_cast<std::size_t>(id - 1)]}}, json{{"value", kind}}});
   // Arguments come last first.
   for (UINT i = params->cArgs; i-- > 0;) {
     std::optional<json> argument = ArgumentOf(params->rgvarg[i], *target_);

@@ -16,7 +16,10 @@ HRESULT NativeObjectPropertyName(const OLECHAR *name, BSTR *out) {
 HRESULT LoadTypeIcon(WORD bitmap, HBITMAP *icon) {
   QX_RETURN_E_POINTER_IF_NULL(icon);
   *icon = LoadBitmapW(CqxOpenAppsModule::Instance().ModuleInstance(), MAKEINTRESOURCEW(bitmap));
-  return *icon ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+  if (*icon) return S_OK;
+  // A failure that sets no error is still one.
+  const DWORD error = GetLastError();
+  return error ? HRESULT_FROM_WIN32(error) : E_FAIL;
 }
 
 KeptBitmap::~KeptBitmap() {

@@ -15,7 +15,8 @@ constexpr const OLECHAR *kAuthObjectType = OLESTR("pdCqxCrOperaAuthDialogExtende
 }  // namespace
 
 CqxCrOperaPageDialogsNodeBuilder::CqxCrOperaPageDialogsNodeBuilder() noexcept
-    : CqxPageDialogsNodeBuilder(opera::kChromiumPageDialogsBuilderKey, opera::kOpenAppType, kDialogPriority) {}
+    : CqxPageDialogsNodeBuilder(opera::kChromiumPageDialogsBuilderKey, opera::kOpenAppType, kDialogPriority) {
+}
 
 std::optional<CqxPageDialogsNodeBuilder::DialogFacts> CqxCrOperaPageDialogsNodeBuilder::ReadDialog(
     const qxOpenAppHook::CqxDispDriver &dialog) {

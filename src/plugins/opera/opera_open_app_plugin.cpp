@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <array>
 #include <utility>
+#include <vector>
 
 #include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/hook_activation.h"
@@ -25,11 +25,10 @@ namespace {
 // The web-testing options without the table of patterns, then the switch of
 // Opera's hook.
 std::span<const ForwardedOption> OperaOptions() {
-  static const std::array<ForwardedOption, 5> options = [] {
-    std::array<ForwardedOption, 5> all{};
+  static const std::vector<ForwardedOption> options = [] {
     const std::span<const ForwardedOption> shared = WebTestingOptionsWithoutPatterns();
-    std::copy(shared.begin(), shared.end(), all.begin());
-    all.back() = {kHookSwitchOption, OptionConversion::Boolean, kHookSwitchOption};
+    std::vector<ForwardedOption> all(shared.begin(), shared.end());
+    all.push_back({kHookSwitchOption, OptionConversion::Boolean, kHookSwitchOption});
     return all;
   }();
   return options;
@@ -37,7 +36,9 @@ std::span<const ForwardedOption> OperaOptions() {
 
 }  // namespace
 
-HRESULT CqxOperaOpenAppPlugin::Create(IrzBasePlugin **out) { return CreatePlugin<CqxOperaOpenAppPlugin>(out); }
+HRESULT CqxOperaOpenAppPlugin::Create(IrzBasePlugin **out) {
+  return CreatePlugin<CqxOperaOpenAppPlugin>(out);
+}
 
 void CqxOperaOpenAppPlugin::GetKey(GUID *key) {
   if (key) *key = kPluginKey;

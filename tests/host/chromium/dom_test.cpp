@@ -24,8 +24,9 @@ TEST_F(ChromiumTest, MembersAnswerWithTheirTypes) {
     const char16_t *text;
   };
   const Case cases[] = {
-      {u"tagName", VT_BSTR, u"SELECT"}, {u"selectedIndex", VT_I4, u"1"},  {u"multiple", VT_BOOL, u"False"},
-      {u"value", VT_BSTR, u"Banana"},   {u"onchange", VT_NULL, u"<no text>"}, {u"length", VT_I4, u"3"},
+      {u"tagName", VT_BSTR, u"SELECT"},     {u"selectedIndex", VT_I4, u"1"},
+      {u"multiple", VT_BOOL, u"False"},     {u"value", VT_BSTR, u"Banana"},
+      {u"onchange", VT_NULL, u"<no text>"}, {u"length", VT_I4, u"3"},
   };
   for (const Case &c : cases) {
     const Variant value = Get(tea.Get(), c.member);

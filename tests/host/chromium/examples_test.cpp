@@ -24,8 +24,10 @@ struct Entries {
 Entries Play(const std::vector<std::string> &examples, const std::string &browser, const std::string &engine,
              const fs::path &log) {
   std::vector<std::string> arguments{"run"};
-  for (const std::string &example : examples) arguments.push_back(std::string(QX_EXAMPLES) + "/" + example + ".js");
-  arguments.insert(arguments.end(), {"--browser", browser, "--engine", engine, "--jobs", "4", "--log", log.string()});
+  for (const std::string &example : examples)
+    arguments.push_back(std::string(QX_EXAMPLES) + "/" + example + ".js");
+  arguments.insert(arguments.end(),
+                   {"--browser", browser, "--engine", engine, "--jobs", "4", "--log", log.string()});
   const qx::host::testing::ProgramRun run = qx::host::testing::RunProgram(QX_HOST_PROGRAM, arguments);
   EXPECT_EQ(1, run.status) << engine << ": the failing examples fail the run\n" << run.output;
   Entries entries;
@@ -55,7 +57,8 @@ TEST(ExamplesTest, ChromeExamplesPlayInTheRealBrowserAsInTheBuiltInOne) {
   };
   const Case cases[] = {
       {"chrome",
-       {"checkout", "failing_express", "failing_page", "failing_select", "page_checks", "selects", "text_limits"}},
+       {"checkout", "failing_express", "failing_page", "failing_select", "page_checks", "selects",
+        "text_limits"}},
       {"chrome31", {"failing_select", "selects"}},
   };
   for (const Case &c : cases) {

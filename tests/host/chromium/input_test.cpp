@@ -43,7 +43,8 @@ TEST_F(ChromiumTest, AListBoxScrollsItsRows) {
   const Rect box = *page_->ElementRect(list);
   const std::optional<Rect> bar = page_->ScrollBarOf(list);
   ASSERT_TRUE(bar);
-  EXPECT_TRUE(bar->left > box.left && bar->right <= box.right && bar->top >= box.top && bar->bottom <= box.bottom);
+  EXPECT_TRUE(bar->left > box.left && bar->right <= box.right && bar->top >= box.top &&
+              bar->bottom <= box.bottom);
   const ElementId first = page_->ElementAt({box.left + 5, box.top + 5});
   const Rect before = *page_->ElementRect(first);
   page_->ScrollTo(list, 20);

@@ -46,7 +46,8 @@ pid_t BrowserBelow(pid_t ancestor) {
 bool GroupLives(pid_t group) {
   for (const auto &entry : fs::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") == std::string::npos && getpgid(std::stoi(name)) == group) return true;
+    if (name.find_first_not_of("0123456789") == std::string::npos && getpgid(std::stoi(name)) == group)
+      return true;
   }
   return false;
 }
@@ -61,15 +62,16 @@ struct Ending {
 // Runs the long test with a call limit of 2 s and a run limit of
 // `runLimit`, and does `harm` to the browser's process once it runs (0: none).
 Ending RunAndHarm(int harm, const char *runLimit = "600") {
-  const fs::path output = fs::temp_directory_path() / ("qx-lost-browser-" + std::to_string(getpid()) + ".out");
+  const fs::path output =
+      fs::temp_directory_path() / ("qx-lost-browser-" + std::to_string(getpid()) + ".out");
   const std::string test = std::string(QX_FIXTURES) + "/long_test.js";
   const pid_t run = fork();
   if (run == 0) {
     FILE *out = std::fopen(output.c_str(), "wb");
     dup2(fileno(out), STDOUT_FILENO);
     dup2(fileno(out), STDERR_FILENO);
-    execl(QX_HOST_PROGRAM, QX_HOST_PROGRAM, "run", test.c_str(), "--engine", "chromium", "--browser-call-limit",
-          "2", "--time-limit", runLimit, nullptr);
+    execl(QX_HOST_PROGRAM, QX_HOST_PROGRAM, "run", test.c_str(), "--engine", "chromium",
+          "--browser-call-limit", "2", "--time-limit", runLimit, nullptr);
     _exit(127);
   }
   Ending ending;
@@ -114,7 +116,8 @@ TEST(LostBrowserTest, AKilledOrFrozenBrowserEndsTheRun) {
 TEST(LostBrowserTest, ATestStoppedAtTheRunsLimitTakesItsBrowserWithIt) {
   const Ending ending = RunAndHarm(0, "4");
   EXPECT_EQ(2, ending.status) << ending.output;
-  EXPECT_NE(std::string::npos, ending.output.find("did not end within the run's limit of 4 s")) << ending.output;
+  EXPECT_NE(std::string::npos, ending.output.find("did not end within the run's limit of 4 s"))
+      << ending.output;
   EXPECT_TRUE(ending.groupEnded) << "a process of the browser was left behind";
 }
 

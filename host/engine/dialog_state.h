@@ -1,5 +1,5 @@
 // A page's dialog while it is open, and how the last one was closed: the
-// part of a page's dialogs that is the same whichever engine's page it is.
+// state of a page's dialogs that is the same whichever engine's page it is.
 #pragma once
 #include <optional>
 

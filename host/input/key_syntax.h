@@ -9,8 +9,8 @@
 namespace qx::host {
 
 std::vector<KeyStroke> ParseKeyText(qx::com::WStringView text);
-// The key text of one stroke, so that a character is never read as part of
-// a named key.
+// The key text of one stroke, so that a character is never read as belonging
+// to a named key.
 qx::com::WString KeyTextOf(const KeyStroke &stroke);
 
 }  // namespace qx::host

@@ -12,9 +12,9 @@ namespace {
 // leaves as they are.
 constexpr const char *kLineSeparators[] = {"\xE2\x80\xA8", "\xE2\x80\xA9"};
 
-void ReplaceAll(std::string &text, const std::string &part, const std::string &by) {
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + by.size()))
-    text.replace(at, part.size(), by);
+void ReplaceAll(std::string &text, const std::string &what, const std::string &by) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+    text.replace(at, what.size(), by);
 }
 
 std::string Quoted(const std::string &text) {

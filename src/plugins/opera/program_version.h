@@ -8,7 +8,7 @@
 
 namespace qxOpenApps {
 
-// The high word of the most significant part of the file version; none when
+// The high word of the most significant double word of the file version; none when
 // the file cannot be read or has no version resource.
 std::optional<WORD> FileMajorVersion(const qx::com::WString &path);
 

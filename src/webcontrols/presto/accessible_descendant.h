@@ -1,4 +1,4 @@
-// The search through a window's accessible objects for the parts the
+// The search through a window's accessible objects for the pieces the
 // browser draws natively: list items, the list itself, its scroll bar.
 #pragma once
 #include <windows.h>
@@ -34,7 +34,7 @@ qx::com::ComPtr<IAccessible> FindAccessibleDescendant(IAccessible *parent, LONG 
                                                       POINT point, LONG ordinal, LONG depth,
                                                       bool visibleOnly);
 
-// The item's rectangle without the part a visible scroll bar of list covers:
+// The item's rectangle without the strip a visible scroll bar of the list covers:
 // the item's right moves to the bar's left when the bar lies to the right of
 // the item's left, else the item's left moves to the bar's right.
 void CutScrollBar(IAccessible *list, RECT &item);

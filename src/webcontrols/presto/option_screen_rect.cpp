@@ -31,7 +31,7 @@ constexpr DWORD kPollInterval = 100;
 constexpr LONG kDefaultPoint = -1;
 constexpr LONG kWheelDown = -1, kWheelUp = 1;
 
-// The list box's rectangles on the screen: all of it, and the part inside
+// The list box's rectangles on the screen: all of it, and the area inside
 // its border.
 struct ListBoxRects {
   RECT outer;

@@ -4,7 +4,7 @@
 
 namespace qxOpenAppHook {
 
-// The item lies outside the visible part of the list, and the list could
+// The item lies outside the visible area of the list, and the list could
 // not be scrolled to it.
 CqxInvokeException ListItemOutOfView(qx::com::WStringView caption);
 

@@ -6,9 +6,9 @@ set(cases
     "unknown_gesture.json|unknown_gesture.json: line 5: there is no gesture \"hover\""
     "after_the_link.json|after_the_link.json: line 5: the page is gone (to \"terms.html\")")
 foreach(case IN LISTS cases)
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 file)
-  list(GET parts 1 expected)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 file)
+  list(GET fields 1 expected)
   execute_process(COMMAND ${PROGRAM} record ${FIXTURES}/${file} RESULT_VARIABLE result OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
   if(NOT result EQUAL 2)

@@ -58,9 +58,9 @@ std::string FileText(const std::filesystem::path &file) {
   return text.str();
 }
 
-size_t Count(const std::string &text, const std::string &part) {
+size_t Count(const std::string &text, const std::string &piece) {
   size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
   return count;
 }
 

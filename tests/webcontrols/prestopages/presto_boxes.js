@@ -1,6 +1,6 @@
 // Presto Opera's select boxes played by name, as a test plays them: choices
 // in the drop-down window of combo boxes, and a set of items of a list box
-// whose last items lie below its visible part.
+// whose last items lie below its visible area.
 var page = host.browser("presto").open("pages/boxes.html");
 
 var plant = page.find("#plant");

@@ -28,11 +28,7 @@ constexpr int kLeftMouseButton = 0;
 
 }  // namespace
 
-HWND CqxOperaControlComboBox::FindPopup() {
-  ComPtr<IqxWindowService> windows = qxOpenApps::HostService<IqxWindowService>();
-  if (!windows) return nullptr;
-  return windows->FindWindowByClass(OLESTR("OperaWindowClass"), OLESTR(""));
-}
+HWND CqxOperaControlComboBox::FindPopup() { return FindPopupByClass(OLESTR("OperaWindowClass"), OLESTR("")); }
 
 bool CqxOperaControlComboBox::IsDropDownOpen() {
   NoticeWindowOf(GetNodeKey());

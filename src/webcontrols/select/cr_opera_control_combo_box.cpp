@@ -1,7 +1,7 @@
 #include "webcontrols/select/cr_opera_control_combo_box.h"
 
-#include "entry/services/host_service_cache.h"
 #include "webcontrols/select/key_selection.h"
+#include "webcontrols/select/popup_state.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -14,9 +14,7 @@ enum : int {
 }  // namespace
 
 HWND CqxCrOperaControlComboBox::FindPopup() {
-  qx::com::ComPtr<IqxWindowService> windows = qxOpenApps::HostService<IqxWindowService>();
-  if (!windows) return nullptr;
-  return windows->FindWindowByClass(OLESTR("Chrome_RenderWidgetHostHWND"), OLESTR(""));
+  return FindPopupByClass(OLESTR("Chrome_RenderWidgetHostHWND"), OLESTR(""));
 }
 
 void CqxCrOperaControlComboBox::KeyboardSelect(LONG index) {

@@ -15,4 +15,9 @@ bool IsPopupShown(HWND popup) {
   return state == kPopupShown || state == kPopupShownActive;
 }
 
+HWND FindPopupByClass(const OLECHAR *className, const OLECHAR *text) {
+  qx::com::ComPtr<IqxWindowService> windows = qxOpenApps::HostService<IqxWindowService>();
+  return windows ? windows->FindWindowByClass(className, text) : nullptr;
+}
+
 }  // namespace qxOpenAppHook

@@ -1,7 +1,7 @@
 #include "webcontrols/select/safari_control_combo_box.h"
 
-#include "entry/services/host_service_cache.h"
 #include "webcontrols/select/key_selection.h"
+#include "webcontrols/select/popup_state.h"
 
 namespace qxOpenAppHook {
 namespace {
@@ -12,10 +12,7 @@ constexpr LONG kNone = -1;
 
 }  // namespace
 
-HWND CqxSafariControlComboBox::FindPopup() {
-  qx::com::ComPtr<IqxWindowService> windows = qxOpenApps::HostService<IqxWindowService>();
-  return windows ? windows->FindWindowByClass(kPopupClass, kPopupText) : nullptr;
-}
+HWND CqxSafariControlComboBox::FindPopup() { return FindPopupByClass(kPopupClass, kPopupText); }
 
 LONG CqxSafariControlComboBox::EnabledNeighbour(LONG index) {
   for (LONG i = index - 1; i >= 0; --i)
@@ -28,15 +25,9 @@ LONG CqxSafariControlComboBox::EnabledNeighbour(LONG index) {
 void CqxSafariControlComboBox::KeyboardSelect(LONG index) {
   const LONG neighbour = EnabledNeighbour(index);
   const CqxDispDriver element = GetNativeDriver();
-  if (neighbour > index) {
-    element.PutInt(OLESTR("selectedIndex"), neighbour);
-    PressKeys(OLESTR("[Up]"), kWebKitKeyPress);
-  } else if (neighbour != kNone) {
-    element.PutInt(OLESTR("selectedIndex"), neighbour);
-    PressKeys(OLESTR("[Down]"), kWebKitKeyPress);
-  } else {
-    element.PutInt(OLESTR("selectedIndex"), index);
-  }
+  // With no other enabled option there is nothing to step from.
+  element.PutInt(OLESTR("selectedIndex"), neighbour == kNone ? index : neighbour);
+  if (neighbour != kNone) PressKeys(neighbour > index ? OLESTR("[Up]") : OLESTR("[Down]"), kWebKitKeyPress);
 }
 
 }  // namespace qxOpenAppHook

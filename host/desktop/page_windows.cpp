@@ -35,7 +35,7 @@ LRESULT Hand(const qx::com::ComPtr<AccessibleNode> &object, WPARAM wParam) {
 
 }  // namespace
 
-class PageWindows::FrameContent : public WindowContent {
+class PageWindows::FrameContent final : public WindowContent {
  public:
   explicit FrameContent(PageWindows &windows) : windows_(windows) {}
   Picture Draw(const Palette &colours) override {
@@ -51,7 +51,7 @@ class PageWindows::FrameContent : public WindowContent {
   PageWindows &windows_;
 };
 
-class PageWindows::ViewContent : public WindowContent {
+class PageWindows::ViewContent final : public WindowContent {
  public:
   explicit ViewContent(PageWindows &windows) : windows_(windows) {}
   Picture Draw(const Palette &colours) override {
@@ -86,7 +86,7 @@ class PageWindows::ViewContent : public WindowContent {
   PageWindows &windows_;
 };
 
-class PageWindows::PopupContent : public WindowContent {
+class PageWindows::PopupContent final : public WindowContent {
  public:
   explicit PopupContent(PageWindows &windows) : windows_(windows) {}
   Picture Draw(const Palette &colours) override {

@@ -17,6 +17,7 @@ inline GUID Id(std::string_view text) { return ParseGuid(text).value(); }
 
 inline const GUID kMouse = Id("{B707146F-408D-43B2-B335-09DA5F546AF2}");
 inline const GUID kControlKind = Id("{4E48F36E-A8B0-4965-9B33-7FE299512619}");
+inline const GUID kCheckBoxState = Id("{14A822D4-CB21-4DA2-A8C1-713F0FC46C2A}");
 inline const GUID kPluginA = Id("{0A000000-0000-0000-0000-00000000000A}");
 inline const GUID kPluginB = Id("{0B000000-0000-0000-0000-00000000000B}");
 inline const GUID kLink = Id("{7A000000-0000-0000-0000-000000000001}");

@@ -7,7 +7,6 @@ namespace {
 
 using qx::com::Variant;
 
-const GUID kCheckBoxState = Id("{14A822D4-CB21-4DA2-A8C1-713F0FC46C2A}");
 
 std::vector<std::string> Statements(const RecordingResult &result) {
   std::vector<std::string> texts;

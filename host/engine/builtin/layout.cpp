@@ -19,7 +19,6 @@ constexpr std::int32_t kLineHeight = 18;
 constexpr std::int32_t kBodyMargin = 8;
 constexpr std::int32_t kBlockMargin = 8;
 constexpr std::int32_t kIndent = 24;
-constexpr std::int32_t kArrowWidth = 20;
 
 bool IsBlockTag(const std::string &tag) {
   static constexpr std::string_view kBlocks[] = {

@@ -27,6 +27,8 @@ namespace qx::host::engine::builtin {
 
 inline constexpr std::int32_t kListRowHeight = 16;
 inline constexpr std::int32_t kControlHeight = 22;
+// The drop-down arrow at the right of a single-line select.
+inline constexpr std::int32_t kArrowWidth = 20;
 
 // A word of a text where it was placed.
 struct TextRun {

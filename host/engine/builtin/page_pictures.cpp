@@ -17,7 +17,6 @@ using qx::host::render::Palette;
 using qx::host::render::Picture;
 
 constexpr std::int32_t kTextInset = 4;
-constexpr std::int32_t kArrowWidth = 20;
 
 Area AreaOf(const Rect &r) { return {r.left, r.top, r.right, r.bottom}; }
 Area Inset(const Area &a, std::int32_t by) { return {a.left + by, a.top + by, a.right - by, a.bottom - by}; }

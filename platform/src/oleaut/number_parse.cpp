@@ -21,7 +21,6 @@ struct DecimalText {
 // Far beyond any double, small enough never to overflow a long.
 constexpr long kExponentLimit = 100000;
 
-bool IsSpace(OLECHAR c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 bool IsDigit(OLECHAR c) { return c >= u'0' && c <= u'9'; }
 
 class Scanner {
@@ -58,7 +57,7 @@ class Scanner {
     return Take(u'+');
   }
   void SkipSpaces() {
-    while (IsSpace(*p_)) ++p_;
+    while (IsNumberSpace(*p_)) ++p_;
   }
 
   // Digits with thousands separators, then an optional fraction.

@@ -10,6 +10,9 @@ namespace qx::oleaut {
 
 enum class NumberTarget { kInteger, kReal };
 
+// The white space that number text may have around it.
+inline bool IsNumberSpace(OLECHAR c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
 // Parses number text the way Windows does for the standard parse flags:
 // spaces around it, a leading or trailing sign or parentheses for a
 // negative value, a "$" currency sign, "," thousands separators, a decimal

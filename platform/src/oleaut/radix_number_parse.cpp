@@ -4,10 +4,8 @@
 namespace qx::oleaut {
 namespace {
 
-bool IsSpace(OLECHAR c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
 const OLECHAR *SkipSpaces(const OLECHAR *p) {
-  while (IsSpace(*p)) ++p;
+  while (IsNumberSpace(*p)) ++p;
   return p;
 }
 

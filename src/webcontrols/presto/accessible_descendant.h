@@ -14,6 +14,7 @@ namespace qxOpenAppHook {
 inline constexpr LONG kNoPointFilter = static_cast<LONG>(0x80000000);
 inline constexpr POINT kAnyPoint = {kNoPointFilter, kNoPointFilter};
 inline constexpr LONG kAnyRole = 0;
+inline constexpr LONG kRoleListItem = ROLE_SYSTEM_LISTITEM;
 inline constexpr LONG kFirstMatch = -1;
 inline constexpr LONG kAnyDepth = -1;
 

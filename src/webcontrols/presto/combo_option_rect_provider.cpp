@@ -4,7 +4,6 @@
 namespace qxOpenAppHook {
 namespace {
 
-constexpr LONG kRoleListItem = ROLE_SYSTEM_LISTITEM;
 constexpr int kLocationDropDownAccessible = 5611;
 
 // The option's item in the open list, in screen coordinates, without the

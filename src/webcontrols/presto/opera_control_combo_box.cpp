@@ -23,7 +23,6 @@ enum : int {
   kLocationOptionProvider = 5605,
 };
 
-constexpr LONG kDefaultPoint = -1;
 constexpr int kLeftMouseButton = 0;
 
 }  // namespace

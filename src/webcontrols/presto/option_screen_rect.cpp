@@ -25,10 +25,8 @@ enum : int {
 };
 
 constexpr LONG kRoleClient = ROLE_SYSTEM_CLIENT;
-constexpr LONG kRoleListItem = ROLE_SYSTEM_LISTITEM;
 constexpr LONG kItemDepth = 2;
 constexpr DWORD kPollInterval = 100;
-constexpr LONG kDefaultPoint = -1;
 constexpr LONG kWheelDown = -1, kWheelUp = 1;
 
 // The list box's rectangles on the screen: all of it, and the area inside

@@ -7,6 +7,7 @@
 #include "webcontrols/select/highlight_band.h"
 #include "webcontrols/select/popup_state.h"
 #include "webcontrols/select/select_notices.h"
+#include "webcontrols/templates/click_agent.h"
 #include "webcontrols/templates/drop_down_failures.h"
 #include "webcontrols/templates/lazy_clicker.h"
 
@@ -23,7 +24,6 @@ enum : int {
 
 // The action-context notice of a choice in the pop-up.
 constexpr LONG kPopupChoice = 2;
-constexpr LONG kDefaultPoint = -1;
 constexpr int kLeftMouseButton = 0;
 
 ComPtr<IqxPicture> CapturePopup(HWND popup) {

@@ -16,7 +16,6 @@ enum : int {
   kLocationItemProvider = 4421,
 };
 
-constexpr LONG kDefaultPoint = -1;
 
 }  // namespace
 

@@ -108,7 +108,7 @@ std::vector<CaptionCase> Cases() {
   return cases;
 }
 
-class CaptionMatchTest : public testing::TestWithParam<CaptionCase> {};
+class CaptionMatchTest : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionMatchTest, FastMatcherAndReferenceGiveTheExpectedResult) {
   const CaptionCase &c = GetParam();
@@ -116,8 +116,8 @@ TEST_P(CaptionMatchTest, FastMatcherAndReferenceGiveTheExpectedResult) {
   EXPECT_EQ(reference::MatchCaption(c.pattern, c.text, c.caseSensitive), c.matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaptionMatchTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<CaptionCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionMatchTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<CaptionCase> &info) { return info.param.name; });
 
 // A matcher that tries every split hangs on these (the test runner's
 // time-out); the last one is reversed into the same trouble.

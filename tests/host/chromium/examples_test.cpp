@@ -26,8 +26,10 @@ Entries Play(const std::vector<std::string> &examples, const std::string &browse
   std::vector<std::string> arguments{"run"};
   for (const std::string &example : examples)
     arguments.push_back(std::string(QX_EXAMPLES) + "/" + example + ".js");
-  arguments.insert(arguments.end(),
-                   {"--browser", browser, "--engine", engine, "--jobs", "4", "--log", log.string()});
+  // A browser on a loaded machine may take many seconds to answer a call; how
+  // long it may take is not what this compares.
+  arguments.insert(arguments.end(), {"--browser", browser, "--engine", engine, "--jobs", "4",
+                                     "--browser-call-limit", "120", "--log", log.string()});
   const qx::host::testing::ProgramRun run = qx::host::testing::RunProgram(QX_HOST_PROGRAM, arguments);
   EXPECT_EQ(1, run.status) << engine << ": the failing examples fail the run\n" << run.output;
   Entries entries;

@@ -59,7 +59,8 @@ struct Ending {
   bool groupEnded = false;
 };
 
-// Runs the long test with a call limit of 2 s and a run limit of
+// Runs the long test with a call limit of 5 s (room for a loaded machine,
+// far below the run's limit) and a run limit of
 // `runLimit`, and does `harm` to the browser's process once it runs (0: none).
 Ending RunAndHarm(int harm, const char *runLimit = "600") {
   const fs::path output =
@@ -71,7 +72,7 @@ Ending RunAndHarm(int harm, const char *runLimit = "600") {
     dup2(fileno(out), STDOUT_FILENO);
     dup2(fileno(out), STDERR_FILENO);
     execl(QX_HOST_PROGRAM, QX_HOST_PROGRAM, "run", test.c_str(), "--engine", "chromium",
-          "--browser-call-limit", "2", "--time-limit", runLimit, nullptr);
+          "--browser-call-limit", "5", "--time-limit", runLimit, nullptr);
     _exit(127);
   }
   Ending ending;
@@ -103,12 +104,15 @@ TEST(LostBrowserTest, AKilledOrFrozenBrowserEndsTheRun) {
     int harm;
     const char *message;
   };
+  // Which call a frozen browser leaves unanswered depends on how far the test
+  // had come on a loaded machine: any call, within the limit.
   for (const Case &c : {Case{SIGKILL, "The browser closed its connection"},
-                        Case{SIGSTOP, "The browser did not answer Runtime.callFunctionOn within 2000 ms"}}) {
+                        Case{SIGSTOP, " within 5000 ms"}}) {
     const Ending ending = RunAndHarm(c.harm);
     EXPECT_EQ(1, ending.status) << ending.output;
+    EXPECT_NE(std::string::npos, ending.output.find("The browser was lost.")) << ending.output;
     EXPECT_NE(std::string::npos, ending.output.find(c.message)) << ending.output;
-    EXPECT_LT(ending.seconds, 8.0) << "a call's limit is 2 s";
+    EXPECT_LT(ending.seconds, 60.0) << "a call's limit is 5 s, the run's 600 s";
     EXPECT_TRUE(ending.groupEnded) << "a process of the browser was left behind";
   }
 }

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FileAttributes, TellFoldersFromFilesAndMissingFilesFromMissingFolders) {
-  const fs::path root = fs::temp_directory_path() / "qx-file-attributes";
+  const fs::path root = fs::temp_directory_path() / ("qx-file-attributes-" + std::to_string(GetCurrentProcessId()));
   fs::remove_all(root);
   fs::create_directories(root / "Folder");
   std::ofstream(root / "Folder" / "File.txt") << "text";

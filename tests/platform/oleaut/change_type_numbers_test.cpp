@@ -5,29 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "qxtest/wine.h"
-#include "test_values.h"
+#include "conversion_check.h"
 
 namespace {
-
-struct Conversion {
-  Value source;
-  VARTYPE target;
-  HRESULT hr;
-  Value expected = {};  // when hr is S_OK
-};
-
-void Check(const Conversion &c, USHORT flags = 0) {
-  SCOPED_TRACE(Describe(c.source) + " -> " + TypeName(c.target));
-  OwnedVariant source(c.source);
-  OwnedVariant result;
-  EXPECT_EQ(VariantChangeType(result.get(), source.get(), flags, c.target), c.hr);
-  if (c.hr == S_OK) {
-    EXPECT_EQ(Describe(*result), Describe(c.expected));
-  } else {
-    EXPECT_EQ(V_VT(result.get()), VT_EMPTY) << "a failed conversion leaves the destination alone";
-  }
-}
 
 constexpr LONGLONG kI8Min = INT64_MIN;
 constexpr LONGLONG kI8Max = INT64_MAX;

@@ -2,37 +2,9 @@
 // parses and how it writes numbers.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "qxtest/wine.h"
-#include "test_values.h"
+#include "conversion_check.h"
 
 namespace {
-
-struct Answer {
-  HRESULT hr;
-  Value value = {};  // when hr is S_OK
-};
-
-struct Conversion {
-  Value source;
-  VARTYPE target;
-  HRESULT hr;
-  Value expected = {};  // when hr is S_OK
-  USHORT flags = 0;
-  std::optional<Answer> wine = std::nullopt;  // what Wine answers where it is not what Windows does
-};
-
-void Check(const Conversion &c) {
-  SCOPED_TRACE(Describe(c.source) + " -> " + TypeName(c.target) + " flags " + std::to_string(c.flags));
-  const Answer answer = c.wine && qxtest::RunningUnderWine() ? *c.wine : Answer{c.hr, c.expected};
-  OwnedVariant source(c.source);
-  OwnedVariant result;
-  EXPECT_EQ(VariantChangeType(result.get(), source.get(), c.flags, c.target), answer.hr);
-  if (answer.hr == S_OK) {
-    EXPECT_EQ(Describe(*result), Describe(answer.value));
-  }
-}
 
 // The value n as a number of type vt.
 Value Typed(VARTYPE vt, int n) {
@@ -139,7 +111,7 @@ TEST(ChangeTypeText, ParsesBooleansByNameOrNumber) {
       {Str(OLESTR("&H10")), VT_BOOL, S_OK, Bool(true)},
       {Str(OLESTR("&O1")), VT_BOOL, S_OK, Bool(true)},
       {Str(OLESTR("&H0")), VT_BOOL, S_OK, Bool(false)},
-      {Str(OLESTR("&HFFFFFFFF")), VT_BOOL, S_OK, Bool(true), 0, Answer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&HFFFFFFFF")), VT_BOOL, S_OK, Bool(true), 0, ConversionAnswer{DISP_E_OVERFLOW}},
   };
   for (const auto &c : cases) Check(c);
 }
@@ -171,12 +143,12 @@ TEST(ChangeTypeText, HexadecimalFillsTheBitsOfASignedTypeItFits) {
       {Str(OLESTR("&HFFFFFFFF")), VT_UI4, S_OK, UI4(4294967295u)},
       {Str(OLESTR("&HFFFFFFFF")), VT_I8, S_OK, I8(4294967295LL)},
       {Str(OLESTR("&H8000000000000000")), VT_I8, S_OK, I8(INT64_MIN)},
-      {Str(OLESTR("&HFFFFFFFFFFFFFFFF")), VT_I8, S_OK, I8(-1), 0, Answer{DISP_E_OVERFLOW}},
-      {Str(OLESTR("&HFFFFFFFFFFFFFFFF")), VT_UI8, S_OK, UI8(kUI8Max), 0, Answer{DISP_E_OVERFLOW}},
-      {Str(OLESTR("&O1777777777777777777777")), VT_UI8, S_OK, UI8(kUI8Max), 0, Answer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&HFFFFFFFFFFFFFFFF")), VT_I8, S_OK, I8(-1), 0, ConversionAnswer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&HFFFFFFFFFFFFFFFF")), VT_UI8, S_OK, UI8(kUI8Max), 0, ConversionAnswer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&O1777777777777777777777")), VT_UI8, S_OK, UI8(kUI8Max), 0, ConversionAnswer{DISP_E_OVERFLOW}},
       {Str(OLESTR("&HFFFF")), VT_R8, S_OK, R8(65535)},
-      {Str(OLESTR("&H80000000")), VT_R8, S_OK, R8(2147483648.0), 0, Answer{S_OK, R8(-2147483648.0)}},
-      {Str(OLESTR("&HFFFFFFFF")), VT_R8, S_OK, R8(4294967295.0), 0, Answer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&H80000000")), VT_R8, S_OK, R8(2147483648.0), 0, ConversionAnswer{S_OK, R8(-2147483648.0)}},
+      {Str(OLESTR("&HFFFFFFFF")), VT_R8, S_OK, R8(4294967295.0), 0, ConversionAnswer{DISP_E_OVERFLOW}},
       // A sign or parentheses are taken and change nothing.
       {Str(OLESTR("-&H10")), VT_I4, S_OK, I4(16)},
       {Str(OLESTR("(&H10)")), VT_I4, S_OK, I4(16)},

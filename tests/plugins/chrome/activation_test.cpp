@@ -20,10 +20,6 @@ const std::string kSetName = "SetHookOption(\"{864E3A4C-B68F-4D37-84A9-3DA543AE0
 const std::string kSetBoolean = "SetHookOption(\"{BC2725AB-C90D-4761-BEB2-ABACE30FE554}\", ";
 const std::string kSetList = "SetHookOption(\"{33C0A94E-7F58-493C-BCCC-91685352F9B4}\", ";
 const std::string kSetPattern = "SetHookOption(\"{DB42CEAB-BFC4-40DB-9F48-9197D35FB5E2}\", ";
-const std::string kLoad =
-    "LoadHookModule(\"{31B0A848-ACBE-4675-94E4-D6DE052D1C09}\", \"qxCrHook.dll\", empty)";
-const std::string kLoadEx =
-    "LoadHookModule(\"{C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}\", \"qxCrHook.dll\", empty)";
 
 Variant Text(const OLECHAR *text) { return Variant::Text(text); }
 

@@ -11,10 +11,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kLoad =
-    "LoadHookModule(\"{31B0A848-ACBE-4675-94E4-D6DE052D1C09}\", \"qxCrHook.dll\", empty)";
-const std::string kLoadEx =
-    "LoadHookModule(\"{C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}\", \"qxCrHook.dll\", empty)";
 
 class LoadedChromePlugin : public HostTest {
  protected:

@@ -8,6 +8,7 @@
 #include "qxbuttons.h"
 #include "qxcombobox.h"
 #include "qxeditbox.h"
+#include "qxidentifiers.h"
 #include "qxlistbox.h"
 #include "qxtest/host_fixture.h"
 #include "qxtest/scripted_element.h"
@@ -23,8 +24,7 @@ using qxOpenApps::CqxWebControlsNodeBuilder;
 constexpr GUID kBuilderKey = TestKey(900);
 constexpr GUID kPageType = TestKey(901);
 constexpr GUID kOtherType = TestKey(902);
-// {25D42377-9DA1-4AFA-BAA2-E56CA174E77F}
-constexpr GUID kChromeType = {0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
+using qx::contract::kChromeType;
 
 // A browser's builder as the tests make one: its combo and list boxes are
 // markers that say which creator ran for which node.

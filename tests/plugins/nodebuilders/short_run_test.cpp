@@ -20,8 +20,7 @@ using qx::com::WString;
 using qx::host::LogEntryKind;
 using qx::host::SyntaxStep;
 
-// {25D42377-9DA1-4AFA-BAA2-E56CA174E77F}
-constexpr GUID kChromeType = {0x25D42377, 0x9DA1, 0x4AFA, {0xBA, 0xA2, 0xE5, 0x6C, 0xA1, 0x74, 0xE7, 0x7F}};
+using qx::contract::kChromeType;
 
 class ShortRunTest : public HostFixture {
  protected:

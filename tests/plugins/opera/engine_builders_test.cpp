@@ -13,7 +13,6 @@ namespace {
 using qx::com::Variant;
 using qxOpenAppHook::testing::ScriptedElement;
 
-const GUID kChromeType = ParseGuid("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}").value();
 
 enum class Window { kPresto, kChromium, kNoOwnerDocument, kDocumentNoObject, kViewNoObject, kDocumentFails };
 

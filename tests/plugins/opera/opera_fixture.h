@@ -8,6 +8,7 @@ namespace qx::host::testing {
 
 inline const GUID kOperaKey = ParseGuid("{ED3D2856-04A9-4415-A2D9-76CAA98125BF}").value();
 inline const GUID kOperaType = ParseGuid("{B5284B8B-C248-4863-8E7E-DA3079780D42}").value();
+inline const GUID kChromeType = ParseGuid("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}").value();
 
 using OperaPluginTest = PluginTest<qxOpenApps::CqxOperaOpenAppPlugin::Create>;
 

@@ -17,7 +17,6 @@ using qx::com::Variant;
 using qx::com::WString;
 using qxOpenAppHook::testing::ScriptedElement;
 
-const GUID kChromeType = ParseGuid("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}").value();
 using Members = std::vector<std::pair<const OLECHAR *, Variant>>;
 
 class OperaPageDialogsTest : public OperaPluginTest {

@@ -17,7 +17,6 @@ using qx::com::WString;
 using qxOpenAppHook::testing::ScriptedElement;
 using Members = std::vector<std::pair<const OLECHAR *, Variant>>;
 
-const GUID kSafariType = ParseGuid("{EDBCFE79-75D9-4A7D-95AA-4A0E8013E720}").value();
 const GUID kChromeType = ParseGuid("{25D42377-9DA1-4AFA-BAA2-E56CA174E77F}").value();
 
 class SafariBuildersTest : public SafariPluginTest {

@@ -11,7 +11,6 @@ namespace {
 using qx::com::Bstr;
 using qx::com::WString;
 
-const GUID kSafariType = ParseGuid("{EDBCFE79-75D9-4A7D-95AA-4A0E8013E720}").value();
 
 TEST_F(SafariPluginTest, EveryKeyedInterfaceAnswersThePluginKey) {
   GUID keys[5] = {};

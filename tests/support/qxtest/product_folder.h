@@ -41,10 +41,12 @@ class ProductFolder {
   std::filesystem::path folder_;
 };
 
-// An empty folder of its own for the running test (tests may run in parallel).
+// An empty folder of its own for the running test: tests run in parallel, and
+// the same test of another build tree may run beside it.
 inline std::filesystem::path FreshTemporaryRoot() {
   const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("qx-") + test->test_suite_name() + "-" + test->name();
+  std::string name = std::string("qx-") + test->test_suite_name() + "-" + test->name() + "-" +
+                     std::to_string(GetCurrentProcessId());
   for (char &c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
   auto root = std::filesystem::temp_directory_path() / name;
   std::filesystem::remove_all(root);

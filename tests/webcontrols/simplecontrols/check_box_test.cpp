@@ -12,7 +12,6 @@ using qx::com::Variant;
 using qx::com::WString;
 using qx::host::LogEntryKind;
 
-constexpr ClickPoint kCentreClick{-1, -1, 0};
 
 class CheckBoxTest : public SimpleControlsTest {
  protected:

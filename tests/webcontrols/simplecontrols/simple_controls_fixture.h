@@ -14,6 +14,8 @@ namespace qxOpenAppHook::testing {
 
 constexpr GUID kControlKey = TestKey(21);
 constexpr LONG kTimeout = 1000;
+// A click the control leaves to the agent's default: the element's centre.
+constexpr ClickPoint kCentreClick{-1, -1, 0};
 
 class SimpleControlsTest : public HostFixture {
  protected:

@@ -45,7 +45,7 @@ struct BrowserSetup {
   std::filesystem::path programFolder;
 };
 
-class Browser : private qx::host::engine::PageObserver, private qx::host::desktop::ViewInputWatcher {
+class Browser final : private qx::host::engine::PageObserver, private qx::host::desktop::ViewInputWatcher {
  public:
   // Throws std::runtime_error when its windows or its program file cannot be made.
   Browser(const BrowserSetup &setup, DWORD processId, ProcessObject &process,

@@ -55,7 +55,7 @@ struct PageNodesSetup {
   std::string name = "page";  // how the record of calls names the nodes
 };
 
-class PageNodes : private engine::PageObserver {
+class PageNodes final : private engine::PageObserver {
  public:
   // Builds the nodes below the process node and offers them to the node
   // builders. The page and the process node outlive the nodes. Throws

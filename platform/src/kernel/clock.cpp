@@ -142,14 +142,18 @@ VOID WINAPI ClockSleep(DWORD milliseconds) { TheClock().SleepUntil(TheClock().No
 }  // namespace
 
 #ifdef _WIN32
-#ifndef __i386__
-#error "the import names below are those of 32-bit Windows"
-#endif
 // The import slots the program's calls go through, filled with this clock.
+// 32-bit Windows decorates the names of its __stdcall functions; 64-bit
+// Windows has one calling convention and plain names.
+#ifdef __i386__
+#define QX_IMPORT_SLOT(name, decoration) "__imp__" name decoration
+#else
+#define QX_IMPORT_SLOT(name, decoration) "__imp_" name
+#endif
 extern "C" {
-extern DWORD(WINAPI *const qxImportTickCount)() __asm__("__imp__GetTickCount@0");
-extern ULONGLONG(WINAPI *const qxImportTickCount64)() __asm__("__imp__GetTickCount64@0");
-extern VOID(WINAPI *const qxImportSleep)(DWORD) __asm__("__imp__Sleep@4");
+extern DWORD(WINAPI *const qxImportTickCount)() __asm__(QX_IMPORT_SLOT("GetTickCount", "@0"));
+extern ULONGLONG(WINAPI *const qxImportTickCount64)() __asm__(QX_IMPORT_SLOT("GetTickCount64", "@0"));
+extern VOID(WINAPI *const qxImportSleep)(DWORD) __asm__(QX_IMPORT_SLOT("Sleep", "@4"));
 DWORD(WINAPI *const qxImportTickCount)() = ClockTickCount;
 ULONGLONG(WINAPI *const qxImportTickCount64)() = ClockTickCount64;
 VOID(WINAPI *const qxImportSleep)(DWORD) = ClockSleep;

@@ -150,13 +150,17 @@ void PageModel::OpenPopupFor(ElementId select) {
   const Placement &view = options_.placement;
   popup_.emplace(select, BoxOf(select).Moved(view.viewOrigin.x, view.viewOrigin.y), view.screen,
                  std::move(items), SelectedIndex(tree_, select));
+  selectedAtOpen_ = SelectedIndex(tree_, select);
   Tell([](PageObserver &o) { o.PopupOpened(); });
 }
 
+// The page hears of a new choice when the pop-up closes on it, as in a browser.
 void PageModel::ClosePopup() {
   if (!popup_) return;
+  const ElementId select = popup_->Owner();
   popup_.reset();
   Tell([](PageObserver &o) { o.PopupClosed(); });
+  if (SelectedIndex(tree_, select) != selectedAtOpen_) SelectionChanged(select);
 }
 
 std::optional<PopupState> PageModel::Popup() const {
@@ -182,12 +186,9 @@ void PageModel::SelectionWritten(ElementId select) {
 
 void PageModel::PickFromPopup(int index) {
   if (!popup_->Enabled(index)) return;
-  const ElementId select = popup_->Owner();
-  const int was = SelectedIndex(tree_, select);
-  SelectOnly(tree_, select, index);
+  SelectOnly(tree_, popup_->Owner(), index);
   ClosePopup();
   Changed();
-  if (was != index) SelectionChanged(select);
 }
 
 void PageModel::ClickPopup(Point at) {

@@ -290,7 +290,7 @@ void PageModel::Unload(const WString &target) {
   popup_.reset();
   dialogs_.Dismiss();
   gone_ = true;
-  Tell([&target](PageObserver &o) { o.Unloaded(target); });
+  Tell([target](PageObserver &o) { o.Unloaded(target); });
 }
 
 void PageModel::Drop() {

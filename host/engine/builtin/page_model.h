@@ -123,6 +123,8 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   // Runs the reaction after `delay` ms, and after every reaction scheduled
   // before it, as an input queue does.
   void React(unsigned delay, std::function<void(PageModel &)> reaction);
+  // A notice raised on the scripts' thread is told later: it must hold
+  // what it tells by value.
   template <typename Notice>
   void Tell(Notice notice) {
     if (OnScriptThread()) {
@@ -159,6 +161,7 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   ElementId focus_ = kNoElement;
   ElementId anchor_ = kNoElement;  // where a Shift click range starts
   std::optional<PopupList> popup_;
+  int selectedAtOpen_ = -1;  // the open pop-up's select's choice when it opened
   DialogState dialogs_;
   bool gone_ = false;
   DWORD queueEnd_ = 0;

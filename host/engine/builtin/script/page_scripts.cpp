@@ -207,7 +207,7 @@ void PageScripts::Report(duk_idx_t index) {
   error.message = qx::com::FromUtf8(duk_safe_to_string(context, index));
   if (heap_->Stopped() != HeapStop::kNone) {
     const std::string where = qx::com::ToUtf8(error.file) + (error.line ? ", line " + std::to_string(error.line) : "");
-    const std::string text = "The page's script at " + where + " was stopped: " + heap_->StopText() + ".";
+    const std::string text = "The page's script at " + where + " was stopped: " + heap_->StopText();
     if (loading_) loadFailure_ = text;
     error.message = qx::com::FromUtf8(text);
   }

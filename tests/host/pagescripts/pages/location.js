@@ -1,8 +1,9 @@
 // window.location of a local page: its file, and a new address leaves it.
 var page = host.browser().open("location.html");
-if (page.dom("#where").innerText != "location.html") Log.Error("The page does not know its file.", page.dom("#where").innerText);
-page.find("#leave").ClickButton();
+var where = page.dom("#where");
+if (where.innerText != "location.html") Log.Error("The page does not know its file.", where.innerText);
+page.dom("#leave").click();
 host.wait(200);
 var gone = false;
-try { page.dom("#where"); } catch (e) { gone = true; }
+try { where.innerText; } catch (e) { gone = true; }
 if (!gone) Log.Error("The page did not go away.");

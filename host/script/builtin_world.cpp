@@ -39,8 +39,9 @@ BuiltinWorld::Started &BuiltinWorld::Start(const NamedBrowser &browser) {
     setup.majorVersion = browser.majorVersion;
     // A page's own script error is a warning, and the test goes on.
     setup.scriptErrors = [this](const engine::PageScriptError &error) {
-      WriteLogEntry(host_.Log(), LogEntryKind::kWarning, u"The page's script failed: " + error.message,
-                    error.line ? error.file + u", line " + qx::com::FromUtf8(std::to_string(error.line)) : error.file);
+      WriteLogEntry(
+          host_.Log(), LogEntryKind::kWarning, u"The page's script failed: " + error.message,
+          error.line ? error.file + u", line " + qx::com::FromUtf8(std::to_string(error.line)) : error.file);
     };
     started.browser = &browsers_.Open(setup);
     started.nodes = std::make_unique<browsers::BrowserNodes>(

@@ -24,7 +24,8 @@ enum class TestStatus { kPassed = 0, kErrorLogged = 1, kScriptError = 2 };
 
 // Writes an entry to the host's log as the script's Log does: additional
 // text that starts with "<" is HTML.
-void WriteLogEntry(LogObject &log, LogEntryKind kind, qx::com::WStringView text, qx::com::WStringView additionalText);
+void WriteLogEntry(LogObject &log, LogEntryKind kind, qx::com::WStringView text,
+                   qx::com::WStringView additionalText);
 
 class Journal {
  public:

@@ -13,7 +13,8 @@ qx::com::ComPtr<IDispatch> BuiltinPage::Document() { return DocumentObjectFor(mo
 std::vector<ElementEntry> BuiltinPage::Elements() {
   std::vector<ElementEntry> elements;
   const DomTree &tree = model_->Tree();
-  for (ElementId id : model_->ElementsInOrder()) elements.push_back({id, tree[id].parent, ElementObjectFor(model_, id)});
+  for (ElementId id : model_->ElementsInOrder())
+    elements.push_back({id, tree[id].parent, ElementObjectFor(model_, id)});
   return elements;
 }
 

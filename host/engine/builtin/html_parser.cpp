@@ -122,7 +122,8 @@ std::vector<ElementId> ParseFragment(DomTree &tree, ElementId parent, std::strin
   GumboOptions options = kGumboDefaultOptions;
   options.fragment_context = gumbo_tag_enum(tree[parent].tag.c_str());
   if (options.fragment_context == GUMBO_TAG_UNKNOWN) options.fragment_context = GUMBO_TAG_DIV;
-  std::unique_ptr<GumboOutput, OutputDeleter> output(gumbo_parse_with_options(&options, utf8.data(), utf8.size()));
+  std::unique_ptr<GumboOutput, OutputDeleter> output(
+      gumbo_parse_with_options(&options, utf8.data(), utf8.size()));
   if (!output) throw std::bad_alloc();
   const std::size_t first = tree.nodes.size();
   TreeBuilder(tree).BuildChildren(*output->root);

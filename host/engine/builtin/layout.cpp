@@ -83,7 +83,8 @@ std::optional<Point> AtomicSize(const DomTree &tree, ElementId id) {
 
 class LayoutBuilder {
  public:
-  LayoutBuilder(const DomTree &tree, Layout &layout) : tree_(tree), layout_(layout), showing_(ShowingOf(tree)) {
+  LayoutBuilder(const DomTree &tree, Layout &layout)
+      : tree_(tree), layout_(layout), showing_(ShowingOf(tree)) {
     layout_.invisible.resize(tree.nodes.size());
     for (std::size_t i = 0; i < showing_.size(); ++i) layout_.invisible[i] = !showing_[i].visible;
   }

@@ -36,7 +36,7 @@ struct TextRun {
 };
 
 struct Layout {
-  std::vector<Rect> boxes;  // by node; empty: no box
+  std::vector<Rect> boxes;      // by node; empty: no box
   std::vector<bool> invisible;  // by node: in its place but not shown (visibility: hidden)
   std::vector<TextRun> texts;
   std::int32_t contentHeight = 0;

@@ -75,7 +75,8 @@ void PageModel::ReplaceChildrenWithHtml(ElementId parent, std::string_view utf8)
 void PageModel::ReplaceChildrenWithText(ElementId parent, qx::com::WStringView text) {
   if (!tree_.IsElement(parent)) return;
   const std::vector<ElementId> old = tree_[parent].children;
-  const bool elements = std::any_of(old.begin(), old.end(), [this](ElementId id) { return !tree_[id].isText; });
+  const bool elements =
+      std::any_of(old.begin(), old.end(), [this](ElementId id) { return !tree_[id].isText; });
   for (ElementId child : old) tree_[child].parent = kNoElement;
   tree_[parent].children.clear();
   if (!text.empty()) {

@@ -95,7 +95,8 @@ void PageModel::Click(const MouseInput &input) {
       }
       continue;
     }
-    React(options_.delays.toggle, [hit, target, left](PageModel &page) { page.UserClick(hit, target, left); });
+    React(options_.delays.toggle,
+          [hit, target, left](PageModel &page) { page.UserClick(hit, target, left); });
   }
 }
 

@@ -67,7 +67,8 @@ PageModel::PageModel(DomTree tree, const PageOptions &options)
 // The scripts go first: a task of theirs may still be unwinding.
 PageModel::~PageModel() { scripts_.reset(); }
 
-void PageModel::StartScripts(const std::filesystem::path *folder, const WString &name, const WString &address) {
+void PageModel::StartScripts(const std::filesystem::path *folder, const WString &name,
+                             const WString &address) {
   if (!PageScripts::Wanted(tree_)) return;
   scripts_ = std::make_unique<PageScripts>(*this, weak_from_this(), folder, name, address);
   scripts_->Load();
@@ -207,7 +208,8 @@ void PageModel::ScriptFailed(PageScriptError error) {
 }
 
 void PageModel::CommitValue() {
-  if (!tree_.IsElement(focus_) || !IsTextBox(tree_[focus_]) || tree_[focus_].state.value == valueAtFocus_) return;
+  if (!tree_.IsElement(focus_) || !IsTextBox(tree_[focus_]) || tree_[focus_].state.value == valueAtFocus_)
+    return;
   valueAtFocus_ = tree_[focus_].state.value;
   DispatchEvent(focus_, "change");
 }

@@ -69,8 +69,8 @@ void ReadSheet(std::string sheet, std::vector<Rule> &rules) {
     if (open == std::string::npos) break;
     const std::size_t close = sheet.find('}', open);
     const std::string selectors = sheet.substr(at, open - at);
-    const Declared declared = Declarations(
-        std::string_view(sheet).substr(open + 1, (close == std::string::npos ? sheet.size() : close) - open - 1));
+    const Declared declared = Declarations(std::string_view(sheet).substr(
+        open + 1, (close == std::string::npos ? sheet.size() : close) - open - 1));
     at = close == std::string::npos ? sheet.size() : close + 1;
     if (!declared.displayed && !declared.visible) continue;
     std::size_t from = 0;

@@ -14,7 +14,9 @@ constexpr std::size_t kHeader = alignof(std::max_align_t);
 // How often the interpreter checks the budget (its interrupt interval).
 constexpr unsigned long long kInstructionsPerCheck = 256 * 1024;
 
-std::size_t &SizeOf(void *block) { return *reinterpret_cast<std::size_t *>(static_cast<char *>(block) - kHeader); }
+std::size_t &SizeOf(void *block) {
+  return *reinterpret_cast<std::size_t *>(static_cast<char *>(block) - kHeader);
+}
 
 }  // namespace
 
@@ -32,8 +34,8 @@ void PageHeap::StartEntry() {
 
 std::string PageHeap::StopText() const {
   if (stop_ == HeapStop::kBudget)
-    return "it ran past its limit of " + std::to_string(limits_.budgetChecks * kInstructionsPerCheck / 1000000) +
-           " million instructions";
+    return "it ran past its limit of " +
+           std::to_string(limits_.budgetChecks * kInstructionsPerCheck / 1000000) + " million instructions";
   if (stop_ == HeapStop::kMemory)
     return "it needed more than its " + std::to_string(limits_.memoryBytes >> 20) + " MiB of memory";
   return {};

@@ -17,7 +17,9 @@ namespace {
 using qx::com::Variant;
 using qx::com::WString;
 
-constexpr char kScriptsKey[] = "\xFF" "pageScripts";
+constexpr char kScriptsKey[] =
+    "\xFF"
+    "pageScripts";
 
 PageModel &PageOf(duk_context *context) { return ScriptsOf(context).Page(); }
 DomTree &TreeOf(duk_context *context) { return PageOf(context).Tree(); }
@@ -299,8 +301,9 @@ duk_ret_t Dialog(duk_context *context) {
 
 duk_ret_t Timer(duk_context *context) {
   const double delay = duk_require_number(context, 0);
-  duk_push_int(context, ScriptsOf(context).StartTimer(delay > 1e9 ? 1000000000u : static_cast<unsigned>(delay),
-                                                      duk_to_boolean(context, 1)));
+  duk_push_int(context,
+               ScriptsOf(context).StartTimer(delay > 1e9 ? 1000000000u : static_cast<unsigned>(delay),
+                                             duk_to_boolean(context, 1)));
   return 1;
 }
 
@@ -326,22 +329,38 @@ struct Native {
 };
 
 constexpr Native kNatives[] = {
-    {"tag", Tag, 1},           {"parent", Parent, 1},
-    {"children", Children, 1}, {"connected", Connected, 1},
-    {"attr", Attr, 2},         {"attrNames", AttrNames, 1},
-    {"setAttr", SetAttr, 3},   {"removeAttr", RemoveAttr, 2},
-    {"text", Text, 1},         {"innerText", InnerTextOf, 1},
-    {"setText", SetText, 2},   {"html", Html, 1},
-    {"setHtml", SetHtml, 2},   {"create", Create, 1},
-    {"createText", CreateTextNode, 1}, {"insert", Insert, 3},
-    {"detach", Detach, 1},     {"query", Query, 2},
-    {"byId", ById, 1},         {"get", Get, 2},
-    {"set", Set, 3},           {"focus", Focus, 1},
-    {"blur", Blur, 1},         {"click", Click, 1},
-    {"focused", Focused, 0},   {"rect", Rect, 1},
-    {"title", Title, 0},       {"dialog", Dialog, 3},
-    {"timer", Timer, 2},       {"address", Address, 0},
-    {"navigate", Navigate, 1}, {"report", Report, 1},
+    {"tag", Tag, 1},
+    {"parent", Parent, 1},
+    {"children", Children, 1},
+    {"connected", Connected, 1},
+    {"attr", Attr, 2},
+    {"attrNames", AttrNames, 1},
+    {"setAttr", SetAttr, 3},
+    {"removeAttr", RemoveAttr, 2},
+    {"text", Text, 1},
+    {"innerText", InnerTextOf, 1},
+    {"setText", SetText, 2},
+    {"html", Html, 1},
+    {"setHtml", SetHtml, 2},
+    {"create", Create, 1},
+    {"createText", CreateTextNode, 1},
+    {"insert", Insert, 3},
+    {"detach", Detach, 1},
+    {"query", Query, 2},
+    {"byId", ById, 1},
+    {"get", Get, 2},
+    {"set", Set, 3},
+    {"focus", Focus, 1},
+    {"blur", Blur, 1},
+    {"click", Click, 1},
+    {"focused", Focused, 0},
+    {"rect", Rect, 1},
+    {"title", Title, 0},
+    {"dialog", Dialog, 3},
+    {"timer", Timer, 2},
+    {"address", Address, 0},
+    {"navigate", Navigate, 1},
+    {"report", Report, 1},
 };
 
 }  // namespace

@@ -249,7 +249,7 @@
   Element.prototype.setAttribute = function (name, v) { N.setAttr(this.__node, String(name).toLowerCase(), String(v)); };
   Element.prototype.removeAttribute = function (name) { N.removeAttr(this.__node, String(name).toLowerCase()); };
   Element.prototype.hasAttribute = function (name) { return N.attr(this.__node, String(name).toLowerCase()) !== null; };
-  Element.prototype.querySelector = function (s) { return wrap(N.query(this.__node, String(s))[0] === undefined ? -1 : N.query(this.__node, String(s))[0]); };
+  Element.prototype.querySelector = function (s) { var found = N.query(this.__node, String(s)); return found.length ? wrap(found[0]) : null; };
   Element.prototype.querySelectorAll = function (s) { return list(N.query(this.__node, String(s))); };
   Element.prototype.getElementsByTagName = function (t) { return list(N.query(this.__node, String(t))); };
   Element.prototype.getElementsByClassName = function (c) { return list(N.query(this.__node, classSelector(c))); };

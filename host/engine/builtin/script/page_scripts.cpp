@@ -16,15 +16,19 @@ extern const char kPagePrelude[];
 
 namespace {
 
-constexpr char kEngineKey[] = "\xFF" "engine";  // what the prelude answers, in the heap's stash
+constexpr char kEngineKey[] =
+    "\xFF"
+    "engine";  // what the prelude answers, in the heap's stash
 // An interval repeats no faster than this, as browsers clamp theirs, so a
 // zero interval cannot hold the clock at one tick.
 constexpr unsigned kShortestInterval = 4;
 
 // A "src" that stays inside the page's folder: relative, and no step out.
-std::optional<std::filesystem::path> ScriptFile(const std::filesystem::path &folder, const qx::com::WString &src) {
+std::optional<std::filesystem::path> ScriptFile(const std::filesystem::path &folder,
+                                                const qx::com::WString &src) {
   const std::filesystem::path relative = std::filesystem::path(qx::com::ToUtf8(src)).lexically_normal();
-  if (src.empty() || relative.is_absolute() || relative.has_root_name() || src.find(u':') != qx::com::WString::npos)
+  if (src.empty() || relative.is_absolute() || relative.has_root_name() ||
+      src.find(u':') != qx::com::WString::npos)
     return std::nullopt;
   for (const auto &step : relative)
     if (step == "..") return std::nullopt;
@@ -35,7 +39,11 @@ std::optional<std::filesystem::path> ScriptFile(const std::filesystem::path &fol
 
 PageScripts::PageScripts(PageModel &page, std::weak_ptr<PageModel> self, const std::filesystem::path *folder,
                          qx::com::WString name, qx::com::WString address, const HeapLimits &limits)
-    : page_(page), self_(std::move(self)), name_(std::move(name)), address_(std::move(address)), limits_(limits) {
+    : page_(page),
+      self_(std::move(self)),
+      name_(std::move(name)),
+      address_(std::move(address)),
+      limits_(limits) {
   if (folder) folder_ = *folder;
 }
 
@@ -137,7 +145,9 @@ bool PageScripts::Dispatch(ElementId target, std::string_view type, qx::com::WSt
   if (!OnThread()) {
     // From the driver: as a task of its own; a handler waiting for a dialog
     // cannot prevent anything any more.
-    Run([this, target, type = std::string(type), key = qx::com::WString(key)] { Dispatch(target, type, key); });
+    Run([this, target, type = std::string(type), key = qx::com::WString(key)] {
+      Dispatch(target, type, key);
+    });
     return true;
   }
   duk_context *context = heap_->Context();
@@ -206,7 +216,8 @@ void PageScripts::Report(duk_idx_t index) {
   }
   error.message = qx::com::FromUtf8(duk_safe_to_string(context, index));
   if (heap_->Stopped() != HeapStop::kNone) {
-    const std::string where = qx::com::ToUtf8(error.file) + (error.line ? ", line " + std::to_string(error.line) : "");
+    const std::string where =
+        qx::com::ToUtf8(error.file) + (error.line ? ", line " + std::to_string(error.line) : "");
     const std::string text = "The page's script at " + where + " was stopped: " + heap_->StopText();
     if (loading_) loadFailure_ = text;
     error.message = qx::com::FromUtf8(text);

@@ -20,6 +20,7 @@ Browser::Browser(const BrowserSetup &setup, DWORD processId, ProcessObject &proc
     : kind_(setup.kind),
       majorVersion_(setup.majorVersion ? setup.majorVersion : ProfileOf(setup.kind).defaultMajorVersion),
       delays_(setup.delays),
+      scriptErrors_(setup.scriptErrors),
       processId_(processId),
       process_(process),
       engine_(engine),
@@ -39,6 +40,7 @@ qx::host::engine::PageOptions Browser::Options() const {
   qx::host::engine::PageOptions options;
   options.flavour = ProfileOf(kind_).flavour;
   options.delays = delays_;
+  options.scriptErrors = scriptErrors_;
   return options;
 }
 

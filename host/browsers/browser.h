@@ -43,6 +43,8 @@ struct BrowserSetup {
   // Where a program file with a version resource is written (Opera's); a
   // folder of the system's temporary folder when empty.
   std::filesystem::path programFolder;
+  // Told of the errors of its pages' own scripts.
+  std::function<void(const qx::host::engine::PageScriptError &)> scriptErrors;
 };
 
 class Browser final : private qx::host::engine::PageObserver, private qx::host::desktop::ViewInputWatcher {
@@ -94,6 +96,7 @@ class Browser final : private qx::host::engine::PageObserver, private qx::host::
   const BrowserKind kind_;
   const int majorVersion_;
   const qx::host::engine::Delays delays_;
+  const std::function<void(const qx::host::engine::PageScriptError &)> scriptErrors_;
   const DWORD processId_;
   ProcessObject &process_;
   qx::host::engine::Engine &engine_;

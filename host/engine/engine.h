@@ -3,6 +3,7 @@
 // how its pop-ups look); the delays how long its reactions take.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,10 +28,19 @@ struct Delays {
   unsigned dialog = 20;
 };
 
+// A page's own script failed: where and how. The page goes on.
+struct PageScriptError {
+  qx::com::WString file;  // the page's or the script's file name
+  int line = 0;
+  qx::com::WString message;
+};
+
 struct PageOptions {
   Flavour flavour = Flavour::kChrome;
   Delays delays;
   Placement placement;
+  // Told of every error of the page's scripts, on the thread that drives the page.
+  std::function<void(const PageScriptError &)> scriptErrors;
 };
 
 class PageLoadError : public std::runtime_error {

@@ -1,7 +1,9 @@
 #include "host/script/builtin_world.h"
 
 #include "host/engine/builtin/builtin_engine.h"
-#include "host/script/selector.h"
+#include "host/engine/selector.h"
+#include "host/script/journal.h"
+#include "qxcom/utf8.h"
 
 namespace qx::host::script {
 namespace {
@@ -35,6 +37,12 @@ BuiltinWorld::Started &BuiltinWorld::Start(const NamedBrowser &browser) {
     browsers::BrowserSetup setup;
     setup.kind = browser.kind;
     setup.majorVersion = browser.majorVersion;
+    // A page's own script error is a warning, and the test goes on.
+    setup.scriptErrors = [this](const engine::PageScriptError &error) {
+      WriteLogEntry(
+          host_.Log(), LogEntryKind::kWarning, u"The page's script failed: " + error.message,
+          error.line ? error.file + u", line " + qx::com::FromUtf8(std::to_string(error.line)) : error.file);
+    };
     started.browser = &browsers_.Open(setup);
     started.nodes = std::make_unique<browsers::BrowserNodes>(
         host_, *started.browser, [this] { return plugins_; }, &browsers_.Input());
@@ -77,7 +85,7 @@ std::vector<std::pair<engine::ElementEntry, Node *>> BuiltinWorld::Matches(const
   webnodes::PageNodes &nodes = ShownNodes(browser, page);
   const std::vector<engine::ElementEntry> entries =
       started_.at(browser.name).browser->CurrentPage()->Elements();
-  std::vector<SelectorElement> elements;
+  std::vector<engine::SelectorElement> elements;
   std::map<engine::ElementId, int> indexes;
   for (const auto &entry : entries) {
     elements.push_back({entry.object, indexes.count(entry.parent) ? indexes[entry.parent] : -1});
@@ -85,9 +93,9 @@ std::vector<std::pair<engine::ElementEntry, Node *>> BuiltinWorld::Matches(const
   }
   std::vector<std::pair<engine::ElementEntry, Node *>> matches;
   try {
-    for (size_t index : MatchSelector(ParseSelector(selector), elements))
+    for (size_t index : engine::MatchSelector(engine::ParseSelector(selector), elements))
       matches.emplace_back(entries[index], nodes.ElementNode(entries[index].id));
-  } catch (const SelectorError &error) {
+  } catch (const engine::SelectorError &error) {
     throw WorldError(error.what());
   }
   return matches;

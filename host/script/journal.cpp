@@ -35,11 +35,11 @@ void Journal::Take(const CallSite &site, const std::string &testedObject) {
   }
 }
 
-void Journal::Write(LogEntryKind kind, qx::com::WStringView text, qx::com::WStringView additionalText,
-                    const CallSite &site, const std::string &testedObject) {
+void WriteLogEntry(LogObject &log, LogEntryKind kind, qx::com::WStringView text,
+                   qx::com::WStringView additionalText) {
   const bool html = !additionalText.empty() && additionalText.front() == OLESTR('<');
   qx::com::ComPtr<IqxLogAttributes> attributes;
-  if (SUCCEEDED(log_.CreateAttributes(attributes.ReleaseAndGetAddressOf())) && attributes)
+  if (SUCCEEDED(log.CreateAttributes(attributes.ReleaseAndGetAddressOf())) && attributes)
     (void)attributes->PutPlainText(html ? VARIANT_FALSE : VARIANT_TRUE);
   const qx::com::Variant message = qx::com::Variant::Text(qx::com::WString(text).c_str());
   const qx::com::Variant details = qx::com::Variant::Text(qx::com::WString(additionalText).c_str());
@@ -48,18 +48,23 @@ void Journal::Write(LogEntryKind kind, qx::com::WStringView text, qx::com::WStri
   constexpr LONG kPriority = 300, kFolder = -1;
   switch (kind) {
     case LogEntryKind::kMessage:
-      (void)log_.Message(message, details, kPriority, attributeValue, picture, kFolder);
+      (void)log.Message(message, details, kPriority, attributeValue, picture, kFolder);
       break;
     case LogEntryKind::kWarning:
-      (void)log_.Warning(message, details, kPriority, attributeValue, picture, kFolder);
+      (void)log.Warning(message, details, kPriority, attributeValue, picture, kFolder);
       break;
     case LogEntryKind::kError:
-      (void)log_.Error(message, details, kPriority, attributeValue, picture, kFolder);
+      (void)log.Error(message, details, kPriority, attributeValue, picture, kFolder);
       break;
     case LogEntryKind::kAction:
-      (void)log_.Action(message, details, kPriority, attributeValue, picture, kFolder);
+      (void)log.Action(message, details, kPriority, attributeValue, picture, kFolder);
       break;
   }
+}
+
+void Journal::Write(LogEntryKind kind, qx::com::WStringView text, qx::com::WStringView additionalText,
+                    const CallSite &site, const std::string &testedObject) {
+  WriteLogEntry(log_, kind, text, additionalText);
   Take(site, testedObject);
 }
 

@@ -22,6 +22,11 @@ using JournalSink = std::function<void(const nlohmann::ordered_json &line)>;
 // The outcome of a test, and the status a run answers with: the worst wins.
 enum class TestStatus { kPassed = 0, kErrorLogged = 1, kScriptError = 2 };
 
+// Writes an entry to the host's log as the script's Log does: additional
+// text that starts with "<" is HTML.
+void WriteLogEntry(LogObject &log, LogEntryKind kind, qx::com::WStringView text,
+                   qx::com::WStringView additionalText);
+
 class Journal {
  public:
   Journal(LogObject &log, std::string test, std::function<qx::host::render::Picture()> screen);

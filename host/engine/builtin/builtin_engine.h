@@ -10,6 +10,13 @@ class BuiltinEngine : public Engine {
  public:
   std::unique_ptr<Page> LoadFile(const std::filesystem::path &file, const PageOptions &options) override;
   std::unique_ptr<Page> LoadHtml(std::string_view utf8, const PageOptions &options) override;
+
+ private:
+  // `folder` is where the page's "src" scripts may come from; `name` what
+  // its scripts' errors name; `address` its location.
+  static std::unique_ptr<Page> Load(std::string_view utf8, const PageOptions &options,
+                                    const std::filesystem::path *folder, const qx::com::WString &name,
+                                    const qx::com::WString &address);
 };
 
 }  // namespace qx::host::engine::builtin

@@ -13,11 +13,8 @@ qx::com::ComPtr<IDispatch> BuiltinPage::Document() { return DocumentObjectFor(mo
 std::vector<ElementEntry> BuiltinPage::Elements() {
   std::vector<ElementEntry> elements;
   const DomTree &tree = model_->Tree();
-  for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
-    if (tree.nodes[i].isText) continue;
-    const auto id = static_cast<ElementId>(i);
+  for (ElementId id : model_->ElementsInOrder())
     elements.push_back({id, tree[id].parent, ElementObjectFor(model_, id)});
-  }
   return elements;
 }
 

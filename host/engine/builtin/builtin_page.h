@@ -30,7 +30,9 @@ class BuiltinPage : public Page {
   void Click(const MouseInput &input) override { model_->Click(input); }
   void Wheel(Point at, int notches) override { model_->Wheel(at, notches); }
   void Keys(qx::com::WStringView keyText) override { model_->Keys(keyText); }
-  void FocusElement(ElementId element) override { model_->Focus(element); }
+  void FocusElement(ElementId element) override {
+    model_->RunPageTask([model = model_.get(), element] { model->Focus(element); });
+  }
   ElementId Focused() const override { return model_->Focused(); }
 
   std::optional<PopupState> Popup() const override { return model_->Popup(); }

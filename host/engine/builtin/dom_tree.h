@@ -28,6 +28,7 @@ struct DomNode {
   ElementId parent = kNoElement;
   std::vector<ElementId> children;
   ControlState state;
+  unsigned line = 0;  // where a text starts in the page's source, from 1; 0 for one a script made
 
   const qx::com::WString *Attribute(std::string_view name) const {
     for (const auto &[n, v] : attributes)
@@ -44,6 +45,12 @@ struct DomTree {
 
   bool Valid(ElementId id) const { return id >= 0 && static_cast<std::size_t>(id) < nodes.size(); }
   bool IsElement(ElementId id) const { return Valid(id) && !nodes[id].isText; }
+  // In the document: the root or below it. A node a script made or took out
+  // stays in `nodes`, outside the document.
+  bool InDocument(ElementId id) const {
+    while (Valid(id) && id != 0) id = nodes[static_cast<std::size_t>(id)].parent;
+    return id == 0;
+  }
   DomNode &operator[](ElementId id) { return nodes[static_cast<std::size_t>(id)]; }
   const DomNode &operator[](ElementId id) const { return nodes[static_cast<std::size_t>(id)]; }
 };

@@ -231,9 +231,9 @@ std::int32_t MaxLength(const DomNode &node) {
   return length < 0 ? -1 : length;
 }
 
-void InitialiseControls(DomTree &tree) {
-  for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
-    DomNode &node = tree.nodes[i];
+void InitialiseControls(DomTree &tree, const std::vector<ElementId> &nodes) {
+  for (ElementId id : nodes) {
+    DomNode &node = tree[id];
     if (node.isText) continue;
     node.state.disabled = node.Has("disabled");
     node.state.checked = node.Has("checked");
@@ -242,8 +242,7 @@ void InitialiseControls(DomTree &tree) {
       if (const WString *value = node.Attribute("value")) node.state.value = *value;
     }
   }
-  for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
-    const auto id = static_cast<ElementId>(i);
+  for (ElementId id : nodes) {
     if (tree[id].Is("textarea")) tree[id].state.value = InnerText(tree, id);
     if (!tree[id].Is("select")) continue;
     // A single-choice select keeps the last option written as selected.
@@ -259,13 +258,13 @@ void InitialiseControls(DomTree &tree) {
     ResetSelectedness(tree, id);
   }
   // Radio groups likewise keep the last checked button.
-  for (std::size_t i = tree.nodes.size(); i-- > 0;) {
-    const auto id = static_cast<ElementId>(i);
+  for (std::size_t i = nodes.size(); i-- > 0;) {
+    const ElementId id = nodes[i];
     if (tree[id].Is("input") && tree[id].state.checked && InputType(tree[id]) == u"radio") {
       bool laterChecked = false;
       const WString *name = tree[id].Attribute("name");
-      for (std::size_t j = i + 1; name && !name->empty() && j < tree.nodes.size(); ++j) {
-        const DomNode &other = tree.nodes[j];
+      for (std::size_t j = i + 1; name && !name->empty() && j < nodes.size(); ++j) {
+        const DomNode &other = tree[nodes[j]];
         const WString *otherName = other.Attribute("name");
         laterChecked |= other.Is("input") && other.state.checked && InputType(other) == u"radio" &&
                         otherName && *otherName == *name;
@@ -273,6 +272,24 @@ void InitialiseControls(DomTree &tree) {
       if (laterChecked) tree[id].state.checked = false;
     }
   }
+}
+
+void InitialiseControls(DomTree &tree) {
+  std::vector<ElementId> all(tree.nodes.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<ElementId>(i);
+  InitialiseControls(tree, all);
+}
+
+void InitialiseControls(DomTree &tree, ElementId root) {
+  std::vector<ElementId> inside;
+  std::vector<ElementId> pending(tree[root].children.rbegin(), tree[root].children.rend());
+  while (!pending.empty()) {
+    const ElementId next = pending.back();
+    pending.pop_back();
+    inside.push_back(next);
+    pending.insert(pending.end(), tree[next].children.rbegin(), tree[next].children.rend());
+  }
+  InitialiseControls(tree, inside);
 }
 
 }  // namespace qx::host::engine::builtin

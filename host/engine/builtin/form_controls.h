@@ -43,7 +43,9 @@ qx::com::WString OptionValue(const DomTree &tree, ElementId option);
 qx::com::WString ButtonLabel(const DomTree &tree, ElementId button);
 std::int32_t MaxLength(const DomNode &node);  // -1 when not set
 
-// Control state from the attributes, once after parsing.
+// Control state from the attributes, once after parsing; and of the nodes
+// below `root`, after its content was replaced.
 void InitialiseControls(DomTree &tree);
+void InitialiseControls(DomTree &tree, ElementId root);
 
 }  // namespace qx::host::engine::builtin

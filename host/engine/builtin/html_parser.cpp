@@ -36,14 +36,26 @@ class TreeBuilder {
   explicit TreeBuilder(DomTree &tree) : tree_(tree) {}
 
   // Iterative: gumbo's tree may be as deep as the input is long.
-  void Build(const GumboNode &root) {
-    struct Pending {
-      const GumboNode *node;
-      ElementId parent;
-      int depth;
-      bool inTitle;
-    };
-    std::vector<Pending> pending{{&root, kNoElement, 0, false}};
+  void Build(const GumboNode &root) { BuildFrom({{&root, kNoElement, 0, false}}); }
+
+  // The children of `root` as new nodes without a parent (a fragment).
+  void BuildChildren(const GumboNode &root) {
+    std::vector<Pending> pending;
+    const GumboVector &children = root.v.element.children;
+    for (unsigned i = children.length; i-- > 0;)
+      pending.push_back({static_cast<const GumboNode *>(children.data[i]), kNoElement, 1, false});
+    BuildFrom(std::move(pending));
+  }
+
+ private:
+  struct Pending {
+    const GumboNode *node;
+    ElementId parent;
+    int depth;
+    bool inTitle;
+  };
+
+  void BuildFrom(std::vector<Pending> pending) {
     while (!pending.empty()) {
       const Pending next = pending.back();
       pending.pop_back();
@@ -51,7 +63,7 @@ class TreeBuilder {
       if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE ||
           node.type == GUMBO_NODE_CDATA) {
         if (next.inTitle) tree_.title += qx::com::FromUtf8(node.v.text.text);
-        Text(node.v.text.text, next.parent);
+        Text(node.v.text, next.parent);
         continue;
       }
       if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) continue;
@@ -69,7 +81,6 @@ class TreeBuilder {
     }
   }
 
- private:
   ElementId Element(const GumboElement &element, ElementId parent) {
     const ElementId id = Add(parent);
     tree_[id].tag = TagName(element);
@@ -86,10 +97,11 @@ class TreeBuilder {
     if (parent != kNoElement) tree_[parent].children.push_back(id);
     return id;
   }
-  void Text(const char *text, ElementId parent) {
+  void Text(const GumboText &text, ElementId parent) {
     const ElementId id = Add(parent);
     tree_[id].isText = true;
-    tree_[id].text = qx::com::FromUtf8(text);
+    tree_[id].text = qx::com::FromUtf8(text.text);
+    tree_[id].line = text.start_pos.line;
   }
 
   DomTree &tree_;
@@ -104,6 +116,21 @@ DomTree ParseHtml(std::string_view utf8) {
   DomTree tree;
   TreeBuilder(tree).Build(*output->root);
   return tree;
+}
+
+std::vector<ElementId> ParseFragment(DomTree &tree, ElementId parent, std::string_view utf8) {
+  GumboOptions options = kGumboDefaultOptions;
+  options.fragment_context = gumbo_tag_enum(tree[parent].tag.c_str());
+  if (options.fragment_context == GUMBO_TAG_UNKNOWN) options.fragment_context = GUMBO_TAG_DIV;
+  std::unique_ptr<GumboOutput, OutputDeleter> output(
+      gumbo_parse_with_options(&options, utf8.data(), utf8.size()));
+  if (!output) throw std::bad_alloc();
+  const std::size_t first = tree.nodes.size();
+  TreeBuilder(tree).BuildChildren(*output->root);
+  std::vector<ElementId> made;
+  for (std::size_t i = first; i < tree.nodes.size(); ++i)
+    if (tree.nodes[i].parent == kNoElement) made.push_back(static_cast<ElementId>(i));
+  return made;
 }
 
 }  // namespace qx::host::engine::builtin

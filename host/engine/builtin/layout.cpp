@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/engine/builtin/form_controls.h"
+#include "host/engine/builtin/page_styles.h"
 #include "host/render/glyphs.h"
 
 namespace qx::host::engine::builtin {
@@ -40,7 +41,7 @@ bool IsIndented(const std::string &tag) {
 }
 
 // Content that never shows, with all it holds.
-bool IsHidden(const DomNode &node) {
+bool NeverShown(const DomNode &node) {
   if (node.isText) return false;
   static constexpr std::string_view kNeverShown[] = {"head", "script",   "style",    "title",  "meta",
                                                      "link", "noscript", "template", "option", "optgroup"};
@@ -81,13 +82,17 @@ std::optional<Point> AtomicSize(const DomTree &tree, ElementId id) {
 
 class LayoutBuilder {
  public:
-  LayoutBuilder(const DomTree &tree, Layout &layout) : tree_(tree), layout_(layout) {}
+  LayoutBuilder(const DomTree &tree, Layout &layout)
+      : tree_(tree), layout_(layout), showing_(ShowingOf(tree)) {
+    layout_.invisible.resize(tree.nodes.size());
+    for (std::size_t i = 0; i < showing_.size(); ++i) layout_.invisible[i] = !showing_[i].visible;
+  }
 
   // Lays out a block's children in [x, x + width) from y; answers the bottom.
   std::int32_t Children(ElementId block, std::int32_t x, std::int32_t y, std::int32_t width) {
     for (ElementId child : tree_[block].children) {
       const DomNode &node = tree_[child];
-      if (IsHidden(node)) continue;
+      if (IsHidden(child)) continue;
       if (!node.isText && IsBlockTag(node.tag)) {
         y = Lines(block, x, y, width);
         y = Block(child, x, y, width);
@@ -122,7 +127,7 @@ class LayoutBuilder {
 
   void Collect(ElementId id, std::vector<Item> &items) {
     const DomNode &node = tree_[id];
-    if (IsHidden(node)) return;
+    if (IsHidden(id)) return;
     if (node.isText) {
       std::size_t i = 0;
       const auto isSpace = [](WCHAR c) {
@@ -204,8 +209,13 @@ class LayoutBuilder {
     }
   }
 
+  bool IsHidden(ElementId id) const {
+    return NeverShown(tree_[id]) || !showing_[static_cast<std::size_t>(id)].displayed;
+  }
+
   const DomTree &tree_;
   Layout &layout_;
+  std::vector<Showing> showing_;
   std::vector<ElementId> run_;
 };
 

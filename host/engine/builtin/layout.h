@@ -15,7 +15,7 @@
 //   rows being the size, or 4 for a multiple select without one.
 // Options get their rectangles from their list box (ListBoxFrame); options
 // of a single-line select, hidden inputs, head, scripts and elements with the
-// hidden attribute have no box.
+// hidden attribute or not displayed by the page's styles have no box.
 #pragma once
 #include <vector>
 
@@ -38,7 +38,8 @@ struct TextRun {
 };
 
 struct Layout {
-  std::vector<Rect> boxes;  // by node; empty: no box
+  std::vector<Rect> boxes;      // by node; empty: no box
+  std::vector<bool> invisible;  // by node: in its place but not shown (visibility: hidden)
   std::vector<TextRun> texts;
   std::int32_t contentHeight = 0;
 };

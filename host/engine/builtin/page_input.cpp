@@ -22,6 +22,35 @@ ElementId ClickTarget(const DomTree &tree, ElementId element) {
   return element;
 }
 
+// The key as a page's script reads it (KeyboardEvent.key).
+qx::com::WString KeyName(const KeyStroke &stroke) {
+  switch (stroke.key) {
+    case NamedKey::kNone:
+      return qx::com::WString(1, stroke.character);
+    case NamedKey::kDown:
+      return u"ArrowDown";
+    case NamedKey::kUp:
+      return u"ArrowUp";
+    case NamedKey::kLeft:
+      return u"ArrowLeft";
+    case NamedKey::kRight:
+      return u"ArrowRight";
+    case NamedKey::kHome:
+      return u"Home";
+    case NamedKey::kEnd:
+      return u"End";
+    case NamedKey::kEnter:
+      return u"Enter";
+    case NamedKey::kEscape:
+      return u"Escape";
+    case NamedKey::kTab:
+      return u"Tab";
+    case NamedKey::kBackspace:
+      return u"Backspace";
+  }
+  return {};
+}
+
 // The next enabled option from `from` in the direction of `step`, or -1.
 int NextEnabled(const DomTree &tree, const std::vector<ElementId> &options, int from, int step) {
   for (int i = from + step; i >= 0 && i < static_cast<int>(options.size()); i += step)
@@ -66,11 +95,17 @@ void PageModel::Click(const MouseInput &input) {
       }
       continue;
     }
-    React(options_.delays.toggle, [target, left](PageModel &page) {
-      page.Focus(target);
-      if (left) page.Activate(target);
-    });
+    React(options_.delays.toggle,
+          [hit, target, left](PageModel &page) { page.UserClick(hit, target, left); });
   }
+}
+
+// A browser's order: the press, the focus, the release, the click.
+void PageModel::UserClick(ElementId hit, ElementId target, bool left) {
+  DispatchEvent(hit, "mousedown");
+  Focus(target);
+  DispatchEvent(hit, "mouseup");
+  if (left) Activate(target, hit);
 }
 
 void PageModel::ClickListBox(ElementId select, ElementId option, Modifiers modifiers) {
@@ -95,6 +130,7 @@ void PageModel::ClickListBox(ElementId select, ElementId option, Modifiers modif
     anchor_ = option;
   }
   Changed();
+  SelectionChanged(select);
 }
 
 void PageModel::Wheel(Point at, int notches) {
@@ -115,13 +151,17 @@ void PageModel::OpenPopupFor(ElementId select) {
   const Placement &view = options_.placement;
   popup_.emplace(select, BoxOf(select).Moved(view.viewOrigin.x, view.viewOrigin.y), view.screen,
                  std::move(items), SelectedIndex(tree_, select));
+  selectedAtOpen_ = SelectedIndex(tree_, select);
   Tell([](PageObserver &o) { o.PopupOpened(); });
 }
 
+// The page hears of a new choice when the pop-up closes on it, as in a browser.
 void PageModel::ClosePopup() {
   if (!popup_) return;
+  const ElementId select = popup_->Owner();
   popup_.reset();
   Tell([](PageObserver &o) { o.PopupClosed(); });
+  if (SelectedIndex(tree_, select) != selectedAtOpen_) SelectionChanged(select);
 }
 
 std::optional<PopupState> PageModel::Popup() const {
@@ -192,8 +232,22 @@ void PageModel::KeyToFocused(const KeyStroke &stroke) {
     return;
   }
   if (!tree_.IsElement(focus_) || IsDisabled(tree_, focus_)) return;
+  // The keys told to the page's scripts around what the key does, each
+  // handler able to stop it.
+  const ElementId focused = focus_;
+  const qx::com::WString key = KeyName(stroke);
+  if (DispatchEvent(focused, "keydown", key) &&
+      (stroke.key != NamedKey::kNone || DispatchEvent(focused, "keypress", key)))
+    KeyAction(stroke);
+  DispatchEvent(focused, "keyup", key);
+}
+
+void PageModel::KeyAction(const KeyStroke &stroke) {
+  if (!tree_.IsElement(focus_)) return;
   const DomNode &node = tree_[focus_];
-  if (node.Is("select")) {
+  if (IsTextBox(node) && stroke.key == NamedKey::kEnter) {
+    CommitValue();
+  } else if (node.Is("select")) {
     if (stroke.key == NamedKey::kDown) KeyToSelect(focus_, 1);
     if (stroke.key == NamedKey::kUp) KeyToSelect(focus_, -1);
   } else if (IsTextBox(node)) {
@@ -211,6 +265,7 @@ void PageModel::KeyToSelect(ElementId select, int step) {
   const int next = NextEnabled(tree_, options, SelectedIndex(tree_, select), step);
   if (next < 0) return;
   SelectOnly(tree_, select, next);
+  SelectionChanged(select);
   anchor_ = options[static_cast<std::size_t>(next)];
   if (IsListBox(tree_[select])) {
     // Keep the selected row in view.
@@ -241,6 +296,12 @@ void PageModel::Type(ElementId box, const KeyStroke &stroke) {
     return;
   }
   Changed();
+  DispatchEvent(box, "input");
+}
+
+void PageModel::SelectionChanged(ElementId select) {
+  DispatchEvent(select, "input");
+  DispatchEvent(select, "change");
 }
 
 }  // namespace qx::host::engine::builtin

@@ -5,12 +5,34 @@
 #include <algorithm>
 
 #include "host/engine/builtin/form_controls.h"
+#include "host/engine/builtin/script/page_scripts.h"
 
 namespace qx::host::engine::builtin {
 
 using qx::com::WString;
 
 namespace {
+
+// A check box's state and, for a radio button, those of its group: what a
+// prevented click puts back.
+std::vector<std::pair<ElementId, bool>> CheckedStates(const DomTree &tree, ElementId box) {
+  std::vector<std::pair<ElementId, bool>> states{{box, tree[box].state.checked}};
+  if (InputType(tree[box]) != u"radio") return states;
+  const WString *name = tree[box].Attribute("name");
+  for (std::size_t i = 0; name && i < tree.nodes.size(); ++i) {
+    const DomNode &other = tree.nodes[i];
+    if (static_cast<ElementId>(i) != box && other.Is("input") && InputType(other) == u"radio" &&
+        other.Attribute("name") && *other.Attribute("name") == *name)
+      states.emplace_back(static_cast<ElementId>(i), other.state.checked);
+  }
+  return states;
+}
+
+ElementId FormOf(const DomTree &tree, ElementId element) {
+  for (ElementId id = tree[element].parent; id != kNoElement; id = tree[id].parent)
+    if (tree[id].Is("form")) return id;
+  return kNoElement;
+}
 
 bool IsLabelable(const DomNode &node) {
   return node.Is("input") || node.Is("select") || node.Is("textarea") || node.Is("button");
@@ -42,24 +64,67 @@ PageModel::PageModel(DomTree tree, const PageOptions &options)
   objects_.resize(tree_.nodes.size(), nullptr);
 }
 
+// The scripts go first: a task of theirs may still be unwinding.
+PageModel::~PageModel() { scripts_.reset(); }
+
+void PageModel::StartScripts(const std::filesystem::path *folder, const WString &name,
+                             const WString &address) {
+  if (!PageScripts::Wanted(tree_)) return;
+  scripts_ = std::make_unique<PageScripts>(*this, weak_from_this(), folder, name, address);
+  scripts_->Load();
+  FlushNotices();
+}
+
+const Layout &PageModel::Laid() const {
+  if (layoutStale_) {
+    layout_ = LayOut(tree_, options_.placement.viewWidth);
+    layoutStale_ = false;
+  }
+  return layout_;
+}
+
+bool PageModel::OnScriptThread() const { return scripts_ && scripts_->OnThread(); }
+
+void PageModel::RunPageTask(std::function<void()> task) {
+  if (!scripts_) {
+    task();
+    return;
+  }
+  scripts_->Run(std::move(task));
+  FlushNotices();
+}
+
+bool PageModel::DispatchEvent(ElementId target, std::string_view type, qx::com::WStringView key) {
+  return !scripts_ || scripts_->Dispatch(target, type, key);
+}
+
+void PageModel::FlushNotices() {
+  if (OnScriptThread()) return;
+  while (!notices_.empty()) {
+    const std::vector<std::function<void()>> told = std::move(notices_);
+    notices_.clear();
+    for (const auto &notice : told) notice();
+  }
+}
+
 void PageModel::Place(const Placement &placement) {
   const bool relayout = placement.viewWidth != options_.placement.viewWidth;
   options_.placement = placement;
-  if (relayout) layout_ = LayOut(tree_, placement.viewWidth);
+  if (relayout) layoutStale_ = true;
 }
 
 Rect PageModel::BoxOf(ElementId element) const {
   if (!tree_.Valid(element)) return {};
   const ElementId select = SelectOf(tree_, element);
-  if (select == kNoElement) return layout_.boxes[static_cast<std::size_t>(element)];
-  const Rect box = layout_.boxes[static_cast<std::size_t>(select)];
+  if (select == kNoElement) return Laid().boxes[static_cast<std::size_t>(element)];
+  const Rect box = Laid().boxes[static_cast<std::size_t>(select)];
   if (box.Empty() || !IsListBox(tree_[select])) return {};
   const auto row = ListBoxFrame(tree_, select, box).Row(OptionIndex(tree_, element));
   return Rect{row.left, row.top, row.right, row.bottom}.Moved(box.left, box.top);
 }
 
 qx::host::render::ListFrame PageModel::ListFrameOf(ElementId select) const {
-  return ListBoxFrame(tree_, select, layout_.boxes[static_cast<std::size_t>(select)]);
+  return ListBoxFrame(tree_, select, Laid().boxes[static_cast<std::size_t>(select)]);
 }
 
 ElementId PageModel::ElementAt(Point at) const {
@@ -73,13 +138,15 @@ ElementId PageModel::ElementAt(Point at) const {
     const DomNode &node = tree_[found];
     if (node.Is("select")) {
       if (!IsListBox(node)) break;
-      const Rect box = layout_.boxes[static_cast<std::size_t>(found)];
+      const Rect box = Laid().boxes[static_cast<std::size_t>(found)];
       const std::int32_t row = ListFrameOf(found).RowAt(at.x - box.left, at.y - box.top);
       if (row >= 0) found = OptionsOf(tree_, found)[static_cast<std::size_t>(row)];
       break;
     }
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
-      if (tree_[*child].isText || !layout_.boxes[static_cast<std::size_t>(*child)].Contains(at)) continue;
+      if (tree_[*child].isText || Laid().invisible[static_cast<std::size_t>(*child)] ||
+          !Laid().boxes[static_cast<std::size_t>(*child)].Contains(at))
+        continue;
       found = *child;
       deeper = true;
       break;
@@ -96,19 +163,86 @@ void PageModel::ScrollTo(ElementId element, std::int32_t scrollTop) {
 }
 
 void PageModel::Focus(ElementId element) {
-  if (tree_.IsElement(element)) focus_ = element;
+  if (!tree_.IsElement(element) || element == focus_) return;
+  const ElementId left = focus_;
+  CommitValue();
+  focus_ = element;
+  valueAtFocus_ = tree_[element].state.value;
+  if (left != kNoElement) DispatchEvent(left, "blur");
+  DispatchEvent(element, "focus");
 }
 
-void PageModel::Activate(ElementId element) {
+void PageModel::Blur() {
+  if (focus_ == kNoElement) return;
+  const ElementId left = focus_;
+  CommitValue();
+  focus_ = kNoElement;
+  DispatchEvent(left, "blur");
+}
+
+std::vector<ElementId> PageModel::ElementsInOrder() const {
+  std::vector<ElementId> order;
+  if (tree_.nodes.empty()) return order;
+  std::vector<ElementId> pending{0};
+  while (!pending.empty()) {
+    const ElementId next = pending.back();
+    pending.pop_back();
+    if (tree_[next].isText) continue;
+    order.push_back(next);
+    pending.insert(pending.end(), tree_[next].children.rbegin(), tree_[next].children.rend());
+  }
+  return order;
+}
+
+void PageModel::Navigate(const WString &target) {
+  React(options_.delays.unload, [target](PageModel &page) { page.Unload(target); });
+}
+
+void PageModel::ScriptFailed(PageScriptError error) {
+  if (!options_.scriptErrors) return;
+  if (OnScriptThread()) {
+    notices_.push_back([this, error] { options_.scriptErrors(error); });
+    return;
+  }
+  options_.scriptErrors(error);
+}
+
+void PageModel::CommitValue() {
+  if (!tree_.IsElement(focus_) || !IsTextBox(tree_[focus_]) || tree_[focus_].state.value == valueAtFocus_)
+    return;
+  valueAtFocus_ = tree_[focus_].state.value;
+  DispatchEvent(focus_, "change");
+}
+
+void PageModel::Activate(ElementId element, ElementId clicked) {
   if (gone_ || !tree_.IsElement(element) || IsDisabled(tree_, element)) return;
+  if (clicked == kNoElement) clicked = element;
   const DomNode &node = tree_[element];
   if (IsCheckable(node)) {
+    // The box changes before its click is told, and changes back when a
+    // handler prevents the click, as in a browser.
+    const std::vector<std::pair<ElementId, bool>> before = CheckedStates(tree_, element);
     SetChecked(tree_, element, InputType(node) == u"radio" ? true : !node.state.checked);
     Changed();
-  }
-  if (node.Is("label")) {
-    const ElementId target = LabelledControl(tree_, element);
-    if (target != kNoElement) Activate(target);
+    if (!DispatchEvent(clicked, "click")) {
+      for (const auto &[box, checked] : before) tree_[box].state.checked = checked;
+      Changed();
+      return;
+    }
+    if (before != CheckedStates(tree_, element)) {
+      DispatchEvent(element, "input");
+      DispatchEvent(element, "change");
+    }
+  } else {
+    if (!DispatchEvent(clicked, "click")) return;
+    // The handlers may have grown the tree: the node is read anew.
+    const DomNode &clickedNode = tree_[element];
+    if (clickedNode.Is("label")) {
+      const ElementId target = LabelledControl(tree_, element);
+      if (target != kNoElement) Activate(target);
+    }
+    if (IsButtonLike(clickedNode) && ButtonType(clickedNode) == u"submit")
+      if (const ElementId form = FormOf(tree_, element); form != kNoElement) DispatchEvent(form, "submit");
   }
   // A dialog or an unload comes from the element or the nearest ancestor that asks for one.
   for (ElementId id = element; id != kNoElement; id = tree_[id].parent) {
@@ -147,7 +281,10 @@ void PageModel::OpenDialog(DialogKind kind, qx::com::WStringView message, qx::co
 }
 
 void PageModel::CloseDialog(bool accept) {
-  if (dialogs_.Close(accept)) Tell([](PageObserver &o) { o.DialogClosed(); });
+  if (!dialogs_.Close(accept)) return;
+  Tell([](PageObserver &o) { o.DialogClosed(); });
+  if (scripts_) scripts_->DialogClosed();
+  FlushNotices();
 }
 
 void PageModel::Unload(const WString &target) {
@@ -155,12 +292,13 @@ void PageModel::Unload(const WString &target) {
   popup_.reset();
   dialogs_.Dismiss();
   gone_ = true;
-  Tell([&target](PageObserver &o) { o.Unloaded(target); });
+  Tell([target](PageObserver &o) { o.Unloaded(target); });
 }
 
 void PageModel::Drop() {
   gone_ = true;
   observers_.clear();
+  scripts_.reset();
 }
 
 void PageModel::RemoveObserver(PageObserver &observer) {
@@ -180,7 +318,11 @@ void PageModel::React(unsigned delay, std::function<void(PageModel &)> reaction)
   const DWORD start = static_cast<std::int32_t>(queueEnd_ - now) > 0 ? queueEnd_ : now;
   queueEnd_ = start + delay;
   qx::platform::ScheduleAt(queueEnd_, [page = weak_from_this(), reaction = std::move(reaction)] {
-    if (const std::shared_ptr<PageModel> alive = page.lock(); alive && !alive->gone_) reaction(*alive);
+    if (const std::shared_ptr<PageModel> alive = page.lock(); alive && !alive->gone_)
+      // The task may wait on the scripts' thread for a dialog: it holds what it needs.
+      alive->RunPageTask([model = alive.get(), reaction] {
+        if (!model->gone_) reaction(*model);
+      });
   });
 }
 

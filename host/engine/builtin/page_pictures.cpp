@@ -90,7 +90,9 @@ Picture DrawPageArea(const PageModel &page, const Rect &area, const Palette &col
   const Placement &view = page.Placed();
   Picture whole(view.viewWidth, view.viewHeight, colours.window);
   const DomTree &tree = page.Tree();
+  const std::vector<bool> &invisible = page.Laid().invisible;
   for (const TextRun &run : page.Laid().texts) {
+    if (invisible[static_cast<std::size_t>(run.owner)]) continue;
     const ElementId parent = tree[run.owner].parent;
     const Colour colour = InLink(tree, parent) ? colours.link : colours.windowText;
     DrawText(whole, run.text, run.rect.left, run.rect.top, colour, {0, 0, whole.Width(), whole.Height()});
@@ -98,7 +100,7 @@ Picture DrawPageArea(const PageModel &page, const Rect &area, const Palette &col
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
     const auto id = static_cast<ElementId>(i);
     const DomNode &node = tree[id];
-    if (page.BoxOf(id).Empty()) continue;
+    if (page.BoxOf(id).Empty() || invisible[i]) continue;
     if (node.Is("hr")) whole.Fill(AreaOf(page.BoxOf(id)), colours.border);
     if (node.Is("select") || node.Is("textarea") || node.Is("button") ||
         (node.Is("input") && InputType(node) != u"hidden"))

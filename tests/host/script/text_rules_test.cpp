@@ -5,7 +5,7 @@
 #include "host/engine/builtin/builtin_engine.h"
 #include "host/report/html_text.h"
 #include "host/script/failure_record.h"
-#include "host/script/selector.h"
+#include "host/engine/selector.h"
 #include "qxcom/utf8.h"
 #include "qxwin/clock.h"
 
@@ -44,7 +44,7 @@ TEST(Selectors, PickElementsByTagIdClassAttributeAndAncestor) {
       "checked></div>"
       "<p class='box wide'><input type='checkbox' id='c2'><a id='l' href='x.html' class='wide'>x</a></p>",
       {});
-  std::vector<SelectorElement> elements;
+  std::vector<engine::SelectorElement> elements;
   std::map<engine::ElementId, int> indexes;
   for (const auto &entry : page->Elements()) {
     elements.push_back({entry.object, indexes.count(entry.parent) ? indexes[entry.parent] : -1});
@@ -52,7 +52,7 @@ TEST(Selectors, PickElementsByTagIdClassAttributeAndAncestor) {
   }
   auto ids = [&](const char *selector) {
     std::string found;
-    for (size_t index : MatchSelector(ParseSelector(selector), elements)) {
+    for (size_t index : engine::MatchSelector(engine::ParseSelector(selector), elements)) {
       qx::com::WString name = OLESTR("id");
       LPOLESTR names[] = {name.data()};
       DISPID id = 0;
@@ -76,7 +76,7 @@ TEST(Selectors, PickElementsByTagIdClassAttributeAndAncestor) {
   EXPECT_EQ(ids("div a"), "");
   EXPECT_EQ(ids("#a input"), "t1 c1");
   for (const char *malformed : {"", "  ", "#", "a[", "a[x=\"y]", "a>b", "[=v]"})
-    EXPECT_THROW(ParseSelector(malformed), SelectorError) << malformed;
+    EXPECT_THROW(engine::ParseSelector(malformed), engine::SelectorError) << malformed;
   qx::platform::UseRealClock();
 }
 

@@ -55,9 +55,12 @@ class DocumentObject : public DomObject {
     } else if (member == Member::kGetElementById) {
       const qx::com::WStringView id(arguments[0].bstrVal ? arguments[0].bstrVal : u"",
                                     SysStringLen(arguments[0].bstrVal));
-      for (std::size_t i = 0; i < tree.nodes.size() && found == kNoElement; ++i)
-        if (const auto *own = tree.nodes[i].Attribute("id"); own && !id.empty() && *own == id)
-          found = static_cast<ElementId>(i);
+      for (ElementId element : Page().ElementsInOrder()) {
+        if (const auto *own = tree[element].Attribute("id"); own && !id.empty() && *own == id) {
+          found = element;
+          break;
+        }
+      }
     } else {
       return DISP_E_MEMBERNOTFOUND;
     }

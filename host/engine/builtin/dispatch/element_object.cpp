@@ -208,10 +208,10 @@ class ElementObject : public DomObject {
                              : WString();
     switch (member) {
       case Member::kId:
-        SetAttribute("id", text);
+        Page().SetAttribute(element_, "id", text);
         break;
       case Member::kName:
-        SetAttribute("name", text);
+        Page().SetAttribute(element_, "name", text);
         break;
       case Member::kSelectedIndex:
         SelectOnly(tree, element_, value.lVal);
@@ -229,13 +229,13 @@ class ElementObject : public DomObject {
         break;
       case Member::kReadOnly:
         if (value.boolVal != VARIANT_FALSE)
-          SetAttribute("readonly", u"");
+          Page().SetAttribute(element_, "readonly", u"");
         else
-          RemoveAttribute("readonly");
+          Page().RemoveAttribute(element_, "readonly");
         break;
       case Member::kMaxLength: {
         const std::string digits = std::to_string(value.lVal);
-        SetAttribute("maxlength", WString(digits.begin(), digits.end()));
+        Page().SetAttribute(element_, "maxlength", WString(digits.begin(), digits.end()));
         break;
       }
       case Member::kScrollTop:
@@ -253,10 +253,10 @@ class ElementObject : public DomObject {
   HRESULT Call(Member member, const VARIANT *, Variant &value) override {
     switch (member) {
       case Member::kFocus:
-        Page().Focus(element_);
+        Page().RunPageTask([page = &Page(), element = element_] { page->Focus(element); });
         break;
       case Member::kClick:
-        Page().Activate(element_);
+        Page().RunPageTask([page = &Page(), element = element_] { page->Activate(element); });
         break;
       case Member::kGetBoundingClientRect:
         value = Variant::Dispatch(RectObjectFor(SharedPage(), Page().BoxOf(element_)).Get());
@@ -272,21 +272,6 @@ class ElementObject : public DomObject {
     const WString *value = Page().Tree()[element_].Attribute(name);
     return value ? *value : WString();
   }
-  void SetAttribute(std::string_view name, const WString &text) {
-    DomNode &node = Page().Tree()[element_];
-    for (auto &[n, v] : node.attributes) {
-      if (n == name) {
-        v = text;
-        return;
-      }
-    }
-    node.attributes.emplace_back(std::string(name), text);
-  }
-  void RemoveAttribute(std::string_view name) {
-    auto &attributes = Page().Tree()[element_].attributes;
-    std::erase_if(attributes, [name](const auto &a) { return a.first == name; });
-  }
-
   WString TypeText() const {
     const DomNode &node = Page().Tree()[element_];
     if (node.Is("input")) return InputType(node);
@@ -318,7 +303,7 @@ class ElementObject : public DomObject {
       SelectOnly(tree, element_, found);
       Page().SelectionWritten(element_);
     } else if (node.Is("option")) {
-      SetAttribute("value", text);
+      Page().SetAttribute(element_, "value", text);
     } else {
       // A script's value is not cut to maxLength; only typing is.
       node.state.value = text;

@@ -17,7 +17,7 @@
 #include "qxcom/com_ptr.h"
 #include "qxcom/wstring.h"
 
-namespace qx::host::script {
+namespace qx::host::engine {
 
 class SelectorError : public std::invalid_argument {
  public:
@@ -48,4 +48,4 @@ std::vector<CompoundSelector> ParseSelector(std::string_view text);
 std::vector<size_t> MatchSelector(const std::vector<CompoundSelector> &selector,
                                   const std::vector<SelectorElement> &elements);
 
-}  // namespace qx::host::script
+}  // namespace qx::host::engine

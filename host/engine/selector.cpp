@@ -1,11 +1,11 @@
-#include "host/script/selector.h"
+#include "host/engine/selector.h"
 
 #include <cwctype>
 
 #include "qxcom/utf8.h"
 #include "qxcom/variant.h"
 
-namespace qx::host::script {
+namespace qx::host::engine {
 namespace {
 
 using qx::com::WString;
@@ -203,4 +203,4 @@ std::vector<size_t> MatchSelector(const std::vector<CompoundSelector> &selector,
   return found;
 }
 
-}  // namespace qx::host::script
+}  // namespace qx::host::engine

@@ -1,0 +1,4 @@
+// A script file beside its page.
+function greeting(who) {
+  return 'Hello, ' + who + '!';
+}

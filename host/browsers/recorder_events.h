@@ -88,6 +88,8 @@ class RecorderEvents : private BrowserObserver {
   void KeysArriving(Browser &, const std::vector<KeyStroke> &strokes) override;
   void PopupClickArriving(Browser &, const engine::MouseInput &input) override;
   void PageChanged(Browser &) override;
+  // The elements of a page that is gone are read no more.
+  void PageLoaded(Browser &) override { following_.reset(); }
   void PageUnloaded(Browser &) override { following_.reset(); }
   // The event's target and control kind, from the element the input landed
   // on; none without a page.

@@ -74,6 +74,11 @@ class EndStateProbe : private browsers::BrowserObserver {
   std::map<qx::com::WString, qx::com::WString> controls_;
 };
 
+std::string Utf8(const std::filesystem::path &path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
 std::string FileText(const std::filesystem::path &file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
@@ -82,24 +87,25 @@ std::string FileText(const std::filesystem::path &file) {
 }
 
 // Records the gestures in a world of their own; the test is written to be
-// played from the examples' folder.
+// played from the page's folder.
 EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestures, std::string &test) {
   RecordingWorld world;
   EndStateProbe probe(world.World().StartedBrowser(browser));
   {
     const Recording recording = RecordGestures(world.World(), world.Recorder(), browser, gestures, kPause);
-    test = WriteTest(recording, {"shop_gestures.json", browser.name, "shop.html"});
+    test = WriteTest(recording, {"gestures.json", browser.name, Utf8(gestures.page.filename())});
   }
   Sleep(1000);
   return probe.State();
 }
 
-EndState Play(const browsers::NamedBrowser &browser, const std::string &test) {
+EndState Play(const browsers::NamedBrowser &browser, const std::string &test,
+              const std::filesystem::path &folder) {
   RecordingWorld world;
   EndStateProbe probe(world.World().StartedBrowser(browser));
   script::Journal journal(world.GetHost().Log(), "recorded.js", [&world] { return world.World().Screen(); });
   script::Session session(world.World(), journal, world.GetHost().Options(), world.GetHost().Progress(),
-                          browser, QX_EXAMPLES);
+                          browser, folder);
   EXPECT_EQ(script::TestStatus::kPassed, script::PlayScript(session, "recorded.js", test)) << test;
   Sleep(1000);
   return probe.State();
@@ -128,7 +134,23 @@ TEST_P(RoundTrip, TheRecordedTestReachesWhereTheGesturesDid) {
       {OLESTR("size"), OLESTR("Large")}};
   for (const auto &[id, value] : changed) EXPECT_EQ(value, recorded.controls.at(id)) << qx::com::ToUtf8(id);
   EXPECT_EQ(std::string::npos, test.find("no statement was recorded")) << test;
-  EXPECT_EQ(recorded, Play(playedIn, test)) << test;
+  EXPECT_EQ(recorded, Play(playedIn, test, examples)) << test;
+}
+
+// Items named by their index, and the selection of a list box of one.
+TEST_P(RoundTrip, ItemsRecordedByTheirIndexAreChosenAgain) {
+  const browsers::NamedBrowser recordedIn = *browsers::BrowserNamed(std::get<0>(GetParam()));
+  const browsers::NamedBrowser playedIn = *browsers::BrowserNamed(std::get<1>(GetParam()));
+  const std::filesystem::path fixtures = QX_RECORD_FIXTURES;
+  const GestureFile gestures = ReadGestures(FileText(fixtures / "selects_gestures.json"), fixtures);
+  std::string test;
+  const EndState recorded = Record(recordedIn, gestures, test);
+  const std::map<qx::com::WString, qx::com::WString> changed = {{OLESTR("pots"), OLESTR("teapot")},
+                                                                {OLESTR("marks"), OLESTR("Tea*")},
+                                                                {OLESTR("flavours"), OLESTR("Rose")},
+                                                                {OLESTR("blends"), OLESTR("Green; Jasmine;Oolong")}};
+  for (const auto &[id, value] : changed) EXPECT_EQ(value, recorded.controls.at(id)) << qx::com::ToUtf8(id);
+  EXPECT_EQ(recorded, Play(playedIn, test, fixtures)) << test;
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, RoundTrip,

@@ -145,10 +145,11 @@ TEST_P(RoundTrip, ItemsRecordedByTheirIndexAreChosenAgain) {
   const GestureFile gestures = ReadGestures(FileText(fixtures / "selects_gestures.json"), fixtures);
   std::string test;
   const EndState recorded = Record(recordedIn, gestures, test);
-  const std::map<qx::com::WString, qx::com::WString> changed = {{OLESTR("pots"), OLESTR("teapot")},
-                                                                {OLESTR("marks"), OLESTR("Tea*")},
-                                                                {OLESTR("flavours"), OLESTR("Rose")},
-                                                                {OLESTR("blends"), OLESTR("Green; Jasmine;Oolong")}};
+  const std::map<qx::com::WString, qx::com::WString> changed = {
+      {OLESTR("pots"), OLESTR("teapot")},
+      {OLESTR("marks"), OLESTR("Tea*")},
+      {OLESTR("flavours"), OLESTR("Rose")},
+      {OLESTR("blends"), OLESTR("Green; Jasmine;Oolong")}};
   for (const auto &[id, value] : changed) EXPECT_EQ(value, recorded.controls.at(id)) << qx::com::ToUtf8(id);
   EXPECT_EQ(recorded, Play(playedIn, test, fixtures)) << test;
 }

@@ -84,6 +84,10 @@ void Browser::ViewKeys(const std::vector<KeyStroke> &strokes) {
   Tell([&](BrowserObserver &o) { o.KeysArriving(*this, strokes); });
 }
 
+void Browser::PopupClicked(const qx::host::engine::MouseInput &input) {
+  Tell([&](BrowserObserver &o) { o.PopupClickArriving(*this, input); });
+}
+
 void Browser::ContentChanged() {
   Tell([this](BrowserObserver &o) { o.PageChanged(*this); });
 }

@@ -3,8 +3,9 @@
 // page comes from whichever engine the browser is given; nothing here
 // depends on which. Observers hear when a page is loaded, when its content
 // changes (a selection, a check, a dialog) and when it unloads itself (a
-// click on a link), and hear of the input that reaches the page view before
-// the page has it; they must not load another page while being told.
+// click on a link), and hear of the input that reaches the page view or the
+// pop-up list before the page has it; they must not load another page while
+// being told.
 #pragma once
 #include <windows.h>
 
@@ -30,6 +31,8 @@ class BrowserObserver {
   virtual void PageClosing(Browser &) {}
   virtual void ClickArriving(Browser &, const qx::host::engine::MouseInput &) {}
   virtual void KeysArriving(Browser &, const std::vector<KeyStroke> &) {}
+  // At a point of the pop-up window.
+  virtual void PopupClickArriving(Browser &, const qx::host::engine::MouseInput &) {}
 
  protected:
   ~BrowserObserver() = default;
@@ -92,6 +95,7 @@ class Browser final : private qx::host::engine::PageObserver, private qx::host::
   void DialogClosed() override { ContentChanged(); }
   void ViewClicked(const qx::host::engine::MouseInput &input) override;
   void ViewKeys(const std::vector<KeyStroke> &strokes) override;
+  void PopupClicked(const qx::host::engine::MouseInput &input) override;
 
   const BrowserKind kind_;
   const int majorVersion_;

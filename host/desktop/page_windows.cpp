@@ -98,7 +98,10 @@ class PageWindows::PopupContent final : public WindowContent {
   DWORD OwnerId() const override { return windows_.setup_.ownerId; }
   HWND KeyWindow() const override { return windows_.view_; }
   void Click(const MouseInput &input) override {
-    if (Page *page = windows_.Shown()) page->ClickPopup(input.at);
+    Page *page = windows_.Shown();
+    if (!page) return;
+    if (windows_.watcher_) windows_.watcher_->PopupClicked(input);
+    page->ClickPopup(input.at);
   }
   bool Answer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *answer) override {
     if (windows_.setup_.flavour != Flavour::kPrestoOpera || !AsksForWindowObject(message, lParam))

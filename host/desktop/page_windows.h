@@ -23,11 +23,13 @@ struct PageWindowsSetup {
   RECT frame{10, 10, 810, 610};  // screen coordinates
 };
 
-// Hears of the input that lands on the view, before the page has it.
+// Hears of the input that lands on the view or the pop-up list, before the
+// page has it; a press on the pop-up is at a point of the pop-up window.
 class ViewInputWatcher {
  public:
   virtual void ViewClicked(const qx::host::engine::MouseInput &input) = 0;
   virtual void ViewKeys(const std::vector<KeyStroke> &strokes) = 0;
+  virtual void PopupClicked(const qx::host::engine::MouseInput &input) = 0;
 
  protected:
   ~ViewInputWatcher() = default;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "host/desktop/dom_reads.h"
+#include "host/desktop/select_options.h"
 
 namespace qx::host::desktop {
 namespace {
@@ -136,18 +137,6 @@ Location ScrollBarLocation(std::shared_ptr<PageLink> link, ElementId select) {
 bool IsListBox(IDispatch *element) {
   return ReadText(element, OLESTR("tagName")) == OLESTR("SELECT") &&
          (ReadNumber(element, OLESTR("size")).value_or(0) > 1 || ReadFlag(element, OLESTR("multiple")));
-}
-
-// The options of a select, also those inside its groups, in order.
-std::vector<ElementId> OptionsOf(const std::vector<ElementEntry> &entries, ElementId select) {
-  std::vector<ElementId> inside{select};
-  std::vector<ElementId> options;
-  for (const ElementEntry &entry : entries) {
-    if (std::find(inside.begin(), inside.end(), entry.parent) == inside.end()) continue;
-    inside.push_back(entry.id);
-    if (ReadText(entry.object.Get(), OLESTR("tagName")) == OLESTR("OPTION")) options.push_back(entry.id);
-  }
-  return options;
 }
 
 ComPtr<AccessibleNode> ListBoxClient(std::shared_ptr<PageLink> link, const std::vector<ElementEntry> &entries,

@@ -50,6 +50,8 @@ std::string Recorded(const RunOptions &options, const std::string &gesturesName,
 
 int RecordTest(const RunOptions &options) {
   if (options.tests.size() != 1) throw UsageError("record takes one gestures file");
+  if (options.engine != EngineKind::kBuiltin)
+    throw UsageError("record plays gestures on the built-in engine only");
   const std::string &name = options.tests.front();
   std::ifstream in(name, std::ios::binary);
   if (!in) {

@@ -117,28 +117,78 @@ MouseButton ButtonNamed(const json &gesture, int line) {
       line, "there is no mouse button " + json(name).dump() + "; the buttons are left, right and middle.");
 }
 
+// A gesture's keys: the one that names its kind first.
+struct GestureKeys {
+  const char *kind;
+  std::vector<const char *> others;
+};
+const GestureKeys kGestureKeys[] = {{"click", {"button"}}, {"type", {"into"}}, {"select", {"in"}}};
+
+// Refuses any key the gesture does not take, by its name.
+void CheckKeys(const json &object, const GestureKeys &keys, int line) {
+  for (const auto &[name, value] : object.items()) {
+    if (name == keys.kind || std::find(keys.others.begin(), keys.others.end(), name) != keys.others.end())
+      continue;
+    std::string taken = json(keys.kind).dump();
+    for (const char *other : keys.others) taken += " and " + json(other).dump();
+    throw GestureError(line, "a " + json(keys.kind).dump() + " gesture has no key " + json(name).dump() +
+                                 "; it takes " + taken + ".");
+  }
+}
+
+// The selector under `key`; `what` says which element it names.
+const std::string &NamedElement(const json &object, const char *key, const char *kind, const char *what,
+                                int line) {
+  const std::string *selector = Text(object, key);
+  if (!selector)
+    throw GestureError(line, "a " + json(kind).dump() + " gesture names " + what + " with " +
+                                 json(key).dump() + ", a selector.");
+  return *selector;
+}
+
+// One caption, or an array of at least one.
+std::vector<std::string> Captions(const json &value, bool &several, int line) {
+  several = value.is_array();
+  std::vector<std::string> captions;
+  for (const json &caption : several ? value : json::array({value})) {
+    if (!caption.is_string()) break;
+    captions.push_back(caption.get<std::string>());
+  }
+  if (captions.empty() || captions.size() != (several ? value.size() : 1))
+    throw GestureError(
+        line, "a \"select\" gesture names the caption of an item, or an array of captions, to choose.");
+  return captions;
+}
+
 Gesture GestureOf(const json &object, int line) {
   if (!object.is_object())
     throw GestureError(line, "a gesture is an object, such as {\"click\": \"#gift\"}.");
   Gesture gesture;
   gesture.line = line;
-  if (const std::string *selector = Text(object, "click")) {
-    gesture.selector = *selector;
-    gesture.button = ButtonNamed(object, line);
-    return gesture;
-  }
-  if (const std::string *text = Text(object, "type")) {
-    const std::string *into = Text(object, "into");
-    if (!into) throw GestureError(line, "a \"type\" gesture names the element it types into with \"into\".");
-    gesture.kind = GestureKind::kType;
-    gesture.text = *text;
-    gesture.selector = *into;
+  for (const GestureKeys &keys : kGestureKeys) {
+    if (!object.contains(keys.kind)) continue;
+    CheckKeys(object, keys, line);
+    const std::string kind = keys.kind;
+    if (kind == "click") {
+      gesture.selector = NamedElement(object, "click", "click", "the element it clicks", line);
+      gesture.button = ButtonNamed(object, line);
+    } else if (kind == "type") {
+      const std::string *text = Text(object, "type");
+      if (!text) throw GestureError(line, "a \"type\" gesture types a text.");
+      gesture.kind = GestureKind::kType;
+      gesture.text = *text;
+      gesture.selector = NamedElement(object, "into", "type", "the element it types into", line);
+    } else {
+      gesture.kind = GestureKind::kSelect;
+      gesture.items = Captions(object.at("select"), gesture.several, line);
+      gesture.selector = NamedElement(object, "in", "select", "the select it chooses in", line);
+    }
     return gesture;
   }
   const std::string kind = object.empty() ? std::string("{}") : object.begin().key();
-  throw GestureError(
-      line, "there is no gesture " + json(kind).dump() +
-                "; a gesture clicks (\"click\": selector) or types (\"type\": text, \"into\": selector).");
+  throw GestureError(line, "there is no gesture " + json(kind).dump() +
+                               "; a gesture clicks (\"click\": selector), types (\"type\": text, \"into\": "
+                               "selector) or chooses (\"select\": caption or [captions], \"in\": selector).");
 }
 
 }  // namespace
@@ -181,6 +231,9 @@ GestureFile ReadGestures(std::string_view text, const std::filesystem::path &fol
 std::string Describe(const Gesture &gesture) {
   if (gesture.kind == GestureKind::kType)
     return "type " + json(gesture.text).dump() + " into " + gesture.selector;
+  if (gesture.kind == GestureKind::kSelect)
+    return "select " + (gesture.several ? json(gesture.items) : json(gesture.items.front())).dump() + " in " +
+           gesture.selector;
   const char *button = gesture.button == MouseButton::kRight    ? "right "
                        : gesture.button == MouseButton::kMiddle ? "middle "
                                                                 : "";

@@ -5,14 +5,19 @@
 //     "gestures": [
 //       {"click": "#gift"},
 //       {"click": "#help", "button": "right"},
-//       {"type": "2", "into": "#quantity"}
+//       {"type": "2", "into": "#quantity"},
+//       {"select": "Banana", "in": "#tea"},
+//       {"select": ["Lemon", "Milk"], "in": "#extras"}
 //     ]
 //   }
 //
 // "page" is relative to the file's folder. A gesture clicks an element
-// ("click", with "button" "left", "right" or "middle"; left unless given) or
-// clicks into one and types text ("type" and "into"); elements are named by
-// the selectors of page.find. Every failure names the line it is on.
+// ("click", with "button" "left", "right" or "middle"; left unless given),
+// clicks into one and types text ("type" and "into"), or chooses the items
+// of a select by their captions ("select", one caption or several, and
+// "in"); elements are named by the selectors of page.find. A key a gesture
+// does not take is refused by its name. Every failure names the line it is
+// on.
 #pragma once
 #include <filesystem>
 #include <stdexcept>
@@ -31,13 +36,15 @@ class GestureError : public std::runtime_error {
       : std::runtime_error("line " + std::to_string(line) + ": " + message) {}
 };
 
-enum class GestureKind { kClick, kType };
+enum class GestureKind { kClick, kType, kSelect };
 
 struct Gesture {
   GestureKind kind = GestureKind::kClick;
-  std::string selector;  // the element clicked, or typed into
+  std::string selector;  // the element clicked, typed into or chosen in
   MouseButton button = MouseButton::kLeft;
-  std::string text;  // typed, UTF-8
+  std::string text;                // typed, UTF-8
+  std::vector<std::string> items;  // the captions chosen, UTF-8
+  bool several = false;            // the captions were given as an array
   int line = 0;
 };
 
@@ -51,7 +58,7 @@ struct GestureFile {
 GestureFile ReadGestures(std::string_view text, const std::filesystem::path &folder);
 
 // The gesture as one line: `click #gift`, `right click #help`,
-// `type "2" into #quantity`.
+// `type "2" into #quantity`, `select ["Lemon","Milk"] in #extras`.
 std::string Describe(const Gesture &gesture);
 
 }  // namespace qx::host::record

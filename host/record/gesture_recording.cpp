@@ -1,9 +1,13 @@
 #include "host/record/gesture_recording.h"
 
 #include <algorithm>
+#include <new>
 
 #include "host/browsers/control_kind.h"
 #include "host/desktop/desktop_input.h"
+#include "host/desktop/select_options.h"
+#include "host/recording/control_statements.h"
+#include "host/webnodes/dispatch_read.h"
 #include "qxcom/utf8.h"
 
 namespace qx::host::record {
@@ -12,7 +16,12 @@ namespace {
 struct Aim {
   InputPoint at;  // the element's centre in the page view, where a user presses it
   bool password = false;
+  engine::ElementEntry element;
 };
+
+InputPoint CentreOf(const engine::Rect &rect) {
+  return {rect.left + rect.Width() / 2, rect.top + rect.Height() / 2};
+}
 
 Aim AimAt(script::BuiltinWorld &world, const browsers::NamedBrowser &browser, int page,
           const Gesture &gesture) {
@@ -32,9 +41,103 @@ Aim AimAt(script::BuiltinWorld &world, const browsers::NamedBrowser &browser, in
   if (!rect || rect->Empty())
     throw GestureError(gesture.line,
                        "the element \"" + gesture.selector + "\" is not shown, so it cannot be pressed.");
-  return {{rect->left + rect->Width() / 2, rect->top + rect->Height() / 2},
-          browsers::IsPasswordInput(matches.front().first.object.Get())};
+  return {CentreOf(*rect), browsers::IsPasswordInput(matches.front().first.object.Get()),
+          matches.front().first};
 }
+
+std::string Quoted(const std::string &text) { return "\"" + text + "\""; }
+
+// The places among the select's options of those the gesture names, in its
+// order.
+std::vector<size_t> NamedOptions(engine::Page &page, const Gesture &gesture,
+                                 const std::vector<engine::ElementId> &options) {
+  std::vector<std::string> captions;
+  for (engine::ElementEntry &entry : page.Elements())
+    if (std::find(options.begin(), options.end(), entry.id) != options.end())
+      captions.push_back(qx::com::ToUtf8(webnodes::ReadText(entry.object.Get(), OLESTR("text"))));
+  std::vector<size_t> named;
+  for (const std::string &item : gesture.items) {
+    const auto found = std::find(captions.begin(), captions.end(), item);
+    if (found == captions.end()) {
+      std::string listed;
+      for (const std::string &caption : captions) listed += (listed.empty() ? "" : ", ") + Quoted(caption);
+      throw GestureError(gesture.line, "the select " + Quoted(gesture.selector) + " has no item " +
+                                           Quoted(item) + "; its items are " + listed + ".");
+    }
+    named.push_back(static_cast<size_t>(found - captions.begin()));
+  }
+  return named;
+}
+
+// As a user chooses in a combo box: a press opens its list, a press on the
+// item there chooses it.
+void ChooseInComboBox(browsers::Browser &shown, desktop::DesktopInput &input, const Gesture &gesture,
+                      const Aim &aim, size_t item, DWORD pause) {
+  input.Click({shown.PageView(), aim.at, MouseButton::kLeft, false, 0});
+  Sleep(pause);
+  const std::optional<engine::PopupState> popup = shown.CurrentPage()->Popup();
+  if (!popup || popup->owner != aim.element.id || item >= popup->items.size())
+    throw GestureError(gesture.line, "the list of " + Quoted(gesture.selector) + " did not open.");
+  if (!popup->items[item].inView)
+    throw GestureError(gesture.line, "the item " + Quoted(gesture.items.front()) +
+                                         " is not in view in the list of " + Quoted(gesture.selector) + ".");
+  input.Click({shown.PopupWindow(), CentreOf(popup->items[item].rect), MouseButton::kLeft, false, 0});
+  Sleep(pause);
+}
+
+// As a user chooses in a list box: a press on the first item, a
+// Control-press on each further one.
+void ChooseInListBox(browsers::Browser &shown, desktop::DesktopInput &input, const Gesture &gesture,
+                     const Aim &aim, const std::vector<engine::ElementId> &options, DWORD pause) {
+  const auto box = shown.CurrentPage()->ElementRect(aim.element.id);
+  for (size_t i = 0; i < options.size(); ++i) {
+    const auto row = shown.CurrentPage()->ElementRect(options[i]);
+    if (!box || !row || row->Empty() || !box->Contains({CentreOf(*row).x, CentreOf(*row).y}))
+      throw GestureError(gesture.line, "the item " + Quoted(gesture.items[i]) + " is not in view in " +
+                                           Quoted(gesture.selector) + ".");
+    input.Click({shown.PageView(), CentreOf(*row), MouseButton::kLeft, false, i ? desktop::kControlKey : 0});
+    Sleep(pause);
+  }
+}
+
+void Choose(browsers::Browser &shown, desktop::DesktopInput &input, const Gesture &gesture, const Aim &aim,
+            DWORD pause) {
+  const std::optional<browsers::ControlKind> kind = browsers::ControlKindOf(aim.element.object.Get());
+  if (kind != browsers::ControlKind::kComboBox && kind != browsers::ControlKind::kListBox)
+    throw GestureError(gesture.line,
+                       "the element " + Quoted(gesture.selector) + " is no select to choose in.");
+  const std::vector<engine::ElementId> options =
+      desktop::OptionsOf(shown.CurrentPage()->Elements(), aim.element.id);
+  const std::vector<size_t> named = NamedOptions(*shown.CurrentPage(), gesture, options);
+  if (kind == browsers::ControlKind::kComboBox) {
+    if (named.size() != 1)
+      throw GestureError(gesture.line,
+                         "the combo box " + Quoted(gesture.selector) + " takes one item, not several.");
+    return ChooseInComboBox(shown, input, gesture, aim, named.front(), pause);
+  }
+  std::vector<engine::ElementId> rows;
+  for (size_t at : named) rows.push_back(options[at]);
+  ChooseInListBox(shown, input, gesture, aim, rows, pause);
+}
+
+// The host's own recorder component, registered for one recording after
+// the library's.
+class HostComponent {
+ public:
+  explicit HostComponent(RecorderService &recorder)
+      : recorder_(recorder), component_(qx::com::MakeObject<ControlStatements>()) {
+    if (!component_) throw std::bad_alloc();
+    (void)recorder_.RegisterComponent(Identity());
+  }
+  ~HostComponent() { (void)recorder_.UnregisterComponent(Identity()); }
+  HostComponent(const HostComponent &) = delete;
+  HostComponent &operator=(const HostComponent &) = delete;
+
+ private:
+  IUnknown *Identity() const { return static_cast<IqxScriptGenerator *>(component_.Get()); }
+  RecorderService &recorder_;
+  qx::com::ComPtr<ControlStatements> component_;
+};
 
 }  // namespace
 
@@ -54,10 +157,13 @@ Recording RecordGestures(script::BuiltinWorld &world, RecorderService &recorder,
     const Aim aim = AimAt(world, browser, recording.page, gesture);
     RecordedGesture recorded{gesture, events.Events().size(), 0,
                              gesture.kind == GestureKind::kType && aim.password};
-    const InputPoint at = aim.at;
-    const MouseButton button = gesture.kind == GestureKind::kType ? MouseButton::kLeft : gesture.button;
-    input.Click({shown.PageView(), at, button, false, 0});
-    Sleep(pause);
+    if (gesture.kind == GestureKind::kSelect) {
+      Choose(shown, input, gesture, aim, pause);
+    } else {
+      const MouseButton button = gesture.kind == GestureKind::kType ? MouseButton::kLeft : gesture.button;
+      input.Click({shown.PageView(), aim.at, button, false, 0});
+      Sleep(pause);
+    }
     if (gesture.kind == GestureKind::kType) {
       std::vector<KeyStroke> strokes;
       for (WCHAR character : qx::com::FromUtf8(gesture.text)) strokes.push_back({{}, character});
@@ -68,6 +174,7 @@ Recording RecordGestures(script::BuiltinWorld &world, RecorderService &recorder,
     recording.gestures.push_back(std::move(recorded));
   }
   events.Stop();
+  const HostComponent host(recorder);
   recording.result = recorder.Run(events.Events(), events.Objects());
   recording.targets = events.Targets();
   return recording;

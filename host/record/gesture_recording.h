@@ -1,8 +1,11 @@
 // Records the gestures of a file: opens its page in the world's browser,
 // performs each gesture as a user's input at the desktop (a press at the
 // element's centre; for typing, a press into the element and then its
-// keys), with the browser raising its recorder events, and runs them
-// through every recorder component registered with the host's recorder.
+// keys; for a choice, a press that opens a combo box's list and one on the
+// item there, or presses on a list box's rows, Control held from the
+// second), with the browser raising its recorder events, and runs them
+// through every recorder component registered with the host's recorder and
+// then through the host's own.
 #pragma once
 #include <map>
 #include <vector>
@@ -29,8 +32,8 @@ struct Recording {
 };
 
 // `pause` is how long the page is given to answer each input. Throws
-// GestureError for a page that cannot be opened and an element that is not
-// there.
+// GestureError for a page that cannot be opened, an element that is not
+// there and an item a select does not show.
 Recording RecordGestures(script::BuiltinWorld &world, RecorderService &recorder,
                          const browsers::NamedBrowser &browser, const GestureFile &file, DWORD pause);
 

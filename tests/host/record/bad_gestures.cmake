@@ -4,7 +4,9 @@ set(cases
     "unknown_element.json|unknown_element.json: line 5: no element of the page matches \"#wrapping\"."
     "malformed.json|malformed.json: line 5: this is no JSON text: syntax error while parsing array"
     "unknown_gesture.json|unknown_gesture.json: line 5: there is no gesture \"hover\""
-    "after_the_link.json|after_the_link.json: line 5: the page is gone (to \"terms.html\")")
+    "after_the_link.json|after_the_link.json: line 5: the page is gone (to \"terms.html\")"
+    "misspelled_key.json|misspelled_key.json: line 5: a \"select\" gesture has no key \"inn\""
+    "unknown_item.json|unknown_item.json: line 5: the select \"#tea\" has no item \"Kiwi\"")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 file)

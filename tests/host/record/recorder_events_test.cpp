@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/desktop/desktop_input.h"
+#include "host/recording/control_event_properties.h"
 #include "host/webnodes/dispatch_read.h"
 #include "recording_world.h"
 
@@ -51,12 +52,26 @@ class RecorderEventsTest : public VirtualClock {
     return key;
   }
 
-  // A user's press at the element's centre, and the time the page takes to answer.
-  void Press(const char *selector, MouseButton button = MouseButton::kLeft) {
-    const auto element = world_.World().Matches(kChrome, page_, selector).front().first;
+  // A user's press at the centre of the element (the n-th the selector
+  // matches), and the time the page takes to answer.
+  void Press(const char *selector, MouseButton button = MouseButton::kLeft, size_t n = 0, LONG shift = 0) {
+    const auto element = world_.World().Matches(kChrome, page_, selector).at(n).first;
     const engine::Rect box = *Browser().CurrentPage()->ElementRect(element.id);
-    input_.Click(
-        {Browser().PageView(), {box.left + box.Width() / 2, box.top + box.Height() / 2}, button, false, 0});
+    input_.Click({Browser().PageView(),
+                  {box.left + box.Width() / 2, box.top + box.Height() / 2},
+                  button,
+                  false,
+                  shift});
+    Sleep(kPause);
+  }
+  // A press on an item of the open pop-up list.
+  void Choose(size_t item) {
+    const engine::Rect row = Browser().CurrentPage()->Popup().value().items.at(item).rect;
+    input_.Click({Browser().PopupWindow(),
+                  {row.left + row.Width() / 2, row.top + row.Height() / 2},
+                  MouseButton::kLeft,
+                  false,
+                  0});
     Sleep(kPause);
   }
   void Type(const char16_t *text) {
@@ -148,6 +163,71 @@ TEST_F(RecorderEventsTest, UserInputIsAnEventOnTheControlItLandsOn) {
   EXPECT_FALSE(KindOf(raised[4]));
   EXPECT_EQ(6, KindOf(raised[5]));
   EXPECT_FALSE(raised[5].endsPairing);
+}
+
+qx::com::WString TextOf(const EventSetup &event, const GUID &property) {
+  auto found = event.properties.find(property);
+  return found != event.properties.end() && found->second.vt == VT_BSTR
+             ? qx::com::WString(found->second.bstrVal)
+             : OLESTR("(none)");
+}
+
+bool Carries(const EventSetup &event, const GUID &property) { return event.properties.count(property) > 0; }
+
+TEST_F(RecorderEventsTest, ChoicesAndEditsCarryWhatTheAnalyzerPairsIntoItems) {
+  RecorderEvents events(Browser(), world_.World().NodesOf(kChrome));
+  events.Start();
+  Press("#extras option", MouseButton::kLeft, 1);                        // Milk
+  Press("#extras option", MouseButton::kLeft, 3, desktop::kControlKey);  // and Sugar
+  Press("#tea");                                                         // opens its list
+  Choose(2);                                                             // Cherry
+  Press("#quantity");
+  Type(u"5");
+  events.Stop();
+  const std::vector<EventSetup> &raised = events.Events();
+  ASSERT_EQ(6u, raised.size());
+
+  // The list box's presses: the caption, and the selection once answered;
+  // the first says a Control-press went on with it.
+  for (size_t i : {0u, 1u}) {
+    EXPECT_EQ(5, KindOf(raised[i])) << i;
+    EXPECT_TRUE(Carries(raised[i], kKind5Marker)) << i;
+    EXPECT_TRUE(raised[i].endsPairing) << i;
+  }
+  EXPECT_EQ(OLESTR("Milk"), TextOf(raised[0], kSourceText));
+  EXPECT_EQ(OLESTR("Sugar"), TextOf(raised[1], kSourceText));
+  EXPECT_EQ(std::vector<LONG>{1}, IndexesOf(raised[0].properties.at(kSelectionAfter)));
+  EXPECT_EQ((std::vector<LONG>{1, 3}), IndexesOf(raised[1].properties.at(kSelectionAfter)));
+  EXPECT_TRUE(Carries(raised[0], kSelectionGoesOn));
+  EXPECT_FALSE(Carries(raised[1], kSelectionGoesOn));
+
+  // The combo box: the press that opens the list leaves the pairing open,
+  // the choice in the list ends it.
+  const EventSetup &opening = raised[2], &choice = raised[3];
+  EXPECT_EQ(6, KindOf(opening));
+  EXPECT_TRUE(Carries(opening, kKind6Marker));
+  EXPECT_EQ(OLESTR("Apple"), TextOf(opening, kSourceText));
+  EXPECT_EQ(VARIANT_TRUE, opening.properties.at(kKind6Flag).boolVal);
+  EXPECT_FALSE(opening.endsPairing);
+  EXPECT_EQ(kKind6Item, choice.type);
+  EXPECT_EQ(KeyOf("#tea"), choice.target);
+  EXPECT_EQ(6, KindOf(choice));
+  EXPECT_EQ(OLESTR("Cherry"), TextOf(choice, kSourceText));
+  EXPECT_EQ(2, choice.properties.at(kItemIndex).lVal);
+  EXPECT_TRUE(choice.endsPairing);
+
+  // The edit carries the box's text once the keys are answered.
+  EXPECT_EQ(kKind4EventType, raised[5].type);
+  EXPECT_EQ(OLESTR("15"), TextOf(raised[5], kKind4Source));
+
+  // The library's analyzer makes an item of each choice and of the edit.
+  const RecordingResult result = world_.Recorder().Run(raised, events.Objects());
+  std::vector<std::pair<GUID, size_t>> items;
+  for (const RecordedItem &item : result.items) items.emplace_back(item.type, item.events.size());
+  EXPECT_EQ((std::vector<std::pair<GUID, size_t>>{
+                {kKind5MouseItem, 1}, {kKind5MouseItem, 1}, {kKind6Item, 2}, {kKind4Item, 1}}),
+            items);
+  EXPECT_EQ(KeyOf("#tea"), result.items[2].target);
 }
 
 TEST_F(RecorderEventsTest, NothingIsRaisedWhileTheBrowserDoesNotRecord) {

@@ -1,7 +1,6 @@
-// From gestures to a test and back: the statements the library's recorder
-// component makes of a user's gestures, the test written of them, and that
-// the test, played on a fresh page in each browser the library records in,
-// reaches where the gestures did.
+// From gestures to a test and back: the statements the recorder components
+// make of a user's gestures, the test written of them, and that the test,
+// played on a fresh page in each browser, reaches where the gestures did.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,16 +10,19 @@
 #include "host/record/test_writer.h"
 #include "host/script/script_runner.h"
 #include "host/webnodes/dispatch_read.h"
+#include "qxcom/utf8.h"
 #include "recording_world.h"
 
 namespace qx::host::record {
 namespace {
 
-// Where a browser ended: its address, and the check boxes of the page it
-// showed last as they stood when that page was last there to be read.
+// Where a browser ended: its address, and every control of the page it
+// showed last as it stood when that page was last there to be read: a box's
+// or radio button's check, a text box's text, the options a select has
+// selected.
 struct EndState {
   qx::com::WString address;
-  std::map<qx::com::WString, bool> boxes;
+  std::map<qx::com::WString, qx::com::WString> controls;
   friend bool operator==(const EndState &, const EndState &) = default;
 };
 
@@ -29,7 +31,7 @@ class EndStateProbe : private browsers::BrowserObserver {
   explicit EndStateProbe(browsers::Browser &browser) : browser_(browser) { browser_.AddObserver(*this); }
   ~EndStateProbe() { browser_.RemoveObserver(*this); }
 
-  EndState State() const { return {browser_.Address(), boxes_}; }
+  EndState State() const { return {browser_.Address(), controls_}; }
 
  private:
   void PageLoaded(browsers::Browser &) override { Read(); }
@@ -37,19 +39,45 @@ class EndStateProbe : private browsers::BrowserObserver {
   void Read() {
     engine::Page *page = browser_.CurrentPage();
     if (!page || page->Unloaded()) return;
-    boxes_.clear();
-    for (const engine::ElementEntry &entry : page->Elements()) {
+    controls_.clear();
+    const std::vector<engine::ElementEntry> elements = page->Elements();
+    for (const engine::ElementEntry &entry : elements) {
       IDispatch *element = entry.object.Get();
-      if (webnodes::ReadText(element, OLESTR("type")) != OLESTR("checkbox")) continue;
-      auto checked = webnodes::ReadMember(element, OLESTR("checked"));
-      boxes_[webnodes::ReadText(element, OLESTR("id"))] =
-          checked && checked->vt == VT_BOOL && checked->boolVal;
+      const qx::com::WString tag = webnodes::ReadText(element, OLESTR("tagName"));
+      const qx::com::WString type = webnodes::ReadText(element, OLESTR("type"));
+      qx::com::WString &value = controls_[webnodes::ReadText(element, OLESTR("id"))];
+      if (type == OLESTR("checkbox") || type == OLESTR("radio"))
+        value = IsOn(element, OLESTR("checked")) ? OLESTR("checked") : OLESTR("unchecked");
+      else if (tag == OLESTR("INPUT"))
+        value = webnodes::ReadText(element, OLESTR("value"));
+      else if (tag == OLESTR("SELECT"))
+        value = Selected(elements, entry.id);
+      else
+        controls_.erase(webnodes::ReadText(element, OLESTR("id")));
     }
+  }
+  static bool IsOn(IDispatch *element, const OLECHAR *name) {
+    auto flag = webnodes::ReadMember(element, name);
+    return flag && flag->vt == VT_BOOL && flag->boolVal;
+  }
+  static qx::com::WString Selected(const std::vector<engine::ElementEntry> &elements,
+                                   engine::ElementId select) {
+    qx::com::WString selected;
+    for (const engine::ElementEntry &option : elements)
+      if (option.parent == select && IsOn(option.object.Get(), OLESTR("selected")))
+        selected += (selected.empty() ? OLESTR("") : OLESTR(";")) +
+                    webnodes::ReadText(option.object.Get(), OLESTR("text"));
+    return selected;
   }
 
   browsers::Browser &browser_;
-  std::map<qx::com::WString, bool> boxes_;
+  std::map<qx::com::WString, qx::com::WString> controls_;
 };
+
+std::string Utf8(const std::filesystem::path &path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
 
 std::string FileText(const std::filesystem::path &file) {
   std::ifstream in(file, std::ios::binary);
@@ -58,57 +86,78 @@ std::string FileText(const std::filesystem::path &file) {
   return text.str();
 }
 
-size_t Count(const std::string &text, const std::string &piece) {
-  size_t count = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-  return count;
-}
-
 // Records the gestures in a world of their own; the test is written to be
-// played from the examples' folder.
+// played from the page's folder.
 EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestures, std::string &test) {
   RecordingWorld world;
   EndStateProbe probe(world.World().StartedBrowser(browser));
   {
     const Recording recording = RecordGestures(world.World(), world.Recorder(), browser, gestures, kPause);
-    test = WriteTest(recording, {"shop_gestures.json", browser.name, "shop.html"});
+    test = WriteTest(recording, {"gestures.json", browser.name, Utf8(gestures.page.filename())});
   }
   Sleep(1000);
   return probe.State();
 }
 
-EndState Play(const browsers::NamedBrowser &browser, const std::string &test) {
+EndState Play(const browsers::NamedBrowser &browser, const std::string &test,
+              const std::filesystem::path &folder) {
   RecordingWorld world;
   EndStateProbe probe(world.World().StartedBrowser(browser));
   script::Journal journal(world.GetHost().Log(), "recorded.js", [&world] { return world.World().Screen(); });
   script::Session session(world.World(), journal, world.GetHost().Options(), world.GetHost().Progress(),
-                          browser, QX_EXAMPLES);
+                          browser, folder);
   EXPECT_EQ(script::TestStatus::kPassed, script::PlayScript(session, "recorded.js", test)) << test;
   Sleep(1000);
   return probe.State();
 }
 
-class RoundTrip : public VirtualClock, public ::testing::WithParamInterface<const char *> {};
+// Recorded in a browser whose plug-in registers the web controls analyzer,
+// played in each browser.
+class RoundTrip : public VirtualClock,
+                  public ::testing::WithParamInterface<std::tuple<const char *, const char *>> {};
 
 TEST_P(RoundTrip, TheRecordedTestReachesWhereTheGesturesDid) {
-  const browsers::NamedBrowser browser = *browsers::BrowserNamed(GetParam());
+  const browsers::NamedBrowser recordedIn = *browsers::BrowserNamed(std::get<0>(GetParam()));
+  const browsers::NamedBrowser playedIn = *browsers::BrowserNamed(std::get<1>(GetParam()));
   const std::filesystem::path examples = QX_EXAMPLES;
   const GestureFile gestures =
       ReadGestures(FileText(examples / "recording/shop_gestures.json"), examples / "recording");
   std::string test;
-  const EndState recorded = Record(browser, gestures, test);
-  // The gestures went somewhere: the terms, with gift wrap checked and no newsletter.
+  const EndState recorded = Record(recordedIn, gestures, test);
+  // The gestures changed every kind of control, then followed the link.
   EXPECT_EQ(OLESTR("terms.html"), recorded.address);
-  EXPECT_EQ((std::map<qx::com::WString, bool>{
-                {OLESTR("gift"), true}, {OLESTR("newsletter"), false}, {OLESTR("express"), false}}),
-            recorded.boxes);
-  // Typing, the radio button, the button and the right press stay comments.
-  EXPECT_EQ(4u, Count(test, "no statement was recorded.")) << test;
-  EXPECT_EQ(recorded, Play(browser, test)) << test;
+  const std::map<qx::com::WString, qx::com::WString> changed = {
+      {OLESTR("quantity"), OLESTR("15")},    {OLESTR("coupon"), OLESTR("2")},
+      {OLESTR("gift"), OLESTR("checked")},   {OLESTR("newsletter"), OLESTR("unchecked")},
+      {OLESTR("post"), OLESTR("unchecked")}, {OLESTR("pickup"), OLESTR("checked")},
+      {OLESTR("tea"), OLESTR("Cherry")},     {OLESTR("extras"), OLESTR("Milk;Sugar")},
+      {OLESTR("size"), OLESTR("Large")}};
+  for (const auto &[id, value] : changed) EXPECT_EQ(value, recorded.controls.at(id)) << qx::com::ToUtf8(id);
+  EXPECT_EQ(std::string::npos, test.find("no statement was recorded")) << test;
+  EXPECT_EQ(recorded, Play(playedIn, test, examples)) << test;
 }
 
-// The browsers whose plug-ins register the web controls recorder component.
-INSTANTIATE_TEST_SUITE_P(Browsers, RoundTrip, ::testing::Values("chrome", "opera"));
+// Items named by their index, and the selection of a list box of one.
+TEST_P(RoundTrip, ItemsRecordedByTheirIndexAreChosenAgain) {
+  const browsers::NamedBrowser recordedIn = *browsers::BrowserNamed(std::get<0>(GetParam()));
+  const browsers::NamedBrowser playedIn = *browsers::BrowserNamed(std::get<1>(GetParam()));
+  const std::filesystem::path fixtures = QX_RECORD_FIXTURES;
+  const GestureFile gestures = ReadGestures(FileText(fixtures / "selects_gestures.json"), fixtures);
+  std::string test;
+  const EndState recorded = Record(recordedIn, gestures, test);
+  const std::map<qx::com::WString, qx::com::WString> changed = {
+      {OLESTR("pots"), OLESTR("teapot")},
+      {OLESTR("marks"), OLESTR("Tea*")},
+      {OLESTR("flavours"), OLESTR("Rose")},
+      {OLESTR("blends"), OLESTR("Green; Jasmine;Oolong")}};
+  for (const auto &[id, value] : changed) EXPECT_EQ(value, recorded.controls.at(id)) << qx::com::ToUtf8(id);
+  EXPECT_EQ(recorded, Play(playedIn, test, fixtures)) << test;
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, RoundTrip,
+                         ::testing::Combine(::testing::Values("chrome", "opera"),
+                                            ::testing::Values("chrome", "chrome31", "opera", "presto",
+                                                              "safari")));
 
 using RecordedStatements = VirtualClock;
 
@@ -162,8 +211,14 @@ TEST_F(RecordedStatements, APasswordTypedIsNeverWrittenOut) {
         RecordGestures(world.World(), world.Recorder(), *browsers::BrowserNamed(name), gestures, kPause);
     const std::string test = WriteTest(recording, {"g.json", name, "login.html"});
     EXPECT_EQ(std::string::npos, test.find("hunter2")) << test;
-    EXPECT_NE(std::string::npos, test.find("type \"ann\" into #user")) << test;
-    EXPECT_NE(std::string::npos, test.find(std::string("type \"") + kSecretArgumentText + "\" into #secret"))
+    EXPECT_NE(
+        std::string::npos,
+        test.find("// Enters 'ann' into the 'user' text box.\npage.find(\"#user\").SetText(\"ann\");\n"))
+        << test;
+    EXPECT_NE(std::string::npos,
+              test.find(std::string("// Enters '") + kSecretArgumentText +
+                        "' into the 'secret' text box.\npage.find(\"#secret\").SetText(\"" +
+                        kSecretArgumentText + "\");\n"))
         << test;
     // The events' targets tell the password input, for what a statement
     // would pass to it.

@@ -17,6 +17,8 @@ class PageObserver {
   virtual void DialogClosed() {}
   // An element's state changed (selection, check, value, scrolling).
   virtual void ContentChanged() {}
+  // Elements were added or removed, or changed what they are (type, size, multiple), after load.
+  virtual void ElementsChanged() {}
 
  protected:
   ~PageObserver() = default;

@@ -42,15 +42,24 @@ BuiltinWorld::Started &BuiltinWorld::Start(const NamedBrowser &browser) {
   return started;
 }
 
-int BuiltinWorld::Open(const NamedBrowser &browser, const std::filesystem::path &file) {
+int BuiltinWorld::Show(const NamedBrowser &browser, const std::string &what,
+                       const std::function<void(browsers::Browser &)> &load) {
   Started &started = Start(browser);
   try {
-    started.browser->Load(file);
+    load(*started.browser);
   } catch (const std::exception &error) {
-    throw WorldError("The page " + file.string() + " cannot be opened: " + error.what() + ".");
+    throw WorldError("The page " + what + " cannot be opened: " + error.what() + ".");
   }
   started.browser->Activate();
   return ++started.pages;
+}
+
+int BuiltinWorld::Open(const NamedBrowser &browser, const std::filesystem::path &file) {
+  return Show(browser, file.string(), [&file](browsers::Browser &shown) { shown.Load(file); });
+}
+
+int BuiltinWorld::OpenHtml(const NamedBrowser &browser, std::string_view html) {
+  return Show(browser, "of the data: URL", [html](browsers::Browser &shown) { shown.LoadHtml(html); });
 }
 
 int BuiltinWorld::PageCount(const NamedBrowser &browser) const {
@@ -123,6 +132,23 @@ ComPtr<IDispatch> BuiltinWorld::Dialog(const NamedBrowser &browser, int page) {
   ComPtr<IDispatch> object = dialog->TestObject();
   if (!object) throw WorldError("No plug-in made a test object of the dialog the page shows.");
   return object;
+}
+
+std::vector<ShownDialog> BuiltinWorld::ShownDialogs() const {
+  std::vector<ShownDialog> shown;
+  for (const auto &[name, started] : started_) {
+    const engine::Page *page = started.browser ? started.browser->CurrentPage() : nullptr;
+    if (const engine::PageDialog *dialog = page ? page->Dialog() : nullptr)
+      shown.push_back({name, started.pages, dialog->kind, dialog->message});
+  }
+  return shown;
+}
+
+void BuiltinWorld::CloseDialog(const NamedBrowser &browser, int page, bool accept) {
+  (void)ShownNodes(browser, page);
+  engine::Page *shown = started_.at(browser.name).browser->CurrentPage();
+  if (!shown->Dialog()) throw WorldError("The page " + std::to_string(page) + " shows no dialog.");
+  shown->CloseDialog(accept);
 }
 
 qx::host::render::Picture BuiltinWorld::Screen() { return browsers_.Desktop().ScreenPicture(); }

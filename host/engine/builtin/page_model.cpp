@@ -46,13 +46,33 @@ void PageModel::Place(const Placement &placement) {
   const bool relayout = placement.viewWidth != options_.placement.viewWidth;
   options_.placement = placement;
   if (relayout) layout_ = LayOut(tree_, placement.viewWidth);
+  ScrollPage(pageScrollTop_);
+}
+
+void PageModel::ScrollPage(std::int32_t top) {
+  const std::int32_t most = std::max(0, layout_.contentHeight - options_.placement.viewHeight);
+  pageScrollTop_ = std::clamp(top, 0, most);
+}
+
+void PageModel::BringIntoView(ElementId element) {
+  if (gone_ || !tree_.Valid(element)) return;
+  const ElementId select = SelectOf(tree_, element);
+  const Rect box = BoxOf(select == kNoElement ? element : select);
+  if (box.Empty()) return;
+  const std::int32_t viewHeight = options_.placement.viewHeight;
+  const std::int32_t before = pageScrollTop_;
+  if (box.top < 0 || box.Height() > viewHeight)
+    ScrollPage(pageScrollTop_ + box.top);
+  else if (box.bottom > viewHeight)
+    ScrollPage(pageScrollTop_ + box.bottom - viewHeight);
+  if (pageScrollTop_ != before) Changed();
 }
 
 Rect PageModel::BoxOf(ElementId element) const {
   if (!tree_.Valid(element)) return {};
   const ElementId select = SelectOf(tree_, element);
-  if (select == kNoElement) return layout_.boxes[static_cast<std::size_t>(element)];
-  const Rect box = layout_.boxes[static_cast<std::size_t>(select)];
+  if (select == kNoElement) return layout_.boxes[static_cast<std::size_t>(element)].Moved(0, -pageScrollTop_);
+  const Rect box = layout_.boxes[static_cast<std::size_t>(select)].Moved(0, -pageScrollTop_);
   if (box.Empty() || !IsListBox(tree_[select])) return {};
   const auto row = ListBoxFrame(tree_, select, box).Row(OptionIndex(tree_, element));
   return Rect{row.left, row.top, row.right, row.bottom}.Moved(box.left, box.top);
@@ -73,13 +93,13 @@ ElementId PageModel::ElementAt(Point at) const {
     const DomNode &node = tree_[found];
     if (node.Is("select")) {
       if (!IsListBox(node)) break;
-      const Rect box = layout_.boxes[static_cast<std::size_t>(found)];
+      const Rect box = BoxOf(found);
       const std::int32_t row = ListFrameOf(found).RowAt(at.x - box.left, at.y - box.top);
       if (row >= 0) found = OptionsOf(tree_, found)[static_cast<std::size_t>(row)];
       break;
     }
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
-      if (tree_[*child].isText || !layout_.boxes[static_cast<std::size_t>(*child)].Contains(at)) continue;
+      if (tree_[*child].isText || !BoxOf(*child).Contains(at)) continue;
       found = *child;
       deeper = true;
       break;

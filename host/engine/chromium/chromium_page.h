@@ -43,6 +43,7 @@ class ChromiumPage : public Page {
   std::optional<Rect> ElementRect(ElementId element) override;
   ElementId ElementAt(Point at) override;
   void ScrollTo(ElementId element, std::int32_t scrollTop) override;
+  void BringIntoView(ElementId element) override;
   std::optional<Rect> ScrollBarOf(ElementId element) override;
 
   void Click(const MouseInput &input) override;
@@ -74,12 +75,21 @@ class ChromiumPage : public Page {
   void ReadEvents();
   void Unload(const std::string &to);
   void DialogFromPage(const nlohmann::json &opening);
+  // A dialog the browser shows (`fromBrowser`) or one an element asked the host for.
+  void ShowDialog(DialogKind kind, const qx::com::WString &message, const qx::com::WString &value,
+                  bool fromBrowser);
+  // Reads what the input led to: a dialog, a change.
+  void AfterInput();
   template <typename Notice>
   void Tell(Notice notice);
+  template <typename Notice>
+  void TellAtNextSleep(bool ChromiumPage::*pending, Notice notice);
   void Changed();
+  void ElementsChanged();
 
   void Press(const MouseInput &input);
-  void Mouse(const char *type, Point at, const MouseInput &input, int clickCount);
+  // False when a dialog the page opened held the event.
+  bool Mouse(const char *type, Point at, const MouseInput &input, int clickCount);
   void Key(const KeyStroke &stroke);
   void KeyToPopup(const KeyStroke &stroke);
   void OpenPopupFor(ElementId select);
@@ -100,6 +110,7 @@ class ChromiumPage : public Page {
   bool pageDialog_ = false;  // raised by the page, not by the host
   int modifiers_ = 0;
   bool changePending_ = false;
+  bool elementsChangePending_ = false;
   std::vector<PageObserver *> observers_;
   // Reactions run only while this lives.
   std::shared_ptr<ChromiumPage *> alive_ = std::make_shared<ChromiumPage *>(this);

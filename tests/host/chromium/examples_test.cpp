@@ -1,14 +1,14 @@
-// The Chrome examples played in the real browser: those that pass pass,
-// those that fail fail the same way, each error with a picture of the
-// screen, and every test writes the same log entries (texts and kinds) as
-// on the built-in engine; a link's "href" excepted, which the built-in
-// engine answers as written and a browser resolves against the page.
+// The examples played in the real browser, in every browser that plays
+// them on the built-in engine: those that pass pass, those that fail fail
+// the same way, each error with a picture of the screen, and every test
+// writes the same log entries (kinds, texts, additional texts, tested
+// objects) as on the built-in engine; a link's "href" excepted, which the
+// built-in engine answers as written and a browser resolves against the page.
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "chromium_test.h"
-#include "program/program_run.h"
+#include "program_log.h"
 
 namespace qx::host::engine::testing {
 namespace {
@@ -23,17 +23,12 @@ struct Entries {
 
 Entries Play(const std::vector<std::string> &examples, const std::string &browser, const std::string &engine,
              const fs::path &log) {
-  std::vector<std::string> arguments{"run"};
-  for (const std::string &example : examples)
-    arguments.push_back(std::string(QX_EXAMPLES) + "/" + example + ".js");
-  arguments.insert(arguments.end(),
-                   {"--browser", browser, "--engine", engine, "--jobs", "4", "--log", log.string()});
-  const qx::host::testing::ProgramRun run = qx::host::testing::RunProgram(QX_HOST_PROGRAM, arguments);
-  EXPECT_EQ(1, run.status) << engine << ": the failing examples fail the run\n" << run.output;
+  std::vector<fs::path> tests;
+  for (const std::string &example : examples) tests.push_back(fs::path(QX_EXAMPLES) / (example + ".js"));
+  const PlayedRun played = PlayTests(tests, browser, engine, log, {"--jobs", "4"});
+  EXPECT_EQ(1, played.run.status) << engine << ": the failing examples fail the run\n" << played.run.output;
   Entries entries;
-  std::ifstream in(log);
-  for (std::string text; std::getline(in, text);) {
-    const json line = json::parse(text);
+  for (const json &line : played.log) {
     const std::string test = fs::path(line.value("test", "")).filename().string();
     if (line.contains("status")) {
       entries.lines.push_back(test + "|" + std::to_string(line["status"].get<int>()));
@@ -42,42 +37,54 @@ Entries Play(const std::vector<std::string> &examples, const std::string &browse
     const std::string entry = line.value("text", "");
     if (entry.find("The help link goes to") == 0) continue;
     entries.lines.push_back(test + "|" + line.value("kind", "") + "|" + entry + "|" +
-                            line.value("additionalText", ""));
+                            line.value("additionalText", "") + "|" + line.value("testedObject", ""));
     if (line.value("kind", "") == "error" && !line.contains("picture")) ++entries.errorsWithoutPicture;
   }
   return entries;
 }
 
-TEST(ExamplesTest, ChromeExamplesPlayInTheRealBrowserAsInTheBuiltInOne) {
-  const fs::path work = fs::temp_directory_path() / ("qx-chromium-examples-" + std::to_string(getpid()));
-  fs::create_directories(work);
-  struct Case {
-    const char *browser;
-    std::vector<std::string> examples;
-  };
-  const Case cases[] = {
-      {"chrome",
-       {"checkout", "failing_express", "failing_page", "failing_select", "page_checks", "selects",
-        "text_limits"}},
-      {"chrome31", {"failing_select", "selects"}},
-  };
-  for (const Case &c : cases) {
-    const Entries builtin = Play(c.examples, c.browser, "builtin", work / "builtin.jsonl");
-    const Entries chromium = Play(c.examples, c.browser, "chromium", work / "chromium.jsonl");
-    EXPECT_EQ(builtin.lines, chromium.lines) << c.browser;
-    EXPECT_EQ(0, chromium.errorsWithoutPicture) << c.browser;
-    const std::vector<std::string> statuses = [&] {
-      std::vector<std::string> found;
-      for (const std::string &line : chromium.lines)
-        if (std::count(line.begin(), line.end(), '|') == 1) found.push_back(line);
-      return found;
-    }();
-    for (const std::string &status : statuses)
-      EXPECT_EQ(status.find("failing_") == 0 ? '1' : '0', status.back()) << status;
-    EXPECT_EQ(c.examples.size(), statuses.size());
-  }
-  fs::remove_all(work);
+// The examples each browser plays on the built-in engine (as the examples'
+// own tests list them), by browser.
+struct BrowserExamples {
+  const char *browser;
+  std::vector<std::string> examples;
+};
+
+const std::vector<std::string> kEveryExample{"checkout",     "dialogs",        "failing_express",
+                                             "failing_page", "failing_select", "page_checks",
+                                             "selects",      "sizes",          "text_limits"};
+
+class ExamplesTest : public ::testing::TestWithParam<BrowserExamples> {};
+
+TEST_P(ExamplesTest, PlayInTheRealBrowserAsInTheBuiltInOne) {
+  const BrowserExamples &c = GetParam();
+  const WorkFolder work(std::string("chromium-examples-") + c.browser);
+  const Entries builtin = Play(c.examples, c.browser, "builtin", work.Path() / "builtin.jsonl");
+  const Entries chromium = Play(c.examples, c.browser, "chromium", work.Path() / "chromium.jsonl");
+  EXPECT_EQ(builtin.lines, chromium.lines);
+  EXPECT_EQ(0, chromium.errorsWithoutPicture);
+  std::vector<std::string> statuses;
+  for (const std::string &line : chromium.lines)
+    if (std::count(line.begin(), line.end(), '|') == 1) statuses.push_back(line);
+  for (const std::string &status : statuses)
+    EXPECT_EQ(status.find("failing_") == 0 ? '1' : '0', status.back()) << status;
+  EXPECT_EQ(c.examples.size(), statuses.size());
 }
+
+std::vector<std::string> EveryExampleBut(const std::string &left) {
+  std::vector<std::string> examples = kEveryExample;
+  std::erase(examples, left);
+  return examples;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Browsers, ExamplesTest,
+    ::testing::Values(BrowserExamples{"chrome", kEveryExample},
+                      BrowserExamples{"chrome31", {"failing_select", "selects", "sizes"}},
+                      BrowserExamples{"opera", kEveryExample},
+                      BrowserExamples{"presto", EveryExampleBut("sizes")},
+                      BrowserExamples{"safari", kEveryExample}),
+    [](const ::testing::TestParamInfo<BrowserExamples> &info) { return std::string(info.param.browser); });
 
 }  // namespace
 }  // namespace qx::host::engine::testing

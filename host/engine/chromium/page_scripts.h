@@ -137,8 +137,9 @@ inline constexpr const char *kElementArgumentKey = "qxhostElement";
 // With `this` the registry.
 inline constexpr const char *kCallElement =
     "function(id, name, kind, ...args) { return this.invoke(this.element(id), name, kind, args); }";
+// "gone" for an element no longer in the page.
 inline constexpr const char *kElementHas =
-    "function(id, name) { const e = this.element(id); return !!e && name in e; }";
+    "function(id, name) { const e = this.element(id); return e ? name in e : 'gone'; }";
 inline constexpr const char *kRelease = "function(id) { this.release(id); }";
 inline constexpr const char *kScan = "function() { return this.scan(); }";
 inline constexpr const char *kElementAt = "function(x, y) { return this.at(x, y); }";

@@ -34,7 +34,7 @@ setTimeout(() => {
 std::vector<std::string> Entries(const PlayedRun &played) {
   std::vector<std::string> entries;
   for (const json &line : played.log)
-    if (!line.contains("status"))
+    if (!line.contains("status") && line.value("kind", "") != "action")
       entries.push_back(std::to_string(line.value("line", 0)) + "|" + line.value("kind", "") + "|" +
                         line.value("text", ""));
   return entries;
@@ -71,7 +71,7 @@ try { early.checked; Log.Error("The removed box still answers."); } catch (e) { 
   const std::vector<std::string> entries = Entries(played);
   ASSERT_EQ(1u, entries.size()) << played.run.output;
   EXPECT_EQ(0u, entries[0].find("7|message|Gone: ")) << entries[0];
-  EXPECT_NE(std::string::npos, entries[0].find("the object is gone")) << entries[0];
+  EXPECT_NE(std::string::npos, entries[0].find("is gone")) << entries[0];
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Seen Play(const WorkFolder &work, const std::string &engine) {
   Seen seen;
   seen.status = played.run.status;
   for (const json &line : played.log) {
-    if (line.contains("status")) continue;
+    if (line.contains("status") || line.value("kind", "") == "action") continue;
     seen.entries.push_back(std::to_string(line.value("line", 0)) + "|" + line.value("kind", "") + "|" +
                            line.value("text", "") + "|" + line.value("additionalText", ""));
     if (line.value("kind", "") == "error" && seen.errorTime < 0) seen.errorTime = line.value("time", -1L);

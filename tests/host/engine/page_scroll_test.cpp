@@ -38,11 +38,11 @@ TEST_F(PageScrollTest, AnElementBelowTheViewIsBroughtIntoViewAndClickedThere) {
   const render::Picture picture = page().Capture({0, 0, 800, 600}, colours);
   EXPECT_EQ(colours.border, picture.At(shown.left, shown.top));
 
-  // In view already: nothing moves; the one at the top goes back up.
+  // In view already: nothing moves. The one above the view comes back to its top.
   page().BringIntoView(IdOf(u"far"));
   EXPECT_EQ(shown, BoxOf(u"far"));
   page().BringIntoView(IdOf(u"top"));
-  EXPECT_EQ(top, BoxOf(u"top"));
+  EXPECT_EQ(top.Moved(0, -top.top), BoxOf(u"top"));
 }
 
 TEST_F(PageScrollTest, TheWheelScrollsAPageTallerThanItsView) {

@@ -51,7 +51,7 @@ int BuiltinWorld::Show(const NamedBrowser &browser, const std::string &what,
     throw WorldError("The page " + what + " cannot be opened: " + error.what() + ".");
   }
   started.browser->Activate();
-  return ++started.pages;
+  return started.browser->Loads();
 }
 
 int BuiltinWorld::Open(const NamedBrowser &browser, const std::filesystem::path &file) {
@@ -64,17 +64,17 @@ int BuiltinWorld::OpenHtml(const NamedBrowser &browser, std::string_view html) {
 
 int BuiltinWorld::PageCount(const NamedBrowser &browser) const {
   auto found = started_.find(browser.name);
-  return found == started_.end() ? 0 : found->second.pages;
+  return found == started_.end() ? 0 : found->second.browser->Loads();
 }
 
 webnodes::PageNodes &BuiltinWorld::ShownNodes(const NamedBrowser &browser, int page) const {
   auto found = started_.find(browser.name);
-  if (found == started_.end() || page < 1 || page > found->second.pages)
+  if (found == started_.end() || page < 1 || page > found->second.browser->Loads())
     throw WorldError("The browser " + std::string(browser.name) + " has no page " + std::to_string(page) +
                      ".");
   const Started &started = found->second;
   webnodes::PageNodes *nodes = started.nodes->Nodes();
-  if (page != started.pages || !started.browser->CurrentPage() || !nodes)
+  if (page != started.browser->Loads() || !started.browser->CurrentPage() || !nodes)
     throw WorldError("The page " + std::to_string(page) + " of the browser " + browser.name +
                      " is no longer shown.");
   return *nodes;
@@ -139,7 +139,7 @@ std::vector<ShownDialog> BuiltinWorld::ShownDialogs() const {
   for (const auto &[name, started] : started_) {
     const engine::Page *page = started.browser ? started.browser->CurrentPage() : nullptr;
     if (const engine::PageDialog *dialog = page ? page->Dialog() : nullptr)
-      shown.push_back({name, started.pages, dialog->kind, dialog->message});
+      shown.push_back({name, started.browser->Loads(), dialog->kind, dialog->message});
   }
   return shown;
 }

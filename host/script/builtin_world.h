@@ -55,7 +55,6 @@ class BuiltinWorld : public World {
   struct Started {
     browsers::Browser *browser = nullptr;
     std::unique_ptr<browsers::BrowserNodes> nodes;
-    int pages = 0;
   };
 
   Started &Start(const NamedBrowser &browser);

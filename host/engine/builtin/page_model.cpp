@@ -130,7 +130,10 @@ void PageModel::Activate(ElementId element) {
     const ElementId target = LabelledControl(tree_, element);
     if (target != kNoElement) Activate(target);
   }
-  // A dialog or an unload comes from the element or the nearest ancestor that asks for one.
+  // A dialog or an unload comes from the element or the nearest ancestor that
+  // asks for one; a submit button's form goes to its action.
+  const bool submits = (node.Is("button") && ButtonType(node) == u"submit") ||
+                       (node.Is("input") && InputType(node) == u"submit");
   for (ElementId id = element; id != kNoElement; id = tree_[id].parent) {
     const DomNode &asking = tree_[id];
     if (const WString *kind = asking.Attribute("data-dialog")) {
@@ -150,7 +153,9 @@ void PageModel::Activate(ElementId element) {
       return;
     }
     const WString *unloads = asking.Attribute("data-unloads");
-    const WString *href = asking.Is("a") ? asking.Attribute("href") : nullptr;
+    const WString *href = asking.Is("a")                 ? asking.Attribute("href")
+                          : asking.Is("form") && submits ? asking.Attribute("action")
+                                                         : nullptr;
     if ((unloads && *unloads != u"false") || (href && !unloads)) {
       React(options_.delays.unload,
             [target = href ? *href : WString()](PageModel &page) { page.Unload(target); });

@@ -203,8 +203,7 @@ void ChromiumPage::KeepReadingEvents() {
 
 void ChromiumPage::ReadEvents() {
   connection_->Poll();
-  std::optional<std::string> goneTo;
-  std::string requested;
+  bool gone = false;
   for (json &event : connection_->TakeEvents(target_->Session())) {
     const std::string method = event.value("method", "");
     const json &params = event["params"];
@@ -214,7 +213,7 @@ void ChromiumPage::ReadEvents() {
           context["auxData"].value("frameId", "") == targetId_)
         context_ = context.value("id", -1);
     } else if (method == "Page.frameRequestedNavigation" || method == "Page.frameStartedNavigating") {
-      if (params.value("frameId", "") == targetId_) requested = params.value("url", "");
+      if (params.value("frameId", "") == targetId_) requested_ = params.value("url", "");
     } else if (!loaded_) {
       continue;
     } else if (method == "Runtime.executionContextsCleared" ||
@@ -222,7 +221,7 @@ void ChromiumPage::ReadEvents() {
                 params.value("executionContextId", -2) == context_) ||
                (method == "Page.frameNavigated" && params["frame"].value("id", "") == targetId_) ||
                method == "Inspector.targetCrashed" || method == "Inspector.detached") {
-      goneTo = requested;
+      gone = true;
     } else if (method == "Page.javascriptDialogOpening") {
       DialogFromPage(params);
     } else if (method == "Runtime.bindingCalled" &&
@@ -230,7 +229,7 @@ void ChromiumPage::ReadEvents() {
       ElementsChanged();
     }
   }
-  if (goneTo && !target_->Gone()) Unload(*goneTo);
+  if (gone && !target_->Gone()) Unload(requested_);
 }
 
 void ChromiumPage::Unload(const std::string &to) {

@@ -104,6 +104,7 @@ class ChromiumPage : public Page {
   PageOptions options_;
   int context_ = -1;  // the page's execution context, once loaded
   bool loaded_ = false;
+  std::string requested_;  // where the page last asked to go
   std::optional<PopupList> popup_;
   int pickedAtOpen_ = -1;
   DialogState dialogs_;

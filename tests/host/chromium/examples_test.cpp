@@ -1,9 +1,8 @@
 // The examples played in the real browser, in every browser that plays
-// them on the built-in engine: those that pass pass, those that fail fail
-// the same way, each error with a picture of the screen, and every test
-// writes the same log entries (kinds, texts, additional texts, tested
-// objects) as on the built-in engine; a link's "href" excepted, which the
-// built-in engine answers as written and a browser resolves against the page.
+// them on the built-in engine and the real one (all but Presto Opera): those that pass pass, those that fail
+// fail the same way, each error with a picture of the screen, and every test writes the same log entries
+// (kinds, texts, additional texts, tested objects) as on the built-in engine; a link's "href" excepted, which
+// the built-in engine answers as written and a browser resolves against the page.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -71,20 +70,26 @@ TEST_P(ExamplesTest, PlayInTheRealBrowserAsInTheBuiltInOne) {
   EXPECT_EQ(c.examples.size(), statuses.size());
 }
 
-std::vector<std::string> EveryExampleBut(const std::string &left) {
-  std::vector<std::string> examples = kEveryExample;
-  std::erase(examples, left);
-  return examples;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Browsers, ExamplesTest,
     ::testing::Values(BrowserExamples{"chrome", kEveryExample},
                       BrowserExamples{"chrome31", {"failing_select", "selects", "sizes"}},
-                      BrowserExamples{"opera", kEveryExample},
-                      BrowserExamples{"presto", EveryExampleBut("sizes")},
-                      BrowserExamples{"safari", kEveryExample}),
+                      BrowserExamples{"opera", kEveryExample}, BrowserExamples{"safari", kEveryExample}),
     [](const ::testing::TestParamInfo<BrowserExamples> &info) { return std::string(info.param.browser); });
+
+// Presto Opera's pop-up lists are shown through its accessibility, which
+// the real browser's pages do not give: the run is refused before any test
+// starts, saying which browsers the engine plays.
+TEST(EngineKindsTest, TheRealBrowserRefusesPrestoBeforeTheTestStarts) {
+  const WorkFolder work("chromium-presto");
+  const PlayedRun played =
+      PlayTests({fs::path(QX_EXAMPLES) / "selects.js"}, "presto", "chromium", work.Path() / "log.jsonl");
+  EXPECT_EQ(2, played.run.status);
+  EXPECT_NE(std::string::npos,
+            played.run.output.find("plays the browsers chrome, chrome31, opera and safari"))
+      << played.run.output;
+  EXPECT_TRUE(played.log.empty());
+}
 
 }  // namespace
 }  // namespace qx::host::engine::testing

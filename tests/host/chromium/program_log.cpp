@@ -14,6 +14,8 @@ PlayedRun PlayTests(const std::vector<fs::path> &tests, const std::string &brows
   std::vector<std::string> arguments{"run"};
   for (const fs::path &test : tests) arguments.push_back(test.string());
   arguments.insert(arguments.end(), {"--browser", browser, "--engine", engine, "--log", log.string()});
+  // A browser that starts on a loaded machine may take a while to answer its first calls.
+  if (engine == "chromium") arguments.insert(arguments.end(), {"--browser-call-limit", "60"});
   arguments.insert(arguments.end(), more.begin(), more.end());
   PlayedRun played{qx::host::testing::RunProgram(QX_HOST_PROGRAM, arguments), {}};
   std::ifstream in(log);

@@ -15,7 +15,8 @@ struct PlayedRun {
   std::vector<nlohmann::json> log;  // one line per entry, then one per test's status
 };
 
-// `qxhost run TESTS... --browser BROWSER --engine ENGINE --log LOG`, with `more` arguments after.
+// `qxhost run TESTS... --browser BROWSER --engine ENGINE --log LOG`, with `more` arguments after;
+// the real browser's calls get a minute each.
 PlayedRun PlayTests(const std::vector<std::filesystem::path> &tests, const std::string &browser,
                     const std::string &engine, const std::filesystem::path &log,
                     const std::vector<std::string> &more = {});

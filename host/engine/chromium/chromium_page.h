@@ -1,13 +1,18 @@
 // A page of the real browser behind the seam: one target of its own, its
 // DOM as proxies of the page's objects, rectangles and hit-testing from the
 // page's layout, input as the protocol's input events, pictures from
-// screenshots. The browser shows no pop-up list for a single-line select,
-// so the page keeps one as the built-in engine does, drawn from the real
-// element's options and applied to it as a user's pick is. Input is
-// answered at once: the browser answers an input event once its page has
-// handled it. The browser's events (an unload, a dialog) are read before
-// every look at the page and while the clock's Sleep runs; observers hear
-// of them there.
+// screenshots. The host's page functions run in a world of their own. The
+// browser shows no pop-up list for a single-line select, so the page keeps
+// one as the built-in engine does, drawn from the real element's options
+// and applied to it as a user's pick is. Input is answered at once: the
+// browser answers an input event once its page has handled it, unless the
+// page opened a dialog meanwhile; the page's scripts then stand still, no
+// call reaches the page, and the dialog is answered with what the test
+// filled in when it is closed. An element that asks for a dialog
+// (data-dialog) gets one from the host, as on the built-in engine. The
+// browser's events (an unload, a dialog, elements added or removed) are read
+// before every look at the page and while the clock's Sleep runs; observers
+// hear of them there.
 #pragma once
 #include <memory>
 #include <optional>

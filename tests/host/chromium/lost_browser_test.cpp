@@ -99,15 +99,20 @@ Ending RunAndHarm(int harm, const char *runLimit = "600") {
 }
 
 TEST(LostBrowserTest, AKilledOrFrozenBrowserEndsTheRun) {
+  // Which call a frozen browser leaves unanswered depends on how far a
+  // loaded machine got: the page's load or its reads.
   struct Case {
     int harm;
     const char *message;
+    const char *more;
   };
-  for (const Case &c : {Case{SIGKILL, "The browser closed its connection"},
-                        Case{SIGSTOP, "The browser did not answer Runtime.callFunctionOn within 2000 ms"}}) {
+  for (const Case &c : {Case{SIGKILL, "The browser closed its connection", ""},
+                        Case{SIGSTOP, "The browser did not answer ", " within 2000 ms."}}) {
     const Ending ending = RunAndHarm(c.harm);
     EXPECT_EQ(1, ending.status) << ending.output;
-    EXPECT_NE(std::string::npos, ending.output.find(c.message)) << ending.output;
+    const std::size_t found = ending.output.find(c.message);
+    ASSERT_NE(std::string::npos, found) << ending.output;
+    EXPECT_NE(std::string::npos, ending.output.find(c.more, found)) << ending.output;
     EXPECT_LT(ending.seconds, 8.0) << "a call's limit is 2 s";
     EXPECT_TRUE(ending.groupEnded) << "a process of the browser was left behind";
   }

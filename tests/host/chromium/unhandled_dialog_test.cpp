@@ -82,5 +82,43 @@ TEST(UnhandledDialogTest, TheStepThatCausedItFailsAndTheNextStepRuns) {
   }
 }
 
+// The host's object of a dialog's buttons accepts or dismisses it on both
+// engines; the real browser's page goes on with what the test filled in.
+TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
+  const WorkFolder work("dialog-buttons");
+  work.Write("page.html", R"html(<!DOCTYPE html><html><body>
+<button id="ask" type="button" data-dialog="prompt" data-message="Your name?">Ask</button>
+<button id="own" type="button"
+  onclick="document.getElementById('answer').textContent = String(prompt('Your real name?', 'Ann'))">Own</button>
+<p id="answer">none</p></body></html>)html");
+  struct Case {
+    const char *button;
+    const char *press;
+    std::vector<std::string> engines;
+    const char *answer;  // what the page's script got; empty: the page has no script that asks
+  };
+  const Case cases[] = {
+      {"#ask", "Accept", {"builtin", "chromium"}, ""},
+      {"#ask", "Dismiss", {"builtin", "chromium"}, ""},
+      {"#own", "Accept", {"chromium"}, "Bea"},
+      {"#own", "Dismiss", {"chromium"}, "null"},
+  };
+  for (const Case &c : cases) {
+    work.Write("test.js", std::string("var page = host.browser().open(\"page.html\");\n") + "page.find(\"" +
+                              c.button + "\").ClickButton();\n" + "page.dialog().wValue = \"Bea\";\n" +
+                              "page.dialogButtons()." + c.press + "();\n" + "host.wait(500);\n" +
+                              "try { page.dialog(); } catch (e) { Log.Message(\"closed\"); }\n" +
+                              "Log.Message(page.dom(\"#answer\").innerText);\n");
+    for (const std::string &engine : c.engines) {
+      SCOPED_TRACE(std::string(c.button) + " " + c.press + " on " + engine);
+      const Seen seen = Play(work, engine);
+      EXPECT_EQ(0, seen.status);
+      EXPECT_EQ((std::vector<std::string>{"6|message|closed|",
+                                          std::string("7|message|") + (*c.answer ? c.answer : "none") + "|"}),
+                seen.entries);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qx::host::engine::testing

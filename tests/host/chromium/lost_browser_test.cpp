@@ -76,7 +76,8 @@ Ending RunAndHarm(int harm, const char *runLimit = "600") {
   }
   Ending ending;
   pid_t browser = 0;
-  for (int i = 0; i < 200 && !browser; ++i) {
+  // A minute for the browser to start on a loaded machine.
+  for (int i = 0; i < 1200 && !browser; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     browser = BrowserBelow(run);
   }
@@ -119,9 +120,10 @@ TEST(LostBrowserTest, AKilledOrFrozenBrowserEndsTheRun) {
 }
 
 TEST(LostBrowserTest, ATestStoppedAtTheRunsLimitTakesItsBrowserWithIt) {
-  const Ending ending = RunAndHarm(0, "4");
+  // Long enough for the browser to start on a loaded machine; the test reads for 30 s.
+  const Ending ending = RunAndHarm(0, "20");
   EXPECT_EQ(2, ending.status) << ending.output;
-  EXPECT_NE(std::string::npos, ending.output.find("did not end within the run's limit of 4 s"))
+  EXPECT_NE(std::string::npos, ending.output.find("did not end within the run's limit of 20 s"))
       << ending.output;
   EXPECT_TRUE(ending.groupEnded) << "a process of the browser was left behind";
 }

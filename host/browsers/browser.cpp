@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <qxwin/clock.h>
+
+#include "host/browsers/link_target.h"
 #include "qxcom/utf8.h"
 
 namespace qx::host::browsers {
@@ -65,6 +68,7 @@ Page &Browser::Show(std::unique_ptr<Page> page) {
   windows_.Show(page.get());
   page_ = std::move(page);
   page_->AddObserver(*this);
+  ++loads_;
   Tell([this](BrowserObserver &o) { o.PageLoaded(*this); });
   return *page_;
 }
@@ -72,8 +76,19 @@ Page &Browser::Show(std::unique_ptr<Page> page) {
 void Browser::RemoveObserver(BrowserObserver &observer) { std::erase(observers_, &observer); }
 
 void Browser::Unloaded(const qx::com::WString &target) {
+  const std::optional<std::filesystem::path> next = LocalPageOf(target, address_);
   address_ = target;
   Tell([this](BrowserObserver &o) { o.PageUnloaded(*this); });
+  if (!next) return;
+  qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<Browser *>(alive_), file = *next] {
+    const std::shared_ptr<Browser *> browser = alive.lock();
+    if (!browser) return;
+    try {
+      (void)(*browser)->Load(file);
+    } catch (const qx::host::engine::PageLoadError &) {
+      // The page stays unloaded, as a browser shows an error page.
+    }
+  });
 }
 
 void Browser::ViewClicked(const qx::host::engine::MouseInput &input) {

@@ -5,7 +5,9 @@
 // changes (a selection, a check, a dialog) and when it unloads itself (a
 // click on a link), and hear of the input that reaches the page view or the
 // pop-up list before the page has it; they must not load another page while
-// being told.
+// being told. A page that unloads itself for another local page (a link, a
+// form) is followed: the browser loads that page at the clock's next Sleep,
+// in the same window.
 #pragma once
 #include <windows.h>
 
@@ -68,6 +70,8 @@ class Browser final : private qx::host::engine::PageObserver, private qx::host::
   // Where the browser is: the absolute path of the file it loaded, or the
   // address a link of its page went to; empty before the first load.
   const qx::com::WString &Address() const { return address_; }
+  // How many pages the browser loaded: those asked for and those followed.
+  int Loads() const { return loads_; }
 
   BrowserKind Kind() const { return kind_; }
   int MajorVersion() const { return majorVersion_; }
@@ -108,6 +112,9 @@ class Browser final : private qx::host::engine::PageObserver, private qx::host::
   std::unique_ptr<qx::host::engine::Page> page_;
   qx::com::WString address_;
   std::vector<BrowserObserver *> observers_;
+  int loads_ = 0;
+  // A page followed later loads only while this lives.
+  std::shared_ptr<Browser *> alive_ = std::make_shared<Browser *>(this);
 };
 
 }  // namespace qx::host::browsers

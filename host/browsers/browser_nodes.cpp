@@ -58,6 +58,7 @@ void BrowserNodes::Build() {
           [shown = std::weak_ptr<engine::Page *>(shown_), element]() -> std::optional<engine::Rect> {
             const std::shared_ptr<engine::Page *> page = shown.lock();
             if (!page || (*page)->Unloaded()) return std::nullopt;
+            (*page)->BringIntoView(element);
             return (*page)->ElementRect(element);
           });
       if (!control) throw std::bad_alloc();

@@ -64,6 +64,11 @@ class Page {
   // a list box); kNoElement outside the view.
   virtual ElementId ElementAt(Point at) = 0;
   virtual void ScrollTo(ElementId element, std::int32_t scrollTop) = 0;
+  // Scrolls the page, as little as it takes, until the element (a list box's
+  // option: its list box) is wholly in the view, or its top is at the view's
+  // top when it is taller; nothing for an element already in view. The host
+  // calls it before input on the element.
+  virtual void BringIntoView(ElementId element) = 0;
   // The element's vertical scroll bar, when it shows one.
   virtual std::optional<Rect> ScrollBarOf(ElementId element) = 0;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "host/engine/chromium/chromium_engine.h"
+
 namespace qx::host::program {
 namespace {
 
@@ -72,6 +74,8 @@ RunOptions ReadRunOptions(const std::vector<std::string> &arguments) {
       options.tests.push_back(argument);
     }
   }
+  if (options.engine == EngineKind::kChromium && options.browser.kind == browsers::BrowserKind::kPrestoOpera)
+    throw UsageError(std::string("--engine chromium: ") + engine::chromium::kFlavoursServed);
   return options;
 }
 

@@ -50,30 +50,39 @@ BuiltinWorld::Started &BuiltinWorld::Start(const NamedBrowser &browser) {
   return started;
 }
 
-int BuiltinWorld::Open(const NamedBrowser &browser, const std::filesystem::path &file) {
+int BuiltinWorld::Show(const NamedBrowser &browser, const std::string &what,
+                       const std::function<void(browsers::Browser &)> &load) {
   Started &started = Start(browser);
   try {
-    started.browser->Load(file);
+    load(*started.browser);
   } catch (const std::exception &error) {
-    throw WorldError("The page " + file.string() + " cannot be opened: " + error.what() + ".");
+    throw WorldError("The page " + what + " cannot be opened: " + error.what() + ".");
   }
   started.browser->Activate();
-  return ++started.pages;
+  return started.browser->Loads();
+}
+
+int BuiltinWorld::Open(const NamedBrowser &browser, const std::filesystem::path &file) {
+  return Show(browser, file.string(), [&file](browsers::Browser &shown) { shown.Load(file); });
+}
+
+int BuiltinWorld::OpenHtml(const NamedBrowser &browser, std::string_view html) {
+  return Show(browser, "of the data: URL", [html](browsers::Browser &shown) { shown.LoadHtml(html); });
 }
 
 int BuiltinWorld::PageCount(const NamedBrowser &browser) const {
   auto found = started_.find(browser.name);
-  return found == started_.end() ? 0 : found->second.pages;
+  return found == started_.end() ? 0 : found->second.browser->Loads();
 }
 
 webnodes::PageNodes &BuiltinWorld::ShownNodes(const NamedBrowser &browser, int page) const {
   auto found = started_.find(browser.name);
-  if (found == started_.end() || page < 1 || page > found->second.pages)
+  if (found == started_.end() || page < 1 || page > found->second.browser->Loads())
     throw WorldError("The browser " + std::string(browser.name) + " has no page " + std::to_string(page) +
                      ".");
   const Started &started = found->second;
   webnodes::PageNodes *nodes = started.nodes->Nodes();
-  if (page != started.pages || !started.browser->CurrentPage() || !nodes)
+  if (page != started.browser->Loads() || !started.browser->CurrentPage() || !nodes)
     throw WorldError("The page " + std::to_string(page) + " of the browser " + browser.name +
                      " is no longer shown.");
   return *nodes;
@@ -131,6 +140,23 @@ ComPtr<IDispatch> BuiltinWorld::Dialog(const NamedBrowser &browser, int page) {
   ComPtr<IDispatch> object = dialog->TestObject();
   if (!object) throw WorldError("No plug-in made a test object of the dialog the page shows.");
   return object;
+}
+
+std::vector<ShownDialog> BuiltinWorld::ShownDialogs() const {
+  std::vector<ShownDialog> shown;
+  for (const auto &[name, started] : started_) {
+    const engine::Page *page = started.browser ? started.browser->CurrentPage() : nullptr;
+    if (const engine::PageDialog *dialog = page ? page->Dialog() : nullptr)
+      shown.push_back({name, started.browser->Loads(), dialog->kind, dialog->message});
+  }
+  return shown;
+}
+
+void BuiltinWorld::CloseDialog(const NamedBrowser &browser, int page, bool accept) {
+  (void)ShownNodes(browser, page);
+  engine::Page *shown = started_.at(browser.name).browser->CurrentPage();
+  if (!shown->Dialog()) throw WorldError("The page " + std::to_string(page) + " shows no dialog.");
+  shown->CloseDialog(accept);
 }
 
 qx::host::render::Picture BuiltinWorld::Screen() { return browsers_.Desktop().ScreenPicture(); }

@@ -7,6 +7,7 @@
 // page through the desktop. A browser shows one page at a time: opening
 // another takes the one before away. The screen is the desktop's.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,12 +30,15 @@ class BuiltinWorld : public World {
   ~BuiltinWorld() override;
 
   int Open(const NamedBrowser &browser, const std::filesystem::path &file) override;
+  int OpenHtml(const NamedBrowser &browser, std::string_view html) override;
   int PageCount(const NamedBrowser &browser) const override;
   std::vector<qx::com::ComPtr<IDispatch>> Find(const NamedBrowser &browser, int page,
                                                std::string_view selector, ElementView view) override;
   qx::com::ComPtr<IUnknown> Control(const NamedBrowser &browser, int page,
                                     std::string_view selector) override;
   qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) override;
+  std::vector<ShownDialog> ShownDialogs() const override;
+  void CloseDialog(const NamedBrowser &browser, int page, bool accept) override;
   qx::host::render::Picture Screen() override;
 
   // The browser of that name, started on first use, with the nodes of its
@@ -51,10 +55,12 @@ class BuiltinWorld : public World {
   struct Started {
     browsers::Browser *browser = nullptr;
     std::unique_ptr<browsers::BrowserNodes> nodes;
-    int pages = 0;
   };
 
   Started &Start(const NamedBrowser &browser);
+  // Loads a page into the browser and shows it; `what` names the page for an error.
+  int Show(const NamedBrowser &browser, const std::string &what,
+           const std::function<void(browsers::Browser &)> &load);
   // The nodes of that page, which must be the one the browser shows.
   webnodes::PageNodes &ShownNodes(const NamedBrowser &browser, int page) const;
 

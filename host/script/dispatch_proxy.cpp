@@ -69,6 +69,13 @@ BaseProperty BasePropertyNamed(const qx::com::WString &name) {
   return BaseProperty::kNone;
 }
 
+// A name the object does not know, or an object that is gone.
+[[noreturn]] void ThrowNoMember(const std::string &path, const std::string &member, HRESULT lookup) {
+  if (lookup == RPC_E_DISCONNECTED)
+    throw ScriptError(path + " is gone (its page was unloaded, or it left the page).");
+  throw ScriptError(path + " has no member \"" + member + "\".");
+}
+
 std::string Quoted(const std::string &text) {
   std::string out = "\"";
   for (char c : text) {
@@ -138,7 +145,7 @@ duk_ret_t GetTrap(duk_context *context) {
       }
     }
     MemberKinds kinds;
-    if (FAILED(FindMemberKinds(object, name, kinds))) {
+    if (const HRESULT found = FindMemberKinds(object, name, kinds); FAILED(found)) {
       // What every script object has (toString, valueOf) stays reachable.
       duk_dup(context, 1);
       if (duk_has_prop(context, 0)) {
@@ -146,7 +153,7 @@ duk_ret_t GetTrap(duk_context *context) {
         duk_get_prop(context, 0);
         return 1;
       }
-      throw ScriptError(path + " has no member \"" + member + "\".");
+      ThrowNoMember(path, member, found);
     }
     const bool readNow = kinds.typed ? kinds.get : true;
     if (readNow) {
@@ -196,8 +203,8 @@ duk_ret_t SetTrap(duk_context *context) {
       }
     }
     MemberKinds kinds;
-    if (FAILED(FindMemberKinds(object, name, kinds)))
-      throw ScriptError(path + " has no member \"" + member + "\".");
+    if (const HRESULT found = FindMemberKinds(object, name, kinds); FAILED(found))
+      ThrowNoMember(path, member, found);
     const bool isObject = value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN;
     const WORD flags = kinds.typed && kinds.putReference && (!kinds.put || isObject)
                            ? static_cast<WORD>(DISPATCH_PROPERTYPUTREF)

@@ -7,6 +7,7 @@
 #include "host/script/member_call.h"
 #include "host/script/dispatch_proxy.h"
 #include "host/script/native_call.h"
+#include "host/script/page_address.h"
 #include "host/script/script_text.h"
 #include "host/script/session.h"
 #include "host/script/value_bridge.h"
@@ -38,6 +39,9 @@ constexpr const char *kSelectorKey =
 constexpr const char *kControlPrototype =
     "\xFF"
     "controlPrototype";
+constexpr const char *kDialogButtonsPrototype =
+    "\xFF"
+    "dialogButtonsPrototype";
 
 std::string Utf8Of(qx::com::WStringView text) { return qx::com::ToUtf8(text); }
 
@@ -125,11 +129,11 @@ duk_ret_t BrowserOpen(duk_context *context) {
     const NamedBrowser browser = ThisBrowser(context);
     const std::string file = StringArgument(context, 0, "The page file");
     Session &session = SessionOf(context);
-    std::filesystem::path path(file);
-    if (path.is_relative()) path = session.Folder() / path;
+    const PageAddress address = ReadPageAddress(file, session.Folder());
     int page = 0;
     try {
-      page = session.GetWorld().Open(browser, path);
+      page = address.html ? session.GetWorld().OpenHtml(browser, *address.html)
+                          : session.GetWorld().Open(browser, address.file);
     } catch (const WorldError &error) {
       throw ScriptError(error.what());
     }
@@ -271,18 +275,65 @@ void PutFunction(duk_context *context, const char *name, duk_c_function function
 }
 
 duk_ret_t PageDialog(duk_context *context) {
-  return Guarded(context, [&]() -> duk_ret_t {
-    const NamedBrowser browser = ThisBrowser(context);
-    const int page = ThisValue(context, kPageKey);
-    qx::com::ComPtr<IDispatch> dialog;
-    try {
-      dialog = SessionOf(context).GetWorld().Dialog(browser, page);
-    } catch (const WorldError &error) {
-      throw ScriptError(error.what());
-    }
-    PushDispatchProxy(context, dialog.Get(), PagePath(browser, page) + ".dialog()");
-    return 1;
-  });
+  return Guarded(
+      context,
+      [&]() -> duk_ret_t {
+        const NamedBrowser browser = ThisBrowser(context);
+        const int page = ThisValue(context, kPageKey);
+        Session &session = SessionOf(context);
+        session.Dialogs().Take(browser.name, page);
+        qx::com::ComPtr<IDispatch> dialog;
+        try {
+          dialog = session.GetWorld().Dialog(browser, page);
+        } catch (const WorldError &error) {
+          throw ScriptError(error.what());
+        }
+        PushDispatchProxy(context, dialog.Get(), PagePath(browser, page) + ".dialog()");
+        return 1;
+      },
+      Step::kTakesDialog);
+}
+
+// page.dialogButtons(): the host's own object of the buttons of the dialog
+// the page shows, found again at each call; taking it handles the dialog.
+duk_ret_t PageDialogButtons(duk_context *context) {
+  return Guarded(
+      context,
+      [&]() -> duk_ret_t {
+        const NamedBrowser browser = ThisBrowser(context);
+        const int page = ThisValue(context, kPageKey);
+        SessionOf(context).Dialogs().Take(browser.name, page);
+        PushWithPrototype(context, kDialogButtonsPrototype);
+        duk_push_string(context, browser.name);
+        duk_put_prop_string(context, -2, kBrowserKey);
+        duk_push_int(context, page);
+        duk_put_prop_string(context, -2, kPageKey);
+        return 1;
+      },
+      Step::kTakesDialog);
+}
+
+// buttons.Accept() and buttons.Dismiss(): the dialog's OK or Cancel button
+// (magic 1 accepts), then the delay between events.
+duk_ret_t DialogButtonPress(duk_context *context) {
+  const bool accept = duk_get_current_magic(context) == 1;
+  return Guarded(
+      context,
+      [&]() -> duk_ret_t {
+        const NamedBrowser browser = ThisBrowser(context);
+        const int page = ThisValue(context, kPageKey);
+        Session &session = SessionOf(context);
+        session.Dialogs().Take(browser.name, page);
+        try {
+          session.GetWorld().CloseDialog(browser, page, accept);
+        } catch (const WorldError &error) {
+          throw ScriptError(error.what());
+        }
+        Sleep(session.Options().Milliseconds(qx::contract::kDelayBetweenEventsOption, 0));
+        session.GetJournal().Take(CurrentCallSite(context), PagePath(browser, page) + ".dialogButtons()");
+        return 0;
+      },
+      Step::kTakesDialog);
 }
 
 // page.control(selector): the host's own control object of the element,
@@ -349,10 +400,15 @@ void InstallHostObjects(duk_context *context) {
   PutFunction(context, "findAll", PageFind, 1, 2);
   PutFunction(context, "dialog", PageDialog, 0);
   PutFunction(context, "control", PageControl, 1);
+  PutFunction(context, "dialogButtons", PageDialogButtons, 0);
   duk_put_prop_string(context, -2, kPagePrototype);
   duk_push_object(context);
   PutFunction(context, "Click", ControlClick, 3);
   duk_put_prop_string(context, -2, kControlPrototype);
+  duk_push_object(context);
+  PutFunction(context, "Accept", DialogButtonPress, 0, 1);
+  PutFunction(context, "Dismiss", DialogButtonPress, 0, 0);
+  duk_put_prop_string(context, -2, kDialogButtonsPrototype);
   duk_pop(context);
 
   duk_push_object(context);

@@ -6,6 +6,12 @@
 //   page.find(selector)       the test object of the first element the selector
 //                             matches; page.findAll(selector) all of them, an
 //                             array; page.dom(selector) the DOM element itself
+//   page.dialog()             the test object of the dialog the page shows
+//   page.dialogButtons()      the host's own object of that dialog's buttons:
+//                             Accept() presses OK, Dismiss() Cancel. A dialog
+//                             that no step takes by one of these two before
+//                             the next step, or within a second, is an error
+//                             of the step that caused it, and is dismissed
 //   host.wait(ms)             waits on the run's clock
 //   Log.Message / Warning / Error (text, additionalText)
 //   Options.get(id) / Options.set(id, value)   host options by GUID text or by

@@ -35,7 +35,7 @@ std::string Reason(CallOutcome &outcome) {
     case DISP_E_MEMBERNOTFOUND:
       return "the member cannot be called that way";
     case RPC_E_DISCONNECTED:
-      return "the object is gone (its page was unloaded)";
+      return "the object is gone (its page was unloaded, or it left the page)";
     default:
       break;
   }

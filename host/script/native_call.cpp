@@ -1,7 +1,9 @@
 #include "host/script/native_call.h"
 
 #include "host/script/call_site.h"
+#include "host/script/runtime.h"
 #include "host/script/script_text.h"
+#include "host/script/session.h"
 
 namespace qx::host::script::native_detail {
 
@@ -16,6 +18,11 @@ void PushError(duk_context *context, const char *text, bool callFailure) {
   }
   duk_push_boolean(context, callFailure);
   duk_put_prop_string(context, -2, kCallFailureProperty);
+}
+
+void StepStarting(duk_context *context) {
+  if (Session *session = RuntimeOf(context).session)
+    session->Dialogs().StepStarting(CurrentCallSite(context));
 }
 
 }  // namespace qx::host::script::native_detail

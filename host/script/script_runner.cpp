@@ -107,6 +107,7 @@ TestStatus PlayScript(Session &session, const std::string &name, std::string_vie
       duk_pop(context);
     }
   }
+  session.Dialogs().Finish();
   Journal &journal = session.GetJournal();
   if (!thrown) return journal.ErrorLogged() ? TestStatus::kErrorLogged : TestStatus::kPassed;
   const std::string where = thrown->site.file + ":" + std::to_string(thrown->site.line);

@@ -9,6 +9,7 @@
 #include "host/messages/progress_indicator.h"
 #include "host/options/option_store.h"
 #include "host/browsers/browser_kind.h"
+#include "host/script/dialog_watch.h"
 #include "host/script/journal.h"
 #include "host/script/world.h"
 
@@ -23,7 +24,8 @@ class Session {
         options_(options),
         progress_(progress),
         browser_(browser),
-        folder_(std::move(folder)) {}
+        folder_(std::move(folder)),
+        dialogs_(world, journal) {}
 
   World &GetWorld() { return world_; }
   Journal &GetJournal() { return journal_; }
@@ -33,6 +35,7 @@ class Session {
   const browsers::NamedBrowser &Browser() const { return browser_; }
   // Pages are opened relative to the test file's folder.
   const std::filesystem::path &Folder() const { return folder_; }
+  DialogWatch &Dialogs() { return dialogs_; }
 
  private:
   World &world_;
@@ -41,6 +44,7 @@ class Session {
   ProgressIndicator &progress_;
   browsers::NamedBrowser browser_;
   std::filesystem::path folder_;
+  DialogWatch dialogs_;
 };
 
 Session &SessionOf(duk_context *context);

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/render/picture.h"
 #include "host/browsers/browser_kind.h"
+#include "host/engine/page_dialog.h"
+#include "host/render/picture.h"
 #include "qxcom/com_ptr.h"
 
 namespace qx::host::script {
@@ -30,12 +31,22 @@ enum class ElementView {
 
 using browsers::NamedBrowser;
 
+// A dialog a page shows: the browser's name, the page's number and the dialog.
+struct ShownDialog {
+  std::string browser;
+  int page = 0;
+  engine::DialogKind kind = engine::DialogKind::kAlert;
+  qx::com::WString message;
+};
+
 class World {
  public:
   virtual ~World() = default;
   // Opens the file in that browser (started on first use) and answers the
   // page's number in it, from 1. Throws WorldError.
   virtual int Open(const NamedBrowser &browser, const std::filesystem::path &file) = 0;
+  // As Open, for a page given as its HTML (UTF-8).
+  virtual int OpenHtml(const NamedBrowser &browser, std::string_view html) = 0;
   // The pages the browser opened; 0 when it never started.
   virtual int PageCount(const NamedBrowser &browser) const = 0;
   // The elements the selector matches, in document order. Throws WorldError
@@ -50,6 +61,11 @@ class World {
   // The test object of the dialog the page shows, highest priority first.
   // Throws WorldError when the page shows none or nothing took it.
   virtual qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) = 0;
+  // The dialogs the pages shown show now.
+  virtual std::vector<ShownDialog> ShownDialogs() const = 0;
+  // Closes the page's dialog as its OK (accept) or Cancel button does.
+  // Throws WorldError when the page shows none.
+  virtual void CloseDialog(const NamedBrowser &browser, int page, bool accept) = 0;
   // The simulated screen as it stands.
   virtual qx::host::render::Picture Screen() = 0;
 };

@@ -4,12 +4,16 @@ namespace qx::host::webnodes {
 
 using engine::ElementId;
 
-PageLink::PageLink(engine::Page &page) : page_(&page) {
-  for (const auto &entry : page.Elements()) parents_[entry.id] = entry.parent;
+PageLink::PageLink(engine::Page &page) : page_(&page) { Follow(page.Elements()); }
+
+void PageLink::Follow(const std::vector<engine::ElementEntry> &entries) {
+  parents_.clear();
+  for (const auto &entry : entries) parents_[entry.id] = entry.parent;
 }
 
 std::optional<engine::Rect> PageLink::ScreenRect(ElementId element) const {
   if (!page_) return std::nullopt;
+  if (!page_->Unloaded()) page_->BringIntoView(element);
   const auto rect = page_->ElementRect(element);
   if (!rect) return std::nullopt;
   const engine::Point origin = page_->Placed().viewOrigin;

@@ -19,6 +19,8 @@ class PageLink {
   // Null once cut off, also after an unload.
   engine::Page *Shown() const { return page_; }
   void Cut() { page_ = nullptr; }
+  // The page's elements changed: their parents from now on.
+  void Follow(const std::vector<engine::ElementEntry> &entries);
 
   // Each dialog the page opens is a new one: objects of an earlier dialog
   // find none.
@@ -28,7 +30,8 @@ class PageLink {
     return page && dialog == dialog_ ? page->Dialog() : nullptr;
   }
 
-  // The element's border box on the screen.
+  // The element's border box on the screen, the page scrolled first to bring
+  // the element into view: whoever asks is about to point at it.
   std::optional<engine::Rect> ScreenRect(engine::ElementId element) const;
   // Whether the page shows the element, or something inside it, at that
   // point of the element's border box: inside the view and not covered.

@@ -1,5 +1,8 @@
 #include "host/webnodes/page_nodes.h"
 
+#include <oleauto.h>
+
+#include <algorithm>
 #include <new>
 
 #include "host/webnodes/browser_type.h"
@@ -38,6 +41,23 @@ std::optional<bool> EnabledStateOf(IDispatch *element) {
   return disabled->boolVal == VARIANT_FALSE;
 }
 
+// What the element is, for the nodes and test objects built on it: its tag,
+// and an input's type, a select's size and multiple, as one text.
+std::string ShapeOf(IDispatch *element) {
+  std::string shape = LowerAscii(ReadText(element, OLESTR("tagName")));
+  std::vector<const OLECHAR *> members;
+  if (shape == "input") members = {OLESTR("type")};
+  if (shape == "select") members = {OLESTR("size"), OLESTR("multiple")};
+  for (const OLECHAR *member : members) {
+    qx::com::Variant text;
+    const auto value = ReadMember(element, member);
+    shape += "|";
+    if (value && SUCCEEDED(VariantChangeType(&text, &*value, 0, VT_BSTR)) && text.bstrVal)
+      shape += qx::com::ToUtf8(qx::com::WStringView(text.bstrVal, SysStringLen(text.bstrVal)));
+  }
+  return shape;
+}
+
 RECT AsRect(const std::optional<engine::Rect> &rect) {
   return rect ? RECT{rect->left, rect->top, rect->right, rect->bottom} : RECT{};
 }
@@ -68,7 +88,7 @@ PageNodes::~PageNodes() {
 
 Node *PageNodes::ElementNode(ElementId element) const {
   auto found = elements_.find(element);
-  return found == elements_.end() ? nullptr : found->second.Get();
+  return found == elements_.end() ? nullptr : found->second.node.Get();
 }
 
 NodeBuilders PageNodes::Builders() const {
@@ -100,19 +120,47 @@ void PageNodes::Build() {
   page_->AddExtension(__uuidof(IqxNativeWindowObject),
                       Make<NativeWindowObject>(host_.Recorder(), page_->Name(), view).Query<IUnknown>());
 
+  AddMissingNodes(shownPage_.Elements());
+  if (shownPage_.Dialog()) ShowDialog();
+}
+
+void PageNodes::AddMissingNodes(const std::vector<engine::ElementEntry> &entries) {
   // Parents come before their children, in the page's order, which is the
   // order the builders are offered the nodes in.
   std::vector<Node *> inPageOrder;
-  for (const auto &entry : shownPage_.Elements()) {
+  for (const auto &entry : entries) {
+    if (elements_.count(entry.id)) continue;
     Node *parent = entry.parent == engine::kNoElement ? page_.Get() : ElementNode(entry.parent);
     Node &node = AddElementNode(parent ? *parent : *page_.Get(), entry);
-    elements_[entry.id] = ComPtr<Node>(&node);
+    elements_[entry.id] = {ComPtr<Node>(&node), entry.parent, ShapeOf(entry.object.Get())};
     inPageOrder.push_back(&node);
   }
-
+  if (inPageOrder.empty()) return;
   const NodeBuilders builders = Builders();
   for (Node *node : inPageOrder) OfferNode(builders, *node);
-  if (shownPage_.Dialog()) ShowDialog();
+}
+
+void PageNodes::RemoveStaleNodes(const std::vector<engine::ElementEntry> &entries) {
+  std::map<ElementId, const engine::ElementEntry *> now;
+  for (const auto &entry : entries) now[entry.id] = &entry;
+  // Parents before children, as the map numbers them in page order.
+  std::vector<ElementId> stale;
+  for (const auto &[id, kept] : elements_) {
+    auto found = now.find(id);
+    const bool parentStale = std::find(stale.begin(), stale.end(), kept.parent) != stale.end();
+    if (parentStale || found == now.end() || found->second->parent != kept.parent ||
+        ShapeOf(found->second->object.Get()) != kept.shape)
+      stale.push_back(id);
+  }
+  for (ElementId id : stale) {
+    const ElementNodeEntry &kept = elements_[id];
+    const bool parentStale = std::find(stale.begin(), stale.end(), kept.parent) != stale.end();
+    if (!parentStale) {
+      Node *parent = kept.parent == engine::kNoElement ? page_.Get() : ElementNode(kept.parent);
+      if (parent) parent->RemoveChild(*kept.node.Get());
+    }
+  }
+  for (ElementId id : stale) elements_.erase(id);
 }
 
 Node &PageNodes::AddElementNode(Node &parent, const engine::ElementEntry &entry) {
@@ -212,6 +260,18 @@ void PageNodes::Unloaded(const qx::com::WString &) { HideDialog(); }
 
 void PageNodes::ContentChanged() {
   if (link_->Live()) RefreshEnabledStates();
+}
+
+void PageNodes::ElementsChanged() {
+  if (!link_->Live()) return;
+  const std::vector<engine::ElementEntry> entries = shownPage_.Elements();
+  link_->Follow(entries);
+  RemoveStaleNodes(entries);
+  try {
+    AddMissingNodes(entries);
+  } catch (const std::bad_alloc &) {
+    // The page goes on with the nodes it has.
+  }
 }
 
 }  // namespace qx::host::webnodes

@@ -13,7 +13,11 @@
 // it), the element as IDispatch and as native object of the browser's type,
 // and the browser's extension of the element. When the nodes are built, and
 // when a dialog opens, the plug-ins' node builders are offered each element
-// and dialog node. Once the page is unloaded the nodes stay and answer as
+// and dialog node. When the page's elements change after load the nodes
+// follow: an element added gets a node (offered to the builders), one
+// removed loses its node, and one that changed what it is (its tag, type,
+// size or multiple) gets a new node in place of its old one, with the nodes
+// inside it. Once the page is unloaded the nodes stay and answer as
 // the objects of a page that went away, until the nodes of the next page
 // take their place.
 #pragma once
@@ -74,7 +78,11 @@ class PageNodes final : private engine::PageObserver {
 
  private:
   void Build();
+  // Adds the nodes of the elements that have none, parents first, and offers them to the builders.
+  void AddMissingNodes(const std::vector<engine::ElementEntry> &entries);
   Node &AddElementNode(Node &parent, const engine::ElementEntry &entry);
+  // Takes the nodes of elements that went, or that are no longer what their nodes show, out of the tree.
+  void RemoveStaleNodes(const std::vector<engine::ElementEntry> &entries);
   void ShowDialog();
   void HideDialog();
   void RefreshEnabledStates();
@@ -85,6 +93,7 @@ class PageNodes final : private engine::PageObserver {
   void DialogClosed() override;
   void Unloaded(const qx::com::WString &target) override;
   void ContentChanged() override;
+  void ElementsChanged() override;
 
   Host &host_;
   Node &processNode_;
@@ -94,7 +103,12 @@ class PageNodes final : private engine::PageObserver {
   std::shared_ptr<PageLink> link_;
   qx::com::ComPtr<Node> window_;
   qx::com::ComPtr<Node> page_;
-  std::map<engine::ElementId, qx::com::ComPtr<Node>> elements_;
+  struct ElementNodeEntry {
+    qx::com::ComPtr<Node> node;
+    engine::ElementId parent = engine::kNoElement;
+    std::string shape;  // what the element is: its tag, type, size and multiple
+  };
+  std::map<engine::ElementId, ElementNodeEntry> elements_;
   qx::com::ComPtr<Node> dialog_;
 };
 

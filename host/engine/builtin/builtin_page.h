@@ -25,6 +25,7 @@ class BuiltinPage : public Page {
   std::optional<Rect> ElementRect(ElementId element) override;
   ElementId ElementAt(Point at) override { return model_->ElementAt(at); }
   void ScrollTo(ElementId element, std::int32_t scrollTop) override { model_->ScrollTo(element, scrollTop); }
+  void BringIntoView(ElementId element) override { model_->BringIntoView(element); }
   std::optional<Rect> ScrollBarOf(ElementId element) override;
 
   void Click(const MouseInput &input) override { model_->Click(input); }

@@ -9,6 +9,7 @@ namespace qx::host::engine::builtin {
 namespace {
 
 constexpr int kRowsPerNotch = 3;
+constexpr std::int32_t kPagePixelsPerNotch = 100;  // a page taller than its view, as a browser scrolls it
 
 // The control a press on `element` reaches: the element or the nearest
 // ancestor that reacts to clicks.
@@ -142,6 +143,11 @@ void PageModel::Wheel(Point at, int notches) {
     });
     return;
   }
+  React(options_.delays.scrolling, [notches](PageModel &page) {
+    const std::int32_t before = page.pageScrollTop_;
+    page.ScrollPage(before - notches * kPagePixelsPerNotch);
+    if (page.pageScrollTop_ != before) page.Changed();
+  });
 }
 
 void PageModel::OpenPopupFor(ElementId select) {

@@ -111,13 +111,33 @@ void PageModel::Place(const Placement &placement) {
   const bool relayout = placement.viewWidth != options_.placement.viewWidth;
   options_.placement = placement;
   if (relayout) layoutStale_ = true;
+  ScrollPage(pageScrollTop_);
+}
+
+void PageModel::ScrollPage(std::int32_t top) {
+  const std::int32_t most = std::max(0, Laid().contentHeight - options_.placement.viewHeight);
+  pageScrollTop_ = std::clamp(top, 0, most);
+}
+
+void PageModel::BringIntoView(ElementId element) {
+  if (gone_ || !tree_.Valid(element)) return;
+  const ElementId select = SelectOf(tree_, element);
+  const Rect box = BoxOf(select == kNoElement ? element : select);
+  if (box.Empty()) return;
+  const std::int32_t viewHeight = options_.placement.viewHeight;
+  const std::int32_t before = pageScrollTop_;
+  if (box.top < 0 || box.Height() > viewHeight)
+    ScrollPage(pageScrollTop_ + box.top);
+  else if (box.bottom > viewHeight)
+    ScrollPage(pageScrollTop_ + box.bottom - viewHeight);
+  if (pageScrollTop_ != before) Changed();
 }
 
 Rect PageModel::BoxOf(ElementId element) const {
   if (!tree_.Valid(element)) return {};
   const ElementId select = SelectOf(tree_, element);
-  if (select == kNoElement) return Laid().boxes[static_cast<std::size_t>(element)];
-  const Rect box = Laid().boxes[static_cast<std::size_t>(select)];
+  if (select == kNoElement) return Laid().boxes[static_cast<std::size_t>(element)].Moved(0, -pageScrollTop_);
+  const Rect box = Laid().boxes[static_cast<std::size_t>(select)].Moved(0, -pageScrollTop_);
   if (box.Empty() || !IsListBox(tree_[select])) return {};
   const auto row = ListBoxFrame(tree_, select, box).Row(OptionIndex(tree_, element));
   return Rect{row.left, row.top, row.right, row.bottom}.Moved(box.left, box.top);
@@ -138,14 +158,13 @@ ElementId PageModel::ElementAt(Point at) const {
     const DomNode &node = tree_[found];
     if (node.Is("select")) {
       if (!IsListBox(node)) break;
-      const Rect box = Laid().boxes[static_cast<std::size_t>(found)];
+      const Rect box = BoxOf(found);
       const std::int32_t row = ListFrameOf(found).RowAt(at.x - box.left, at.y - box.top);
       if (row >= 0) found = OptionsOf(tree_, found)[static_cast<std::size_t>(row)];
       break;
     }
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
-      if (tree_[*child].isText || Laid().invisible[static_cast<std::size_t>(*child)] ||
-          !Laid().boxes[static_cast<std::size_t>(*child)].Contains(at))
+      if (tree_[*child].isText || Laid().invisible[static_cast<std::size_t>(*child)] || !BoxOf(*child).Contains(at))
         continue;
       found = *child;
       deeper = true;
@@ -244,7 +263,10 @@ void PageModel::Activate(ElementId element, ElementId clicked) {
     if (IsButtonLike(clickedNode) && ButtonType(clickedNode) == u"submit")
       if (const ElementId form = FormOf(tree_, element); form != kNoElement) DispatchEvent(form, "submit");
   }
-  // A dialog or an unload comes from the element or the nearest ancestor that asks for one.
+  // A dialog or an unload comes from the element or the nearest ancestor that
+  // asks for one; a submit button's form goes to its action.
+  const bool submits = (node.Is("button") && ButtonType(node) == u"submit") ||
+                       (node.Is("input") && InputType(node) == u"submit");
   for (ElementId id = element; id != kNoElement; id = tree_[id].parent) {
     const DomNode &asking = tree_[id];
     if (const WString *kind = asking.Attribute("data-dialog")) {
@@ -264,7 +286,9 @@ void PageModel::Activate(ElementId element, ElementId clicked) {
       return;
     }
     const WString *unloads = asking.Attribute("data-unloads");
-    const WString *href = asking.Is("a") ? asking.Attribute("href") : nullptr;
+    const WString *href = asking.Is("a")                 ? asking.Attribute("href")
+                          : asking.Is("form") && submits ? asking.Attribute("action")
+                                                         : nullptr;
     if ((unloads && *unloads != u"false") || (href && !unloads)) {
       React(options_.delays.unload,
             [target = href ? *href : WString()](PageModel &page) { page.Unload(target); });

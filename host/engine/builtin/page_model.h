@@ -42,8 +42,11 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   bool Gone() const { return gone_; }
   const Layout &Laid() const;
 
-  // Page coordinates; options of list boxes by their rows.
+  // View coordinates (the page scrolled); options of list boxes by their rows.
   Rect BoxOf(ElementId element) const;
+  // How far the page is scrolled down; a page taller than its view scrolls.
+  std::int32_t PageScrollTop() const { return pageScrollTop_; }
+  void BringIntoView(ElementId element);
   ElementId ElementAt(Point at) const;
   void ScrollTo(ElementId element, std::int32_t scrollTop);
   qx::host::render::ListFrame ListFrameOf(ElementId select) const;
@@ -153,11 +156,13 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   void FlushNotices();
   void KeyToSelect(ElementId select, int step);
   void Type(ElementId box, const KeyStroke &stroke);
+  void ScrollPage(std::int32_t top);
 
   DomTree tree_;
   PageOptions options_;
   mutable Layout layout_;
   mutable bool layoutStale_ = false;
+  std::int32_t pageScrollTop_ = 0;
   ElementId focus_ = kNoElement;
   ElementId anchor_ = kNoElement;  // where a Shift click range starts
   std::optional<PopupList> popup_;

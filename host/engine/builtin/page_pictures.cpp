@@ -95,7 +95,8 @@ Picture DrawPageArea(const PageModel &page, const Rect &area, const Palette &col
     if (invisible[static_cast<std::size_t>(run.owner)]) continue;
     const ElementId parent = tree[run.owner].parent;
     const Colour colour = InLink(tree, parent) ? colours.link : colours.windowText;
-    DrawText(whole, run.text, run.rect.left, run.rect.top, colour, {0, 0, whole.Width(), whole.Height()});
+    DrawText(whole, run.text, run.rect.left, run.rect.top - page.PageScrollTop(), colour,
+             {0, 0, whole.Width(), whole.Height()});
   }
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
     const auto id = static_cast<ElementId>(i);

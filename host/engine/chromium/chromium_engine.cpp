@@ -30,6 +30,7 @@ void ChromiumEngine::Start() {
 }
 
 std::unique_ptr<Page> ChromiumEngine::Load(const std::string &url, const PageOptions &options) {
+  if (options.flavour == Flavour::kPrestoOpera) throw PageLoadError(kFlavoursServed);
   if (!connection_) Start();
   try {
     return ChromiumPage::Open(connection_, url, options);

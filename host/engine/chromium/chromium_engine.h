@@ -21,6 +21,12 @@ namespace qx::host::engine::chromium {
 // runs, so a picture's highlight band is found on its pixels.
 inline constexpr qx::host::render::Colour kListBoxHighlight = qx::host::render::Rgb(25, 103, 210);
 
+// What the engine refuses a page of a browser it does not play with: it
+// plays Chrome's, Chromium Opera's and Safari's pages, whose pop-up lists
+// the host draws; not Presto Opera's, whose lists its accessibility shows.
+inline constexpr const char *kFlavoursServed =
+    "the real browser engine plays the browsers chrome, chrome31, opera and safari, not presto";
+
 struct ChromiumSettings {
   std::chrono::milliseconds callLimit{10000};
   DevToolsConnection::LostHandler lost;  // ends the test; nothing: the engine only throws

@@ -49,6 +49,11 @@ constexpr NamedKeyCode kNamedKeys[] = {
     {NamedKey::kTab, "Tab", 9, ""},         {NamedKey::kBackspace, "Backspace", 8, ""},
 };
 
+constexpr std::pair<std::string_view, DialogKind> kDialogKinds[] = {{"alert", DialogKind::kAlert},
+                                                                    {"confirm", DialogKind::kConfirm},
+                                                                    {"prompt", DialogKind::kPrompt},
+                                                                    {"login", DialogKind::kLogin}};
+
 const char *ButtonName(MouseButton button) {
   switch (button) {
     case MouseButton::kRight:
@@ -121,6 +126,7 @@ void ChromiumPage::WaitForLoad(const std::string &url) {
     if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ReadEvents();
+  target_->MakeHostWorld(targetId_);
   (void)target_->Registry();
   loaded_ = true;
   target_->SetEventReader([this] { ReadEvents(); });
@@ -149,6 +155,20 @@ void ChromiumPage::Tell(Notice notice) {
     if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) notice(*observer);
 }
 
+// One notice for the changes up to the clock's next Sleep: an observer
+// reads the whole page when told.
+template <typename Notice>
+void ChromiumPage::TellAtNextSleep(bool ChromiumPage::*pending, Notice notice) {
+  if (this->*pending) return;
+  this->*pending = true;
+  qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_), pending, notice] {
+    const std::shared_ptr<ChromiumPage *> page = alive.lock();
+    if (!page) return;
+    (*page)->*pending = false;
+    if (!(*page)->target_->Gone()) (*page)->Tell(notice);
+  });
+}
+
 void ChromiumPage::Changed() {
   if (popup_) {
     // A script wrote the selection: the open list's highlight follows it.
@@ -158,16 +178,11 @@ void ChromiumPage::Changed() {
       Tell([](PageObserver &o) { o.PopupChanged(); });
     }
   }
-  // One notice for the changes up to the clock's next Sleep: an observer
-  // reads the whole page when told.
-  if (changePending_) return;
-  changePending_ = true;
-  qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_)] {
-    const std::shared_ptr<ChromiumPage *> page = alive.lock();
-    if (!page) return;
-    (*page)->changePending_ = false;
-    if (!(*page)->target_->Gone()) (*page)->Tell([](PageObserver &o) { o.ContentChanged(); });
-  });
+  TellAtNextSleep(&ChromiumPage::changePending_, [](PageObserver &o) { o.ContentChanged(); });
+}
+
+void ChromiumPage::ElementsChanged() {
+  TellAtNextSleep(&ChromiumPage::elementsChangePending_, [](PageObserver &o) { o.ElementsChanged(); });
 }
 
 void ChromiumPage::React(const std::function<void(ChromiumPage &)> &reaction) {
@@ -188,8 +203,7 @@ void ChromiumPage::KeepReadingEvents() {
 
 void ChromiumPage::ReadEvents() {
   connection_->Poll();
-  std::optional<std::string> goneTo;
-  std::string requested;
+  bool gone = false;
   for (json &event : connection_->TakeEvents(target_->Session())) {
     const std::string method = event.value("method", "");
     const json &params = event["params"];
@@ -199,7 +213,7 @@ void ChromiumPage::ReadEvents() {
           context["auxData"].value("frameId", "") == targetId_)
         context_ = context.value("id", -1);
     } else if (method == "Page.frameRequestedNavigation" || method == "Page.frameStartedNavigating") {
-      if (params.value("frameId", "") == targetId_) requested = params.value("url", "");
+      if (params.value("frameId", "") == targetId_) requested_ = params.value("url", "");
     } else if (!loaded_) {
       continue;
     } else if (method == "Runtime.executionContextsCleared" ||
@@ -207,16 +221,20 @@ void ChromiumPage::ReadEvents() {
                 params.value("executionContextId", -2) == context_) ||
                (method == "Page.frameNavigated" && params["frame"].value("id", "") == targetId_) ||
                method == "Inspector.targetCrashed" || method == "Inspector.detached") {
-      goneTo = requested;
+      gone = true;
     } else if (method == "Page.javascriptDialogOpening") {
       DialogFromPage(params);
+    } else if (method == "Runtime.bindingCalled" &&
+               params.value("name", "") == scripts::kElementsChangedBinding) {
+      ElementsChanged();
     }
   }
-  if (goneTo && !target_->Gone()) Unload(*goneTo);
+  if (gone && !target_->Gone()) Unload(requested_);
 }
 
 void ChromiumPage::Unload(const std::string &to) {
   target_->MarkGone();
+  target_->HoldForDialog(false);
   popup_.reset();
   dialogs_.Dismiss();
   // Observers hear of it at the next Sleep: the page may be read from inside a call.
@@ -227,16 +245,24 @@ void ChromiumPage::Unload(const std::string &to) {
 }
 
 void ChromiumPage::DialogFromPage(const json &opening) {
+  // The page's scripts wait for the answer: nothing but the answer reaches the page until then.
+  target_->HoldForDialog(true);
   const std::string type = opening.value("type", "alert");
-  dialogs_.Open(type == "confirm"  ? DialogKind::kConfirm
-                : type == "prompt" ? DialogKind::kPrompt
-                                   : DialogKind::kAlert,
-                qx::com::FromUtf8(opening.value("message", "")),
-                qx::com::FromUtf8(opening.value("defaultPrompt", "")));
-  pageDialog_ = true;
+  DialogKind kind = DialogKind::kAlert;
+  for (const auto &[name, value] : kDialogKinds)
+    if (type == name) kind = value;
+  ShowDialog(kind, qx::com::FromUtf8(opening.value("message", "")),
+             qx::com::FromUtf8(opening.value("defaultPrompt", "")), true);
+}
+
+void ChromiumPage::ShowDialog(DialogKind kind, const qx::com::WString &message, const qx::com::WString &value,
+                              bool fromBrowser) {
+  dialogs_.Open(kind, message, value);
+  pageDialog_ = fromBrowser;
+  // Observers hear of it at the next Sleep: the page may be read from inside a call.
   qx::platform::ScheduleAfter(0, [alive = std::weak_ptr<ChromiumPage *>(alive_)] {
     if (const std::shared_ptr<ChromiumPage *> page = alive.lock())
-      (*page)->Tell([](PageObserver &o) { o.DialogOpened(); });
+      if ((*page)->dialogs_.IsOpen()) (*page)->Tell([](PageObserver &o) { o.DialogOpened(); });
   });
 }
 
@@ -250,7 +276,7 @@ json ChromiumPage::Ask(const char *function, json arguments) const {
 
 ComPtr<IDispatch> ChromiumPage::Document() {
   if (target_->Gone()) return nullptr;
-  const json document = target_->Call("Runtime.evaluate", {{"expression", "document"}});
+  const json document = target_->Evaluate("document");
   if (!document["result"].contains("objectId")) return nullptr;
   return ObjectProxy(target_, document["result"]["objectId"]);
 }
@@ -282,6 +308,14 @@ void ChromiumPage::ScrollTo(ElementId element, std::int32_t scrollTop) {
   if (target_->Gone()) return;
   (void)Ask(scripts::kScrollTo, json::array({Value(element), Value(scrollTop)}));
   Changed();
+}
+
+void ChromiumPage::BringIntoView(ElementId element) {
+  if (target_->Gone() || element == kNoElement) return;
+  const json moved =
+      Ask(scripts::kBringIntoView, json::array({Value(element), Value(options_.placement.viewWidth),
+                                                Value(options_.placement.viewHeight)}));
+  if (moved.is_boolean() && moved.get<bool>()) Changed();
 }
 
 std::optional<Rect> ChromiumPage::ScrollBarOf(ElementId element) {
@@ -318,40 +352,60 @@ void ChromiumPage::Press(const MouseInput &input) {
     return;
   }
   modifiers_ = (input.modifiers.shift ? kShiftBit : 0) | (input.modifiers.control ? kControlBit : 0);
-  Mouse("mouseMoved", input.at, input, 0);
-  for (int count = 1; count <= (input.doubleClick ? 2 : 1); ++count) {
-    Mouse("mousePressed", input.at, input, count);
-    Mouse("mouseReleased", input.at, input, count);
-  }
+  // A dialog the page opens on the way takes the rest of the input.
+  bool answered = Mouse("mouseMoved", input.at, input, 0);
+  for (int count = 1; answered && count <= (input.doubleClick ? 2 : 1); ++count)
+    answered =
+        Mouse("mousePressed", input.at, input, count) && Mouse("mouseReleased", input.at, input, count);
   modifiers_ = 0;
-  Changed();
+  AfterInput();
 }
 
-void ChromiumPage::Mouse(const char *type, Point at, const MouseInput &input, int clickCount) {
+bool ChromiumPage::Mouse(const char *type, Point at, const MouseInput &input, int clickCount) {
   json event = {{"type", type}, {"x", at.x}, {"y", at.y}, {"modifiers", modifiers_}};
   if (clickCount > 0) {
     event["button"] = ButtonName(input.button);
     event["clickCount"] = clickCount;
   }
-  (void)target_->Call("Input.dispatchMouseEvent", std::move(event));
+  return target_->Input("Input.dispatchMouseEvent", std::move(event)).has_value();
+}
+
+void ChromiumPage::AfterInput() {
+  ReadEvents();
+  if (target_->Gone()) return;
+  if (!dialogs_.IsOpen()) {
+    const json asked = Ask(scripts::kTakeAskedDialog, json::array());
+    if (asked.is_object()) {
+      const std::string kind = asked.value("kind", "");
+      for (const auto &[name, value] : kDialogKinds)
+        if (kind == name)
+          ShowDialog(value, qx::com::FromUtf8(asked.value("message", "")),
+                     qx::com::FromUtf8(asked.value("value", "")), false);
+    }
+  }
+  Changed();
 }
 
 void ChromiumPage::Wheel(Point at, int notches) {
   if (target_->Gone() || dialogs_.IsOpen() || notches == 0) return;
   React([at, notches](ChromiumPage &page) {
-    (void)page.target_->Call("Input.dispatchMouseEvent", {{"type", "mouseWheel"},
-                                                          {"x", at.x},
-                                                          {"y", at.y},
-                                                          {"deltaX", 0},
-                                                          {"deltaY", -notches * kWheelPixelsPerNotch}});
-    page.Changed();
+    (void)page.target_->Input("Input.dispatchMouseEvent", {{"type", "mouseWheel"},
+                                                           {"x", at.x},
+                                                           {"y", at.y},
+                                                           {"deltaX", 0},
+                                                           {"deltaY", -notches * kWheelPixelsPerNotch}});
+    page.AfterInput();
   });
 }
 
 void ChromiumPage::Keys(qx::com::WStringView keyText) {
   if (target_->Gone() || dialogs_.IsOpen()) return;
   for (const KeyStroke &stroke : ParseKeyText(keyText))
-    React([stroke](ChromiumPage &page) { page.popup_ ? page.KeyToPopup(stroke) : page.Key(stroke); });
+    React([stroke](ChromiumPage &page) {
+      // A dialog opened by an earlier key takes the keys after it.
+      if (page.dialogs_.IsOpen()) return;
+      page.popup_ ? page.KeyToPopup(stroke) : page.Key(stroke);
+    });
 }
 
 void ChromiumPage::Key(const KeyStroke &stroke) {
@@ -373,9 +427,9 @@ void ChromiumPage::Key(const KeyStroke &stroke) {
   up["type"] = "keyUp";
   up.erase("text");
   up.erase("unmodifiedText");
-  (void)target_->Call("Input.dispatchKeyEvent", std::move(down));
-  (void)target_->Call("Input.dispatchKeyEvent", std::move(up));
-  Changed();
+  if (target_->Input("Input.dispatchKeyEvent", std::move(down)))
+    (void)target_->Input("Input.dispatchKeyEvent", std::move(up));
+  AfterInput();
 }
 
 void ChromiumPage::OpenPopupFor(ElementId select) {
@@ -452,7 +506,8 @@ Picture ChromiumPage::Capture(const Rect &area, const qx::host::render::Palette 
   const Placement &view = options_.placement;
   const Rect shown{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, view.viewWidth),
                    std::min(area.bottom, view.viewHeight)};
-  if (shown.Empty() || target_->Gone()) return picture;
+  // A page that shows its dialog paints nothing new until it is answered.
+  if (shown.Empty() || target_->Gone() || target_->HeldForDialog()) return picture;
   const json shot = target_->Call("Page.captureScreenshot", {{"format", "png"},
                                                              {"clip",
                                                               {{"x", shown.left},
@@ -480,9 +535,14 @@ void ChromiumPage::OpenDialog(DialogKind kind, qx::com::WStringView message, qx:
 void ChromiumPage::CloseDialog(bool accept) {
   const PageDialog *dialog = dialogs_.Current();
   if (!dialog) return;
-  if (pageDialog_)
-    (void)target_->Call("Page.handleJavaScriptDialog",
-                        {{"accept", accept}, {"promptText", qx::com::ToUtf8(dialog->value)}});
+  if (pageDialog_ && !target_->Gone()) {
+    // The page's script goes on with the answer: what the test filled in.
+    React([accept, text = qx::com::ToUtf8(dialog->value)](ChromiumPage &page) {
+      (void)page.target_->CallBrowser("Page.handleJavaScriptDialog",
+                                      {{"accept", accept}, {"promptText", text}});
+    });
+    target_->HoldForDialog(false);
+  }
   dialogs_.Close(accept);
   Tell([](PageObserver &o) { o.DialogClosed(); });
 }

@@ -1,13 +1,18 @@
 // A page of the real browser behind the seam: one target of its own, its
 // DOM as proxies of the page's objects, rectangles and hit-testing from the
 // page's layout, input as the protocol's input events, pictures from
-// screenshots. The browser shows no pop-up list for a single-line select,
-// so the page keeps one as the built-in engine does, drawn from the real
-// element's options and applied to it as a user's pick is. Input is
-// answered at once: the browser answers an input event once its page has
-// handled it. The browser's events (an unload, a dialog) are read before
-// every look at the page and while the clock's Sleep runs; observers hear
-// of them there.
+// screenshots. The host's page functions run in a world of their own. The
+// browser shows no pop-up list for a single-line select, so the page keeps
+// one as the built-in engine does, drawn from the real element's options
+// and applied to it as a user's pick is. Input is answered at once: the
+// browser answers an input event once its page has handled it, unless the
+// page opened a dialog meanwhile; the page's scripts then stand still, no
+// call reaches the page, and the dialog is answered with what the test
+// filled in when it is closed. An element that asks for a dialog
+// (data-dialog) gets one from the host, as on the built-in engine. The
+// browser's events (an unload, a dialog, elements added or removed) are read
+// before every look at the page and while the clock's Sleep runs; observers
+// hear of them there.
 #pragma once
 #include <memory>
 #include <optional>
@@ -43,6 +48,7 @@ class ChromiumPage : public Page {
   std::optional<Rect> ElementRect(ElementId element) override;
   ElementId ElementAt(Point at) override;
   void ScrollTo(ElementId element, std::int32_t scrollTop) override;
+  void BringIntoView(ElementId element) override;
   std::optional<Rect> ScrollBarOf(ElementId element) override;
 
   void Click(const MouseInput &input) override;
@@ -74,12 +80,21 @@ class ChromiumPage : public Page {
   void ReadEvents();
   void Unload(const std::string &to);
   void DialogFromPage(const nlohmann::json &opening);
+  // A dialog the browser shows (`fromBrowser`) or one an element asked the host for.
+  void ShowDialog(DialogKind kind, const qx::com::WString &message, const qx::com::WString &value,
+                  bool fromBrowser);
+  // Reads what the input led to: a dialog, a change.
+  void AfterInput();
   template <typename Notice>
   void Tell(Notice notice);
+  template <typename Notice>
+  void TellAtNextSleep(bool ChromiumPage::*pending, Notice notice);
   void Changed();
+  void ElementsChanged();
 
   void Press(const MouseInput &input);
-  void Mouse(const char *type, Point at, const MouseInput &input, int clickCount);
+  // False when a dialog the page opened held the event.
+  bool Mouse(const char *type, Point at, const MouseInput &input, int clickCount);
   void Key(const KeyStroke &stroke);
   void KeyToPopup(const KeyStroke &stroke);
   void OpenPopupFor(ElementId select);
@@ -94,12 +109,14 @@ class ChromiumPage : public Page {
   PageOptions options_;
   int context_ = -1;  // the page's execution context, once loaded
   bool loaded_ = false;
+  std::string requested_;  // where the page last asked to go
   std::optional<PopupList> popup_;
   int pickedAtOpen_ = -1;
   DialogState dialogs_;
   bool pageDialog_ = false;  // raised by the page, not by the host
   int modifiers_ = 0;
   bool changePending_ = false;
+  bool elementsChangePending_ = false;
   std::vector<PageObserver *> observers_;
   // Reactions run only while this lives.
   std::shared_ptr<ChromiumPage *> alive_ = std::make_shared<ChromiumPage *>(this);

@@ -21,7 +21,7 @@ void DevToolsConnection::Lose(const std::string &why) {
   throw BrowserLost(why);
 }
 
-json DevToolsConnection::Call(std::string_view method, json params, const std::string &session) {
+long DevToolsConnection::Send(std::string_view method, json params, const std::string &session) {
   if (lost_) throw BrowserLost("the browser is gone");
   const long id = nextId_++;
   json message = {{"id", id}, {"method", method}, {"params", std::move(params)}};
@@ -34,6 +34,11 @@ json DevToolsConnection::Call(std::string_view method, json params, const std::s
     if (written <= 0) Lose("The browser closed its connection (it is no longer running).");
     sent += static_cast<std::size_t>(written);
   }
+  return id;
+}
+
+std::optional<json> DevToolsConnection::Await(long id, std::string_view method,
+                                              const std::function<bool()> &interrupted) {
   const auto deadline = Clock::now() + limit_;
   for (;;) {
     for (auto answer = answers_.begin(); answer != answers_.end(); ++answer) {
@@ -44,12 +49,33 @@ json DevToolsConnection::Call(std::string_view method, json params, const std::s
         throw ProtocolError(std::string(method) + ": " + found["error"].value("message", "failed"));
       return found.contains("result") ? std::move(found["result"]) : json::object();
     }
+    if (interrupted && interrupted()) {
+      abandoned_.insert(id);
+      return std::nullopt;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0 || !ReadSome(left))
       if (Clock::now() >= deadline)
         Lose("The browser did not answer " + std::string(method) + " within " +
              std::to_string(limit_.count()) + " ms.");
   }
+}
+
+json DevToolsConnection::Call(std::string_view method, json params, const std::string &session) {
+  return *Await(Send(method, std::move(params), session), method, nullptr);
+}
+
+std::optional<json> DevToolsConnection::CallUnlessEvent(std::string_view method, json params,
+                                                        const std::string &session, std::string_view event) {
+  return Await(Send(method, std::move(params), session), method,
+               [this, &session, event] { return EventKept(session, event); });
+}
+
+bool DevToolsConnection::EventKept(const std::string &session, std::string_view method) const {
+  for (const json &kept : events_)
+    if (kept.value("sessionId", std::string()) == session && kept.value("method", std::string()) == method)
+      return true;
+  return false;
 }
 
 void DevToolsConnection::Poll() {
@@ -87,9 +113,9 @@ bool DevToolsConnection::ReadSome(std::chrono::milliseconds wait) {
 }
 
 void DevToolsConnection::Keep(json message) {
-  if (message.contains("id"))
-    answers_.push_back(std::move(message));
-  else if (message.contains("sessionId"))  // the browser's own events are not needed
+  if (message.contains("id")) {
+    if (abandoned_.erase(message["id"].get<long>()) == 0) answers_.push_back(std::move(message));
+  } else if (message.contains("sessionId"))  // the browser's own events are not needed
     events_.push_back(std::move(message));
 }
 

@@ -1,6 +1,9 @@
 // The DevTools protocol over the browser's pipes: JSON messages, each ended
 // by a NUL. A call waits for its answer at most the connection's time
-// limit; events read on the way are kept for their session. A browser that
+// limit; events read on the way are kept for their session. A call may
+// stop waiting when an event of its session says that no answer comes for
+// a while (a dialog the page opened holds input events until it closes):
+// its answer, when it comes, is dropped. A browser that
 // closes its pipe or does not answer in time is lost: the connection tells
 // its handler (which ends the run) and throws BrowserLost.
 #pragma once
@@ -8,6 +11,8 @@
 #include <deque>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +40,10 @@ class DevToolsConnection {
   // The call's result; `session` empty for the browser itself.
   nlohmann::json Call(std::string_view method, nlohmann::json params = nlohmann::json::object(),
                       const std::string &session = {});
+  // As Call, but nothing once an event of the session named `event` was read
+  // before the answer (the event stays kept).
+  std::optional<nlohmann::json> CallUnlessEvent(std::string_view method, nlohmann::json params,
+                                                const std::string &session, std::string_view event);
   // Reads what the browser sent so far, without waiting.
   void Poll();
   // The events of a session read so far, oldest first.
@@ -51,6 +60,11 @@ class DevToolsConnection {
  private:
   // Reads once, waiting at most `wait`; false when nothing came.
   bool ReadSome(std::chrono::milliseconds wait);
+  long Send(std::string_view method, nlohmann::json params, const std::string &session);
+  // The answer of call `id`, or nothing once `interrupted` says so.
+  std::optional<nlohmann::json> Await(long id, std::string_view method,
+                                      const std::function<bool()> &interrupted);
+  bool EventKept(const std::string &session, std::string_view method) const;
   void Keep(nlohmann::json message);
   [[noreturn]] void Lose(const std::string &why);
 
@@ -63,6 +77,7 @@ class DevToolsConnection {
   std::string pending_;  // bytes after the last complete message
   std::deque<nlohmann::json> answers_;
   std::deque<nlohmann::json> events_;
+  std::set<long> abandoned_;  // calls whose answers are not waited for
 };
 
 }  // namespace qx::host::engine::chromium

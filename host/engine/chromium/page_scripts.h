@@ -1,5 +1,7 @@
-// The scripts the engine runs in a page. The registry lives on the page's
-// window under a symbol no page script names: it numbers the page's
+// The scripts the engine runs in the host's own world of a page, which
+// shares the page's DOM and nothing of its scripts: a page script can
+// neither reach the registry nor change a DOM method the host calls. The
+// registry lives on that world's window: it numbers the page's
 // elements and texts in document order (parents first), as the built-in
 // engine numbers its nodes, never reusing a number; it holds the elements
 // that proxies hold, and performs the members proxies ask for.
@@ -10,6 +12,7 @@ namespace qx::host::engine::chromium::scripts {
 inline constexpr const char *kRegistry = R"JS((() => {
   const key = Symbol.for('qxhost.registry');
   const elementKey = 'qxhostElement';
+  const bindingName = 'qxhostElementsChanged';
   if (!window[key]) {
     const registry = {
       ids: new WeakMap(), refs: [], held: new Map(),
@@ -18,7 +21,11 @@ inline constexpr const char *kRegistry = R"JS((() => {
         if (id === undefined) { id = this.refs.length; this.ids.set(e, id); this.refs.push(new WeakRef(e)); }
         return id;
       },
-      element(id) { return this.held.get(id) || (this.refs[id] && this.refs[id].deref()); },
+      // An element taken out of the page is gone for the host.
+      element(id) {
+        const e = this.held.get(id) || (this.refs[id] && this.refs[id].deref());
+        return e && e.isConnected ? e : undefined;
+      },
       hold(e) { const id = this.idOf(e); this.held.set(id, e); return id; },
       release(id) { this.held.delete(id); },
       scan() {
@@ -79,12 +86,50 @@ inline constexpr const char *kRegistry = R"JS((() => {
         e.selectedIndex = index;
         if (events) for (const type of ['input', 'change']) e.dispatchEvent(new Event(type, {bubbles: true}));
       },
-      focused() { const e = document.activeElement; return e && e !== document.body ? this.idOf(e) : -1; }
+      // Scrolls the page until the element (an option: its select) shows
+      // wholly in the view, or its top at the view's top; true when it moved.
+      bringIntoView(id, width, height) {
+        let e = this.element(id);
+        if (e instanceof HTMLOptionElement) e = e.closest('select') || e;
+        if (!e || !e.getBoundingClientRect) return false;
+        const r = e.getBoundingClientRect();
+        if (r.top >= 0 && r.bottom <= height && r.left >= 0 && r.right <= width) return false;
+        const x = window.scrollX, y = window.scrollY;
+        e.scrollIntoView({block: r.height > height ? 'start' : 'nearest', inline: 'nearest'});
+        return window.scrollX !== x || window.scrollY !== y;
+      },
+      focused() { const e = document.activeElement; return e && e !== document.body ? this.idOf(e) : -1; },
+      // A click on an element that asks for a dialog (data-dialog, from it or
+      // its nearest ancestor that asks for a dialog or an unload), for the
+      // host to show.
+      asked: null,
+      takeAsked() { const a = this.asked; this.asked = null; return a; }
     };
+    document.addEventListener('click', event => {
+      for (let n = event.target; n && n.nodeType === Node.ELEMENT_NODE; n = n.parentElement) {
+        const kind = n.getAttribute('data-dialog');
+        if (kind !== null) {
+          registry.asked = {kind, message: n.getAttribute('data-message') || '', value: n.getAttribute('data-value') || ''};
+          return;
+        }
+        if (n.hasAttribute('data-unloads') || (n.localName === 'a' && n.hasAttribute('href'))) return;
+      }
+    }, true);
+    // Elements added, removed or changing what they are tell the host, through its binding.
+    if (typeof window[bindingName] === 'function') {
+      const isElement = n => n.nodeType === Node.ELEMENT_NODE;
+      new MutationObserver(records => {
+        if (records.some(r => r.type === 'attributes' || [...r.addedNodes, ...r.removedNodes].some(isElement)))
+          window[bindingName]('');
+      }).observe(document, {childList: true, subtree: true, attributes: true, attributeFilter: ['type', 'size', 'multiple']});
+    }
     Object.defineProperty(window, key, {value: registry});
   }
   return window[key];
 })())JS";
+
+// The binding through which the registry tells that elements changed.
+inline constexpr const char *kElementsChangedBinding = "qxhostElementsChanged";
 
 // The key of an element argument, as the registry's unwrap reads it.
 inline constexpr const char *kElementArgumentKey = "qxhostElement";
@@ -92,8 +137,9 @@ inline constexpr const char *kElementArgumentKey = "qxhostElement";
 // With `this` the registry.
 inline constexpr const char *kCallElement =
     "function(id, name, kind, ...args) { return this.invoke(this.element(id), name, kind, args); }";
+// "gone" for an element no longer in the page.
 inline constexpr const char *kElementHas =
-    "function(id, name) { const e = this.element(id); return !!e && name in e; }";
+    "function(id, name) { const e = this.element(id); return e ? name in e : 'gone'; }";
 inline constexpr const char *kRelease = "function(id) { this.release(id); }";
 inline constexpr const char *kScan = "function() { return this.scan(); }";
 inline constexpr const char *kElementAt = "function(x, y) { return this.at(x, y); }";
@@ -105,6 +151,9 @@ inline constexpr const char *kFocus = "function(id) { const e = this.element(id)
 inline constexpr const char *kFocused = "function() { return this.focused(); }";
 inline constexpr const char *kPopupOf = "function(id) { return this.popupOf(id); }";
 inline constexpr const char *kPick = "function(id, index, events) { this.pick(id, index, events); }";
+inline constexpr const char *kBringIntoView =
+    "function(id, width, height) { return this.bringIntoView(id, width, height); }";
+inline constexpr const char *kTakeAskedDialog = "function() { return this.takeAsked(); }";
 
 // With `this` another object, the registry the first argument.
 inline constexpr const char *kCallObject =

@@ -6,18 +6,44 @@ namespace qx::host::engine::chromium {
 
 using nlohmann::json;
 
+constexpr std::string_view kDialogOpening = "Page.javascriptDialogOpening";
+constexpr const char *kHostWorld = "qxhost";
+
 bool PageTarget::Gone() {
   if (!gone_ && readEvents_) readEvents_();
   return gone_ || connection_->Lost();
 }
 
 json PageTarget::Call(std::string_view method, json params) {
+  std::optional<json> answer = Input(method, std::move(params));
+  if (!answer) throw ProtocolError(std::string(method) + ": the page shows a dialog");
+  return std::move(*answer);
+}
+
+json PageTarget::CallBrowser(std::string_view method, json params) {
   return connection_->Call(method, std::move(params), session_);
+}
+
+std::optional<json> PageTarget::Input(std::string_view method, json params) {
+  if (heldForDialog_) return std::nullopt;
+  return connection_->CallUnlessEvent(method, std::move(params), session_, kDialogOpening);
+}
+
+void PageTarget::MakeHostWorld(const std::string &frameId) {
+  (void)Call("Runtime.addBinding",
+             {{"name", scripts::kElementsChangedBinding}, {"executionContextName", kHostWorld}});
+  const json made = Call("Page.createIsolatedWorld", {{"frameId", frameId}, {"worldName", kHostWorld}});
+  hostWorld_ = made.value("executionContextId", -1);
+  if (hostWorld_ < 0) throw ProtocolError("the host's world of the page cannot be made");
+}
+
+json PageTarget::Evaluate(const char *expression) {
+  return Call("Runtime.evaluate", {{"expression", expression}, {"contextId", hostWorld_}});
 }
 
 const std::string &PageTarget::Registry() {
   if (registry_.empty()) {
-    const json made = Call("Runtime.evaluate", {{"expression", scripts::kRegistry}});
+    const json made = Evaluate(scripts::kRegistry);
     if (made.contains("exceptionDetails") || !made["result"].contains("objectId"))
       throw ProtocolError("the page's registry cannot be made");
     registry_ = made["result"]["objectId"];

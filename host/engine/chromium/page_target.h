@@ -2,7 +2,9 @@
 // proxies of its objects: the protocol session, the page's registry of
 // elements (which gives each element its ElementId and keeps it alive while
 // a proxy holds it) and whether the page's execution context is gone. A
-// proxy may outlive its page: it then finds the target gone.
+// proxy may outlive its page: it then finds the target gone. While a dialog
+// the page opened is open the page's scripts stand still and answer no
+// call: calls to the page fail at once then, as calls to a page that went.
 #pragma once
 #include <oaidl.h>
 
@@ -10,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "host/engine/chromium/devtools_connection.h"
@@ -33,11 +36,25 @@ class PageTarget {
     if (changed_) changed_();
   }
 
+  void HoldForDialog(bool held) { heldForDialog_ = held; }
+  bool HeldForDialog() const { return heldForDialog_; }
+
   DevToolsConnection &Connection() { return *connection_; }
   const std::string &Session() const { return session_; }
+  // A call to the page; throws ProtocolError when a dialog the page opened holds it.
   nlohmann::json Call(std::string_view method, nlohmann::json params = nlohmann::json::object());
+  // As Call, but nothing when a dialog the page opened holds it (an input event).
+  std::optional<nlohmann::json> Input(std::string_view method, nlohmann::json params);
+  // A call the browser answers while the page's dialog is open.
+  nlohmann::json CallBrowser(std::string_view method, nlohmann::json params);
 
-  // The registry's remote object, made in the page's context when first asked.
+  // The host's own world of the page (the protocol's isolated world): its
+  // scripts share the page's DOM but none of the page's scripts' objects,
+  // so no page script sees or changes them. Made once the page has loaded.
+  void MakeHostWorld(const std::string &frameId);
+  // Evaluates an expression in the host's world; the result's remote object.
+  nlohmann::json Evaluate(const char *expression);
+  // The registry's remote object, made in the host's world when first asked.
   const std::string &Registry();
   // Calls a function on the registry with `this` the registry.
   nlohmann::json CallOnRegistry(const char *function, nlohmann::json arguments, bool byValue);
@@ -51,7 +68,9 @@ class PageTarget {
   std::shared_ptr<DevToolsConnection> connection_;
   std::string session_;
   std::string registry_;
+  int hostWorld_ = -1;
   bool gone_ = false;
+  bool heldForDialog_ = false;
   std::function<void()> readEvents_;
   std::function<void()> changed_;
   std::map<ElementId, IDispatch *> elements_;  // not counted: a proxy clears its entry when it goes

@@ -114,7 +114,9 @@ HRESULT RemoteObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCI
   try {
     const json answer =
         Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}), true);
-    if (!answer["result"].value("value", false)) return DISP_E_UNKNOWNNAME;
+    const json has = answer["result"].value("value", json(false));
+    if (has == "gone") return RPC_E_DISCONNECTED;
+    if (has != true) return DISP_E_UNKNOWNNAME;
   } catch (const std::exception &) {
     return target_->Gone() ? RPC_E_DISCONNECTED : DISP_E_UNKNOWNNAME;
   }

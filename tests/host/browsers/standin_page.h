@@ -33,6 +33,7 @@ class StandInPage : public Page {
   std::optional<Rect> ElementRect(ElementId element) override;
   ElementId ElementAt(Point at) override { return kSelect.Contains(at) ? 0 : kNoElement; }
   void ScrollTo(ElementId, std::int32_t) override {}
+  void BringIntoView(ElementId) override {}
   std::optional<Rect> ScrollBarOf(ElementId) override { return std::nullopt; }
   void Click(const MouseInput &input) override;
   void Wheel(Point, int) override {}

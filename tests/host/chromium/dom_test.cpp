@@ -12,7 +12,6 @@ constexpr const char *kForm = R"(<!DOCTYPE html><html><body>
 <input id="quantity" maxlength="3" value="12">
 <input id="gift" type="checkbox" checked>
 <p id="note" data-size="2.5">Fresh <b>tea</b></p>
-<script>window.twice = n => n * 2; window.fail = () => { throw new Error('broken on purpose'); };</script>
 </body></html>)";
 
 TEST_F(ChromiumTest, MembersAnswerWithTheirTypes) {
@@ -46,10 +45,12 @@ TEST_F(ChromiumTest, WritesAndCallsReachThePage) {
   // A number that is not whole stays a double; whole ones come back as VT_I4.
   const ComPtr<IDispatch> window = ObjectOf(Get(page_->Document().Get(), u"defaultView"));
   ASSERT_TRUE(window);
-  const Variant doubled = Call(window.Get(), u"twice", {Variant::Double(1.25)});
-  EXPECT_EQ(VT_R8, doubled.vt);
-  EXPECT_EQ(2.5, doubled.dblVal);
-  EXPECT_EQ(VT_I4, Call(window.Get(), u"twice", {Variant::Int(21)}).vt);
+  const ComPtr<IDispatch> math = ObjectOf(Get(window.Get(), u"Math"));
+  ASSERT_TRUE(math);
+  const Variant larger = Call(math.Get(), u"max", {Variant::Double(2.5), Variant::Int(1)});
+  EXPECT_EQ(VT_R8, larger.vt);
+  EXPECT_EQ(2.5, larger.dblVal);
+  EXPECT_EQ(VT_I4, Call(math.Get(), u"max", {Variant::Int(21), Variant::Double(1.5)}).vt);
   Put(Element(u"gift").Get(), u"checked", Variant::Bool(false));
   EXPECT_EQ(VARIANT_FALSE, Get(Element(u"gift").Get(), u"checked").boolVal);
 }
@@ -80,8 +81,9 @@ TEST_F(ChromiumTest, WrongCallsGetTheStandardAnswers) {
   EXPECT_EQ(DISP_E_UNKNOWNNAME, CallByName(tea.Get(), u"noSuchMember", DISPATCH_PROPERTYGET, {}, &ignored));
   EXPECT_EQ(DISP_E_MEMBERNOTFOUND, CallByName(tea.Get(), u"focus", DISPATCH_PROPERTYGET, {}, &ignored));
   EXPECT_EQ(DISP_E_MEMBERNOTFOUND, CallByName(tea.Get(), u"tagName", DISPATCH_METHOD, {}, &ignored));
-  const ComPtr<IDispatch> window = ObjectOf(Get(page_->Document().Get(), u"defaultView"));
-  EXPECT_EQ(DISP_E_EXCEPTION, CallByName(window.Get(), u"fail", DISPATCH_METHOD, {}, &ignored));
+  // A call the page throws at.
+  EXPECT_EQ(DISP_E_EXCEPTION, CallByName(page_->Document().Get(), u"querySelector", DISPATCH_METHOD,
+                                         {Variant::Text(u"!!")}, &ignored));
 }
 
 }  // namespace

@@ -13,9 +13,10 @@ constexpr const char *kControls = R"(<!DOCTYPE html><html><body>
 <select id="tea"><option>Apple</option><option>Banana</option><option disabled>Cherry</option><option>Darjeeling</option></select>
 <a id="away" href="about:blank">Away</a>
 <script>
-  window.heard = [];
+  // What the page's scripts heard, where the host's world sees it too: in the DOM.
+  const heard = [];
   for (const type of ['input', 'change'])
-    document.getElementById('tea').addEventListener(type, () => heard.push(type));
+    document.getElementById('tea').addEventListener(type, () => { heard.push(type); document.body.dataset.heard = heard.join(); });
 </script>
 </body></html>)";
 
@@ -105,8 +106,8 @@ TEST_F(ChromiumTest, ThePopupListPicksOnTheRealElement) {
   EXPECT_FALSE(page_->Popup());
   const ComPtr<IDispatch> element = Element(u"tea");
   EXPECT_EQ(3, Get(element.Get(), u"selectedIndex").lVal);
-  const ComPtr<IDispatch> window = ObjectOf(Get(page_->Document().Get(), u"defaultView"));
-  EXPECT_EQ(u"input,change", TextOf(Call(ObjectOf(Get(window.Get(), u"heard")).Get(), u"join")));
+  const ComPtr<IDispatch> body = ObjectOf(Get(page_->Document().Get(), u"body"));
+  EXPECT_EQ(u"input,change", TextOf(Call(body.Get(), u"getAttribute", {Variant::Text(u"data-heard")})));
 
   // Keys move the highlight; Enter picks, Escape only closes.
   ClickAt(CentreOf(tea));

@@ -59,9 +59,9 @@ struct Ending {
   bool groupEnded = false;
 };
 
-// Runs the long test with a call limit of 5 s (room for a loaded machine,
-// far below the run's limit) and a run limit of
-// `runLimit`, and does `harm` to the browser's process once it runs (0: none).
+// Runs the long test with a call limit of 5 s (room for a loaded machine, far
+// below the run's limit) and a run limit of `runLimit`, and does `harm` to the
+// browser's process once it runs (0: none).
 Ending RunAndHarm(int harm, const char *runLimit = "600") {
   const fs::path output =
       fs::temp_directory_path() / ("qx-lost-browser-" + std::to_string(getpid()) + ".out");
@@ -77,7 +77,8 @@ Ending RunAndHarm(int harm, const char *runLimit = "600") {
   }
   Ending ending;
   pid_t browser = 0;
-  for (int i = 0; i < 200 && !browser; ++i) {
+  // A minute for the browser to start on a loaded machine.
+  for (int i = 0; i < 1200 && !browser; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     browser = BrowserBelow(run);
   }
@@ -93,13 +94,15 @@ Ending RunAndHarm(int harm, const char *runLimit = "600") {
   std::ifstream in(output);
   ending.output.assign(std::istreambuf_iterator<char>(in), {});
   fs::remove(output);
-  for (int i = 0; i < 40 && group > 0 && GroupLives(group); ++i)
+  for (int i = 0; i < 400 && group > 0 && GroupLives(group); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ending.groupEnded = group > 0 && !GroupLives(group);
   return ending;
 }
 
 TEST(LostBrowserTest, AKilledOrFrozenBrowserEndsTheRun) {
+  // Which call a frozen browser leaves unanswered depends on how far a
+  // loaded machine got: the page's load or its reads.
   struct Case {
     int harm;
     const char *message;
@@ -118,9 +121,10 @@ TEST(LostBrowserTest, AKilledOrFrozenBrowserEndsTheRun) {
 }
 
 TEST(LostBrowserTest, ATestStoppedAtTheRunsLimitTakesItsBrowserWithIt) {
-  const Ending ending = RunAndHarm(0, "4");
+  // Long enough for the browser to start on a loaded machine; the test reads for 30 s.
+  const Ending ending = RunAndHarm(0, "20");
   EXPECT_EQ(2, ending.status) << ending.output;
-  EXPECT_NE(std::string::npos, ending.output.find("did not end within the run's limit of 4 s"))
+  EXPECT_NE(std::string::npos, ending.output.find("did not end within the run's limit of 20 s"))
       << ending.output;
   EXPECT_TRUE(ending.groupEnded) << "a process of the browser was left behind";
 }

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "chromium_test.h"
-#include "played_entries.h"
+#include "program_log.h"
 
 namespace qx::host::engine::testing {
 namespace {
@@ -14,22 +14,20 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PageScriptsCorpusTest, PagesWithScriptsPlayInTheRealBrowserAsInTheBuiltInOne) {
-  const fs::path work = fs::temp_directory_path() / ("qx-chromium-page-scripts-" + std::to_string(getpid()));
-  fs::create_directories(work);
+  const WorkFolder work("chromium-page-scripts");
   const char *pages[] = {"form_validate",  "form_submit",   "select_filled",      "select_cascade",
                          "list_grows",     "list_shrinks",  "checkbox_prevented", "interval_counter",
                          "hidden_element", "show_panel",    "style_toggle",       "event_order",
                          "bubbling",       "enable_button", "radio_choice",       "inner_html",
                          "location"};
-  std::vector<std::string> tests;
-  for (const char *page : pages) tests.push_back(std::string(QX_PAGE_SCRIPTS) + "/" + page + ".js");
-  const PlayedEntries builtin = PlayTests(tests, "chrome", "builtin", work / "builtin.jsonl");
-  const PlayedEntries chromium = PlayTests(tests, "chrome", "chromium", work / "chromium.jsonl");
-  EXPECT_EQ(0, builtin.status) << builtin.output;
-  EXPECT_EQ(0, chromium.status) << chromium.output;
-  EXPECT_EQ(builtin.lines, chromium.lines);
-  EXPECT_EQ(std::size(pages), StatusLines(chromium).size());
-  fs::remove_all(work);
+  std::vector<fs::path> tests;
+  for (const char *page : pages) tests.push_back(fs::path(QX_PAGE_SCRIPTS) / (std::string(page) + ".js"));
+  const PlayedRun builtin = PlayTests(tests, "chrome", "builtin", work.Path() / "builtin.jsonl", {"--jobs", "4"});
+  const PlayedRun chromium = PlayTests(tests, "chrome", "chromium", work.Path() / "chromium.jsonl", {"--jobs", "4"});
+  EXPECT_EQ(0, builtin.run.status) << builtin.run.output;
+  EXPECT_EQ(0, chromium.run.status) << chromium.run.output;
+  EXPECT_EQ(Comparable(builtin).lines, Comparable(chromium).lines);
+  EXPECT_EQ(std::size(pages), Comparable(chromium).statuses.size());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr GUID kBoxKey = TestKey(19);
 class ObjectWorld : public World {
  public:
   int Open(const NamedBrowser &, const std::filesystem::path &) override { return ++pages_; }
+  int OpenHtml(const NamedBrowser &, std::string_view) override { return ++pages_; }
   int PageCount(const NamedBrowser &) const override { return pages_; }
   std::vector<ComPtr<IDispatch>> Find(const NamedBrowser &, int, std::string_view selector,
                                       ElementView) override {
@@ -44,6 +45,10 @@ class ObjectWorld : public World {
     auto found = objects.find("dialog");
     if (found == objects.end()) throw WorldError("The page shows no dialog.");
     return found->second;
+  }
+  std::vector<ShownDialog> ShownDialogs() const override { return {}; }
+  void CloseDialog(const NamedBrowser &, int, bool) override {
+    throw WorldError("The page shows no dialog.");
   }
   qx::host::render::Picture Screen() override { return qx::host::render::Picture(4, 3, 0x00FF8000); }
 

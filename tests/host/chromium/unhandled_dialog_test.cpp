@@ -1,0 +1,124 @@
+// A page dialog that the test does not expect, on both engines: the step
+// that caused it ends with an error entry at its line within a second, the
+// host dismisses the dialog, and the next step runs; never a lost browser.
+// The built-in engine shows the dialogs its elements ask for; the real
+// browser those and the page's own.
+#include <nlohmann/json.hpp>
+
+#include "chromium_test.h"
+#include "program_log.h"
+
+namespace qx::host::engine::testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char *kPage = R"html(<!DOCTYPE html><html><body>
+<button id="ask" type="button" data-dialog="prompt" data-message="Your name?">Ask</button>
+<button id="own" type="button" onclick="prompt('Your real name?')">Ask the page</button>
+<input type="checkbox" id="box"><label for="box">Box</label>
+</body></html>)html";
+
+// Line 2 opens the dialog; line 3 is a wait of its own for the second case.
+std::string TestClicking(const char *button, const char *between) {
+  return std::string("var page = host.browser().open(\"page.html\");\n") + "page.find(\"" + button +
+         "\").ClickButton();\n" + between + "\npage.find(\"#box\").ClickChecked(true);\n" +
+         "if (!page.dom(\"#box\").checked) Log.Error(\"The box is not checked.\");\n" +
+         "Log.Message(\"The test went on.\");\n";
+}
+
+struct Seen {
+  std::vector<std::string> entries;  // "line|kind|text|additional text"
+  long errorTime = -1, lastTime = -1;
+  int status = -1;
+};
+
+Seen Play(const WorkFolder &work, const std::string &engine) {
+  const PlayedRun played = PlayTests({work.Path() / "test.js"}, "chrome", engine, work.Path() / "log.jsonl");
+  Seen seen;
+  seen.status = played.run.status;
+  for (const json &line : played.log) {
+    if (line.contains("status") || line.value("kind", "") == "action") continue;
+    seen.entries.push_back(std::to_string(line.value("line", 0)) + "|" + line.value("kind", "") + "|" +
+                           line.value("text", "") + "|" + line.value("additionalText", ""));
+    if (line.value("kind", "") == "error" && seen.errorTime < 0) seen.errorTime = line.value("time", -1L);
+    seen.lastTime = line.value("time", -1L);
+  }
+  return seen;
+}
+
+TEST(UnhandledDialogTest, TheStepThatCausedItFailsAndTheNextStepRuns) {
+  const WorkFolder work("unhandled-dialog");
+  work.Write("page.html", kPage);
+  struct Case {
+    const char *name;
+    const char *button;
+    const char *between;  // line 3
+    std::vector<std::string> engines;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"the next step is a click", "#ask", "// nothing", {"builtin", "chromium"}, "Your name?"},
+      {"the test waits", "#ask", "host.wait(3000);", {"builtin", "chromium"}, "Your name?"},
+      {"the page's own prompt", "#own", "host.wait(3000);", {"chromium"}, "Your real name?"},
+  };
+  for (const Case &c : cases) {
+    work.Write("test.js", TestClicking(c.button, c.between));
+    for (const std::string &engine : c.engines) {
+      SCOPED_TRACE(std::string(c.name) + " on " + engine);
+      const Seen seen = Play(work, engine);
+      EXPECT_EQ(1, seen.status);
+      const std::vector<std::string> expected{
+          "2|error|The page shows a prompt dialog that no test step handles; the host dismissed it.|" +
+              std::string(c.message),
+          "6|message|The test went on.|"};
+      EXPECT_EQ(expected, seen.entries);
+      // Within a second of the click, though the step after it waits 3 s; a
+      // loaded machine gets room on the real clock.
+      if (std::string(c.between).find("wait") != std::string::npos) {
+        EXPECT_LT(seen.errorTime, seen.lastTime - 1500);
+      }
+    }
+  }
+}
+
+// The host's object of a dialog's buttons accepts or dismisses it on both
+// engines; the real browser's page goes on with what the test filled in.
+TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
+  const WorkFolder work("dialog-buttons");
+  work.Write("page.html", R"html(<!DOCTYPE html><html><body>
+<button id="ask" type="button" data-dialog="prompt" data-message="Your name?">Ask</button>
+<button id="own" type="button"
+  onclick="document.getElementById('answer').textContent = String(prompt('Your real name?', 'Ann'))">Own</button>
+<p id="answer">none</p></body></html>)html");
+  struct Case {
+    const char *button;
+    const char *press;
+    std::vector<std::string> engines;
+    const char *answer;  // what the page's script got; empty: the page has no script that asks
+  };
+  const Case cases[] = {
+      {"#ask", "Accept", {"builtin", "chromium"}, ""},
+      {"#ask", "Dismiss", {"builtin", "chromium"}, ""},
+      {"#own", "Accept", {"chromium"}, "Bea"},
+      {"#own", "Dismiss", {"chromium"}, "null"},
+  };
+  for (const Case &c : cases) {
+    work.Write("test.js", std::string("var page = host.browser().open(\"page.html\");\n") + "page.find(\"" +
+                              c.button + "\").ClickButton();\n" + "page.dialog().wValue = \"Bea\";\n" +
+                              "page.dialogButtons()." + c.press + "();\n" + "host.wait(500);\n" +
+                              "try { page.dialog(); } catch (e) { Log.Message(\"closed\"); }\n" +
+                              "Log.Message(page.dom(\"#answer\").innerText);\n");
+    for (const std::string &engine : c.engines) {
+      SCOPED_TRACE(std::string(c.button) + " " + c.press + " on " + engine);
+      const Seen seen = Play(work, engine);
+      EXPECT_EQ(0, seen.status);
+      EXPECT_EQ((std::vector<std::string>{"6|message|closed|",
+                                          std::string("7|message|") + (*c.answer ? c.answer : "none") + "|"}),
+                seen.entries);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qx::host::engine::testing

@@ -35,6 +35,7 @@ BuiltinWorld::Started &BuiltinWorld::Start(const NamedBrowser &browser) {
     browsers::BrowserSetup setup;
     setup.kind = browser.kind;
     setup.majorVersion = browser.majorVersion;
+    setup.delays = pageDelays_;
     started.browser = &browsers_.Open(setup);
     started.nodes = std::make_unique<browsers::BrowserNodes>(
         host_, *started.browser, [this] { return plugins_; }, &browsers_.Input());

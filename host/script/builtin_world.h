@@ -28,6 +28,9 @@ class BuiltinWorld : public World {
                std::unique_ptr<engine::Engine> engine = nullptr);
   ~BuiltinWorld() override;
 
+  // How the pages of browsers started from now on answer their input.
+  void SetPageDelays(const engine::Delays &delays) { pageDelays_ = delays; }
+
   int Open(const NamedBrowser &browser, const std::filesystem::path &file) override;
   int PageCount(const NamedBrowser &browser) const override;
   std::vector<qx::com::ComPtr<IDispatch>> Find(const NamedBrowser &browser, int page,
@@ -62,6 +65,7 @@ class BuiltinWorld : public World {
   const webnodes::Plugins plugins_;
   std::unique_ptr<engine::Engine> engine_;
   browsers::Browsers browsers_;
+  engine::Delays pageDelays_;
   std::map<std::string, Started> started_;  // by the browser's name
 };
 

@@ -32,6 +32,7 @@ class BuiltinPage : public Page {
   void Keys(qx::com::WStringView keyText) override { model_->Keys(keyText); }
   void FocusElement(ElementId element) override { model_->Focus(element); }
   ElementId Focused() const override { return model_->Focused(); }
+  DWORD AnswerWait(std::size_t inputs) const override { return model_->AnswerWait(inputs); }
 
   std::optional<PopupState> Popup() const override { return model_->Popup(); }
   void ClickPopup(Point at) override { model_->ClickPopup(at); }

@@ -134,11 +134,7 @@ std::vector<callbench::CallCase> callbench::CallCases() {
 void callbench::ReportTimings(const Timings &timings) {
   for (const auto &[baseline, other] :
        {std::pair{kBuiltinSelect, kChromiumSelect}, {kBuiltinClick, kChromiumClick}}) {
-    Timings pair;
-    for (const char *name : {baseline, other})
-      if (const std::vector<double> *times = timings.Of(name))
-        for (double time : *times) pair.Add(name, time);
-    PrintRatios(pair, baseline);
+    PrintPair(timings, baseline, other);
     std::printf("\n");
   }
 }

@@ -1,6 +1,6 @@
 // A program of call benchmarks: its cases, each a call timed in a loop, and
 // what it reports from their times. The program defines CallCases and
-// ReportTimings; the driver of the target runs the cases, three repetitions
+// ReportTimings; the driver of the target runs the cases, five repetitions
 // of each, and hands over the times.
 #pragma once
 #include <string>
@@ -16,7 +16,7 @@ struct CallCase {
   void (*run)(CallLoop &loop);
 };
 
-constexpr int kRepetitions = 3;
+constexpr int kRepetitions = 5;
 
 // Nanoseconds per call of each case, one figure per repetition, in the
 // order of the cases.
@@ -36,6 +36,8 @@ void ReportTimings(const Timings &timings);
 // Prints each case's minimum, median and maximum, and its ratio to the
 // baseline's time of the same repetition, as minimum, median and maximum.
 void PrintRatios(const Timings &timings, const std::string &baseline);
+// The same for two cases of a program of several questions.
+void PrintPair(const Timings &timings, const std::string &baseline, const std::string &other);
 double Median(std::vector<double> values);
 
 }  // namespace callbench

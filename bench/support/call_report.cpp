@@ -51,4 +51,12 @@ void PrintRatios(const Timings &timings, const std::string &baseline) {
   }
 }
 
+void PrintPair(const Timings &timings, const std::string &baseline, const std::string &other) {
+  Timings pair;
+  for (const std::string &name : {baseline, other})
+    if (const std::vector<double> *times = timings.Of(name))
+      for (double time : *times) pair.Add(name, time);
+  PrintRatios(pair, baseline);
+}
+
 }  // namespace callbench

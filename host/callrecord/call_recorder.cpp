@@ -13,6 +13,7 @@ std::string ToString(const RecordedCall &call) {
 void PrintTo(const RecordedCall &call, std::ostream *out) { *out << ToString(call); }
 
 void CallRecorder::Record(RecordedCall call) {
+  if (!keeping_) return;
   std::lock_guard guard(lock_);
   calls_.push_back(std::move(call));
 }

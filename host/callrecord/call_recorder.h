@@ -1,5 +1,6 @@
 // The record of every call the library made on the host's objects, in order.
 #pragma once
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -22,12 +23,17 @@ void PrintTo(const RecordedCall &call, std::ostream *out);
 
 class CallRecorder {
  public:
+  // A recorder that keeps nothing from now on: a host that plays tests,
+  // where no one reads the record and it would grow with every call.
+  void KeepNothing() { keeping_ = false; }
+  bool Keeping() const { return keeping_; }
   void Record(RecordedCall call);
   std::vector<RecordedCall> Calls() const;
   std::vector<RecordedCall> CallsTo(std::string_view service) const;
   void Clear();
 
  private:
+  std::atomic<bool> keeping_{true};
   mutable std::mutex lock_;
   std::vector<RecordedCall> calls_;
 };

@@ -25,12 +25,12 @@ class RecordedObject {
  protected:
   template <typename... Args>
   void Record(int slot, const Args &...args) const {
-    recorder_->Record({service_, object_, slot, ArgumentsText(args...)});
+    if (recorder_->Keeping()) recorder_->Record({service_, object_, slot, ArgumentsText(args...)});
   }
   // For the calls of a second interface whose slots overlap the first's.
   template <typename... Args>
   void RecordAs(const std::string &service, int slot, const Args &...args) const {
-    recorder_->Record({service, object_, slot, ArgumentsText(args...)});
+    if (recorder_->Keeping()) recorder_->Record({service, object_, slot, ArgumentsText(args...)});
   }
   const std::shared_ptr<CallRecorder> &Recorder() const noexcept { return recorder_; }
 

@@ -7,9 +7,6 @@ using qx::host::engine::MouseInput;
 namespace {
 
 constexpr LONG kWheelNotch = 120;
-// Long enough for a page to answer one key or click, a moved selection or an
-// opened pop-up included.
-constexpr DWORD kAnswerTime = 50;
 
 qx::host::engine::MouseButton EngineButton(MouseButton button) {
   switch (button) {
@@ -50,7 +47,7 @@ void DesktopInput::Click(const ClickInput &click) {
   input.modifiers.control = (click.shift & kControlKey) != 0;
   content->Click(input);
   // As for keys: the window answers before the next input is decided on.
-  Sleep(kAnswerTime);
+  Sleep(content->AnswerWait(1));
 }
 
 void DesktopInput::Wheel(const WheelInput &wheel) {
@@ -62,12 +59,12 @@ void DesktopInput::Wheel(const WheelInput &wheel) {
 }
 
 // Keys are sent as the system sends them to a program that waits for its
-// input: the call returns once the window has had time to answer each one.
+// input: the call returns once the window has answered each one.
 void DesktopInput::Keys(const std::vector<KeyStroke> &keys) {
   WindowContent *content = desktop_->ContentOf(desktop_->KeyWindow());
   if (!content) return;
   content->Keys(keys);
-  Sleep(kAnswerTime * static_cast<DWORD>(keys.size()));
+  Sleep(content->AnswerWait(keys.size()));
 }
 
 }  // namespace qx::host::desktop

@@ -70,6 +70,7 @@ class PageWindows::ViewContent final : public WindowContent {
   void Wheel(POINT at, int notches) override {
     if (Page *page = windows_.Shown()) page->Wheel({at.x, at.y}, notches);
   }
+  DWORD AnswerWait(std::size_t inputs) const override { return windows_.AnswerWait(inputs); }
   void Keys(const std::vector<KeyStroke> &strokes) override {
     if (windows_.watcher_ && windows_.Shown()) windows_.watcher_->ViewKeys(strokes);
     for (const KeyStroke &stroke : strokes)
@@ -103,6 +104,7 @@ class PageWindows::PopupContent final : public WindowContent {
     if (windows_.watcher_) windows_.watcher_->PopupClicked(input);
     page->ClickPopup(input.at);
   }
+  DWORD AnswerWait(std::size_t inputs) const override { return windows_.AnswerWait(inputs); }
   bool Answer(UINT message, WPARAM wParam, LPARAM lParam, LRESULT *answer) override {
     if (windows_.setup_.flavour != Flavour::kPrestoOpera || !AsksForWindowObject(message, lParam))
       return false;
@@ -162,6 +164,11 @@ void PageWindows::Show(Page *page) {
     PlacePage();
   }
   FollowPopup();
+}
+
+DWORD PageWindows::AnswerWait(std::size_t inputs) const {
+  const Page *page = link_->page;
+  return page ? page->AnswerWait(inputs) : qx::host::engine::WindowAnswerTime(inputs);
 }
 
 void PageWindows::MoveFrame(const RECT &frame) {

@@ -46,6 +46,8 @@ class PageWindows : private qx::host::engine::PageObserver {
   // Shows the page in the view (placing it there), or nothing.
   void Show(qx::host::engine::Page *page);
   qx::host::engine::Page *Shown() const { return link_->page; }
+  // How long the shown page takes to answer the inputs just given.
+  DWORD AnswerWait(std::size_t inputs) const;
   // Moves the frame; the view and the page follow.
   void MoveFrame(const RECT &frame);
   // The view takes the keyboard.

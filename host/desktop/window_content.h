@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/engine/input.h"
+#include "host/engine/page.h"
 #include "host/input/input_delivery.h"
 #include "host/render/palette.h"
 #include "host/render/picture.h"
@@ -30,6 +31,9 @@ class WindowContent {
   virtual void Wheel(POINT, int /*notches*/) {}
   // Key strokes for the window with the focus.
   virtual void Keys(const std::vector<KeyStroke> &) {}
+  // Milliseconds until the window has answered the clicks or keys just
+  // given.
+  virtual DWORD AnswerWait(std::size_t inputs) const { return qx::host::engine::WindowAnswerTime(inputs); }
   // The window that takes the keys once this one was clicked.
   virtual HWND KeyWindow() const { return nullptr; }
   // A message the window answers itself (accessibility); false leaves it to

@@ -26,6 +26,10 @@ struct Delays {
   unsigned scrolling = 10;
   unsigned unload = 60;
   unsigned dialog = 20;
+  // The window's answer to each click or key, as a browser busy with its own
+  // work takes it; a page given none is waited for until its reactions have
+  // run.
+  unsigned answer = kWindowAnswerTime;
 };
 
 // A page's own script failed: where and how. The page goes on.
@@ -34,6 +38,10 @@ struct PageScriptError {
   int line = 0;
   qx::com::WString message;
 };
+
+// A page that answers as soon as its input is handled: the built-in engine
+// on the real clock, where nothing but the host waits for it.
+inline constexpr Delays kAnswersAtOnce{0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 struct PageOptions {
   Flavour flavour = Flavour::kChrome;

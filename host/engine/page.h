@@ -35,6 +35,11 @@ struct Placement {
   Rect screen{0, 0, 1024, 768};
 };
 
+// How long a window takes to answer one click or key before the next input
+// is decided on, when its page cannot tell when it has answered.
+inline constexpr DWORD kWindowAnswerTime = 50;
+inline DWORD WindowAnswerTime(std::size_t inputs) { return kWindowAnswerTime * static_cast<DWORD>(inputs); }
+
 struct ElementEntry {
   ElementId id = kNoElement;
   ElementId parent = kNoElement;  // kNoElement for the root element
@@ -78,6 +83,10 @@ class Page {
   virtual void Keys(qx::com::WStringView keyText) = 0;
   virtual void FocusElement(ElementId element) = 0;
   virtual ElementId Focused() const = 0;
+  // Milliseconds on the clock until the page has answered the inputs just
+  // given (clicks, or keys one by one); a sender waits that long before it
+  // decides on the next input.
+  virtual DWORD AnswerWait(std::size_t inputs) const { return WindowAnswerTime(inputs); }
 
   // The open pop-up list of a single-line select, and a press on one of its
   // points (pop-up window coordinates).

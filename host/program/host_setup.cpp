@@ -20,6 +20,7 @@ void UseRunClock(const RunOptions &options) {
 }
 
 void PrepareHost(Host &host, const RunOptions &options) {
+  host.Calls().KeepNothing();
   for (const auto &[option, milliseconds] : {std::pair{qx::contract::kStateChangeTimeoutOption, 10000},
                                              {qx::contract::kDelayBetweenEventsOption, 100}}) {
     VARIANT value{};

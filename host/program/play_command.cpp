@@ -60,6 +60,9 @@ int PlayTest(const RunOptions &options) {
       engine = std::make_unique<engine::chromium::ChromiumEngine>(std::move(settings));
     }
     script::BuiltinWorld world(host, library.Plugins(), std::move(engine));
+    // On the real clock the built-in engine answers as soon as it has the
+    // input: its modelled delays would be real waits there.
+    if (options.realTime) world.SetPageDelays(engine::kAnswersAtOnce);
     script::Journal journal(host.Log(), test, [&world] { return world.Screen(); });
     journalOfLoss = &journal;
     journal.AddSink([](const nlohmann::ordered_json &line) { PrintEntry(stdout, line); });

@@ -43,6 +43,7 @@ BuiltinWorld::Started &BuiltinWorld::Start(const NamedBrowser &browser) {
           host_.Log(), LogEntryKind::kWarning, u"The page's script failed: " + error.message,
           error.line ? error.file + u", line " + qx::com::FromUtf8(std::to_string(error.line)) : error.file);
     };
+    setup.delays = pageDelays_;
     started.browser = &browsers_.Open(setup);
     started.nodes = std::make_unique<browsers::BrowserNodes>(
         host_, *started.browser, [this] { return plugins_; }, &browsers_.Input());

@@ -29,6 +29,9 @@ class BuiltinWorld : public World {
                std::unique_ptr<engine::Engine> engine = nullptr);
   ~BuiltinWorld() override;
 
+  // How the pages of browsers started from now on answer their input.
+  void SetPageDelays(const engine::Delays &delays) { pageDelays_ = delays; }
+
   int Open(const NamedBrowser &browser, const std::filesystem::path &file) override;
   int OpenHtml(const NamedBrowser &browser, std::string_view html) override;
   int PageCount(const NamedBrowser &browser) const override;
@@ -68,6 +71,7 @@ class BuiltinWorld : public World {
   const webnodes::Plugins plugins_;
   std::unique_ptr<engine::Engine> engine_;
   browsers::Browsers browsers_;
+  engine::Delays pageDelays_;
   std::map<std::string, Started> started_;  // by the browser's name
 };
 

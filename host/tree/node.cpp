@@ -12,18 +12,48 @@ namespace qx::host {
 using qx::com::ComPtr;
 
 Node::Node(std::shared_ptr<CallRecorder> recorder, std::string name, const GUID &key, const GUID &type)
-    : RecordedObject(std::move(recorder), "Node", name), name_(std::move(name)), key_(key), type_(type) {}
+    : RecordedObject(std::move(recorder), "Node", name),
+      name_(std::move(name)),
+      key_(key),
+      type_(type),
+      keys_(std::make_shared<NodeKeyIndex>()) {
+  keys_->Add(key_, this);
+}
 
 Node::~Node() {
+  keys_->Remove(key_, this);
   for (auto &child : children_) child->parent_ = nullptr;
 }
 
 Node *Node::FindByKey(const GUID &key) {
   if (key == GUID_NULL) return nullptr;
+  Node *found = nullptr;
+  for (Node *candidate : keys_->Of(key)) {
+    if (!candidate->IsWithin(*this)) continue;
+    if (found) return SearchByKey(key);
+    found = candidate;
+  }
+  return found;
+}
+
+Node *Node::SearchByKey(const GUID &key) {
   if (key_ == key) return this;
   for (auto &child : children_)
-    if (Node *found = child->FindByKey(key)) return found;
+    if (Node *found = child->SearchByKey(key)) return found;
   return nullptr;
+}
+
+bool Node::IsWithin(const Node &ancestor) const {
+  for (const Node *node = this; node; node = node->parent_)
+    if (node == &ancestor) return true;
+  return false;
+}
+
+void Node::JoinIndex(const std::shared_ptr<NodeKeyIndex> &keys) {
+  keys_->Remove(key_, this);
+  keys_ = keys;
+  keys_->Add(key_, this);
+  for (auto &child : children_) child->JoinIndex(keys);
 }
 
 Node *Node::FindByWindow(HWND window) {
@@ -35,6 +65,7 @@ Node *Node::FindByWindow(HWND window) {
 
 Node &Node::AddChild(ComPtr<Node> child) {
   child->parent_ = this;
+  child->JoinIndex(keys_);
   children_.push_back(child);
   return *child.Get();
 }
@@ -44,6 +75,7 @@ void Node::RemoveChild(Node &child) {
                             [&](const ComPtr<Node> &each) { return each.Get() == &child; });
   if (found == children_.end()) return;
   child.parent_ = nullptr;
+  child.JoinIndex(std::make_shared<NodeKeyIndex>());
   children_.erase(found);
 }
 
@@ -61,7 +93,8 @@ void Node::ReleaseAttachments() {
 void *Node::FindInterface(REFIID iid) noexcept {
   const bool withheld =
       (iid == __uuidof(IqxNodeControl) && !enabled_ && !screenRect_) ||
-      (iid == __uuidof(IqxProcessNode) && !fileVersion_) || (iid == __uuidof(IqxInputTarget) && !inputTarget_) ||
+      (iid == __uuidof(IqxProcessNode) && !fileVersion_) ||
+      (iid == __uuidof(IqxInputTarget) && !inputTarget_) ||
       ((iid == __uuidof(IqxNodeWindow) || iid == __uuidof(IqxNodeHostWindow)) && !window_) ||
       (iid == __uuidof(IqxTopLevelNode) && type_ != kTopLevelNodeType) ||
       (iid == __uuidof(IDispatch) && !native_);

@@ -7,11 +7,13 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "host/callrecord/recorded_object.h"
 #include "host/text/guid_text.h"
+#include "host/tree/node_key_index.h"
 #include "host_input_impl.h"
 #include "host_tree_impl.h"
 #include "host_windows_impl.h"
@@ -148,11 +150,17 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
 
  private:
   RECT ScreenRect() const { return screenRect_ ? screenRect_() : RECT{}; }
+  bool IsWithin(const Node &ancestor) const;
+  // This node and every node below it move to that tree's index.
+  void JoinIndex(const std::shared_ptr<NodeKeyIndex> &keys);
+  // The depth-first walk behind FindByKey, for a key that several nodes share.
+  Node *SearchByKey(const GUID &key);
 
   std::string name_;
   GUID key_;
   GUID type_;
-  Node *parent_ = nullptr;  // the parent owns its children and clears this when it goes
+  Node *parent_ = nullptr;              // the parent owns its children and clears this when it goes
+  std::shared_ptr<NodeKeyIndex> keys_;  // the index of the tree the node is in
   std::vector<qx::com::ComPtr<Node>> children_;
   std::map<GUID, qx::com::Variant, GuidLess> properties_;
   std::map<GUID, qx::com::ComPtr<IUnknown>, GuidLess> extensions_;

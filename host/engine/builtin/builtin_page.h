@@ -35,6 +35,7 @@ class BuiltinPage : public Page {
     model_->RunPageTask([model = model_.get(), element] { model->Focus(element); });
   }
   ElementId Focused() const override { return model_->Focused(); }
+  DWORD AnswerWait(std::size_t inputs) const override { return model_->AnswerWait(inputs); }
 
   std::optional<PopupState> Popup() const override { return model_->Popup(); }
   void ClickPopup(Point at) override { model_->ClickPopup(at); }

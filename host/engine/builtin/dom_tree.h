@@ -2,8 +2,11 @@
 // control keeps (value, checked, selected, disabled, scroll position). Node 0
 // is the root element; an ElementId is a node's index.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,9 +42,21 @@ struct DomNode {
   bool Is(std::string_view name) const { return !isText && tag == name; }
 };
 
+// A select's options in order, as they were at one shape of the tree.
+struct OptionList {
+  std::optional<std::uint64_t> shape;
+  std::vector<ElementId> options;
+};
+
 struct DomTree {
   std::vector<DomNode> nodes;
   qx::com::WString title;
+  // Whoever adds, moves or removes a node or changes a tag calls
+  // ShapeChanged: what is kept of the tree's shape is worked out anew.
+  std::uint64_t shape = 0;
+  void ShapeChanged() { ++shape; }
+  // The selects' option lists kept for OptionsOf.
+  mutable std::unordered_map<ElementId, OptionList> optionLists;
 
   bool Valid(ElementId id) const { return id >= 0 && static_cast<std::size_t>(id) < nodes.size(); }
   bool IsElement(ElementId id) const { return Valid(id) && !nodes[id].isText; }

@@ -113,16 +113,19 @@ bool IsButtonLike(const DomNode &node) {
   return type == u"button" || type == u"submit" || type == u"reset" || type == u"image";
 }
 
-std::vector<ElementId> OptionsOf(const DomTree &tree, ElementId select) {
-  std::vector<ElementId> options;
-  if (!tree.IsElement(select)) return options;
+const std::vector<ElementId> &OptionsOf(const DomTree &tree, ElementId select) {
+  static const std::vector<ElementId> kNone;
+  if (!tree.IsElement(select)) return kNone;
+  OptionList &list = tree.optionLists[select];
+  if (list.shape == tree.shape) return list.options;
+  list = {tree.shape, {}};
   for (ElementId child : tree[select].children) {
-    if (tree[child].Is("option")) options.push_back(child);
+    if (tree[child].Is("option")) list.options.push_back(child);
     if (tree[child].Is("optgroup"))
       for (ElementId grandchild : tree[child].children)
-        if (tree[grandchild].Is("option")) options.push_back(grandchild);
+        if (tree[grandchild].Is("option")) list.options.push_back(grandchild);
   }
-  return options;
+  return list.options;
 }
 
 ElementId SelectOf(const DomTree &tree, ElementId option) {
@@ -133,7 +136,7 @@ ElementId SelectOf(const DomTree &tree, ElementId option) {
 }
 
 int OptionIndex(const DomTree &tree, ElementId option) {
-  const std::vector<ElementId> options = OptionsOf(tree, SelectOf(tree, option));
+  const std::vector<ElementId> &options = OptionsOf(tree, SelectOf(tree, option));
   const auto found = std::find(options.begin(), options.end(), option);
   return found == options.end() ? -1 : static_cast<int>(found - options.begin());
 }
@@ -150,14 +153,14 @@ std::int32_t ListBoxRows(const DomNode &select) {
 }
 
 int SelectedIndex(const DomTree &tree, ElementId select) {
-  const std::vector<ElementId> options = OptionsOf(tree, select);
+  const std::vector<ElementId> &options = OptionsOf(tree, select);
   for (std::size_t i = 0; i < options.size(); ++i)
     if (tree[options[i]].state.selected) return static_cast<int>(i);
   return -1;
 }
 
 void SelectOnly(DomTree &tree, ElementId select, int index) {
-  const std::vector<ElementId> options = OptionsOf(tree, select);
+  const std::vector<ElementId> &options = OptionsOf(tree, select);
   for (std::size_t i = 0; i < options.size(); ++i)
     tree[options[i]].state.selected = static_cast<int>(i) == index;
 }
@@ -247,7 +250,7 @@ void InitialiseControls(DomTree &tree, const std::vector<ElementId> &nodes) {
     if (!tree[id].Is("select")) continue;
     // A single-choice select keeps the last option written as selected.
     if (!IsMultiple(tree[id])) {
-      const std::vector<ElementId> options = OptionsOf(tree, id);
+      const std::vector<ElementId> &options = OptionsOf(tree, id);
       for (auto option = options.rbegin(); option != options.rend(); ++option) {
         if (tree[*option].state.selected) {
           SelectOnly(tree, id, OptionIndex(tree, *option));

@@ -16,7 +16,9 @@ bool IsTextBox(const DomNode &node);  // text-like inputs and textareas
 bool IsCheckable(const DomNode &node);
 bool IsButtonLike(const DomNode &node);
 
-std::vector<ElementId> OptionsOf(const DomTree &tree, ElementId select);
+// Kept until the tree's shape changes: a caller that changes it holds no
+// list across the change.
+const std::vector<ElementId> &OptionsOf(const DomTree &tree, ElementId select);
 ElementId SelectOf(const DomTree &tree, ElementId option);  // kNoElement outside a select
 int OptionIndex(const DomTree &tree, ElementId option);     // -1 outside a select
 bool IsMultiple(const DomNode &select);

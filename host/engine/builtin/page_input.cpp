@@ -117,7 +117,7 @@ void PageModel::ClickListBox(ElementId select, ElementId option, Modifiers modif
     anchor_ = option;
   } else if (modifiers.shift) {
     const int anchor = SelectOf(tree_, anchor_) == select ? OptionIndex(tree_, anchor_) : index;
-    const std::vector<ElementId> options = OptionsOf(tree_, select);
+    const std::vector<ElementId> &options = OptionsOf(tree_, select);
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
       const bool inRange = i >= std::min(anchor, index) && i <= std::max(anchor, index);
       DomNode &each = tree_[options[static_cast<std::size_t>(i)]];
@@ -267,7 +267,7 @@ void PageModel::KeyAction(const KeyStroke &stroke) {
 }
 
 void PageModel::KeyToSelect(ElementId select, int step) {
-  const std::vector<ElementId> options = OptionsOf(tree_, select);
+  const std::vector<ElementId> &options = OptionsOf(tree_, select);
   const int next = NextEnabled(tree_, options, SelectedIndex(tree_, select), step);
   if (next < 0) return;
   SelectOnly(tree_, select, next);

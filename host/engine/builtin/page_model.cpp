@@ -337,6 +337,12 @@ void PageModel::CacheObject(ElementId element, IDispatch *object) {
   if (tree_.Valid(element)) objects_[static_cast<std::size_t>(element)] = object;
 }
 
+DWORD PageModel::AnswerWait(std::size_t inputs) const {
+  if (options_.delays.answer) return options_.delays.answer * static_cast<DWORD>(inputs);
+  const auto queued = static_cast<std::int32_t>(queueEnd_ - GetTickCount());
+  return queued > 0 ? static_cast<DWORD>(queued) : 0;
+}
+
 void PageModel::React(unsigned delay, std::function<void(PageModel &)> reaction) {
   const DWORD now = GetTickCount();
   const DWORD start = static_cast<std::int32_t>(queueEnd_ - now) > 0 ? queueEnd_ : now;

@@ -70,6 +70,9 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   void Wheel(Point at, int notches);
   void Keys(qx::com::WStringView keyText);
   void ClickPopup(Point at);
+  // The page's answer time for that many inputs, or, when it has none, the
+  // time until every reaction queued so far has run.
+  DWORD AnswerWait(std::size_t inputs) const;
 
   // A script wrote the selection: an open pop-up's highlight follows it, as
   // a browser's does.

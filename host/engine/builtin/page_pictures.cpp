@@ -36,7 +36,7 @@ void DrawLabel(Picture &picture, const WString &text, const Area &box, Colour co
 
 std::vector<ListRow> SelectedRowsOf(const DomTree &tree, ElementId select) {
   std::vector<ListRow> rows;
-  const std::vector<ElementId> options = OptionsOf(tree, select);
+  const std::vector<ElementId> &options = OptionsOf(tree, select);
   for (std::size_t i = 0; i < options.size(); ++i) {
     rows.push_back(
         {InnerText(tree, options[i]), tree[options[i]].state.selected, IsDisabled(tree, options[i])});

@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
+
 namespace qx::host::engine::chromium {
 
 using nlohmann::json;
@@ -21,8 +23,15 @@ void DevToolsConnection::Lose(const std::string &why) {
   throw BrowserLost(why);
 }
 
+// The benchmarks' counter, and nothing more.
+namespace {
+std::atomic<long> callsMade{0};
+}  // namespace
+long DevToolsCallsMade() { return callsMade.load(); }
+
 long DevToolsConnection::Send(std::string_view method, json params, const std::string &session) {
   if (lost_) throw BrowserLost("the browser is gone");
+  ++callsMade;
   const long id = nextId_++;
   json message = {{"id", id}, {"method", method}, {"params", std::move(params)}};
   if (!session.empty()) message["sessionId"] = session;

@@ -31,6 +31,10 @@ class ProtocolError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// For benchmarks, which count the protocol's round trips per action: the
+// calls made so far on every connection of this process. Nothing else reads it.
+long DevToolsCallsMade();
+
 class DevToolsConnection {
  public:
   using LostHandler = std::function<void(const std::string &why)>;

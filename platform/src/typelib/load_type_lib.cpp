@@ -17,20 +17,26 @@ namespace {
 // kilobytes. Anything past this is no type library, and is not read.
 constexpr std::uint64_t kMaxTypeLibrarySize = 16 * 1024 * 1024;
 
+// A file that does not start as a type library is a module that may carry
+// one: only its resource is read, not the whole module.
 HRESULT LoadFromFile(const std::string &path, ITypeLib **library) {
   std::vector<BYTE> bytes;
-  const qx::platform::FileStatus status = qx::platform::ReadRegularFile(path, kMaxTypeLibrarySize, &bytes);
-  // A module larger than any type library may still carry one.
-  if (status != qx::platform::FileStatus::kRead && status != qx::platform::FileStatus::kTooLarge)
-    return TYPE_E_CANTLOADLIBRARY;
-  if (status == qx::platform::FileStatus::kTooLarge ||
-      !qx::platform::typelib::HasMsftSignature(bytes.data(), bytes.size())) {
-    std::vector<BYTE> resource;
-    if (!qx::platform::ReadModuleFileResource(path, u"TYPELIB", MAKEINTRESOURCEW(1), &resource) ||
-        resource.size() > kMaxTypeLibrarySize)
-      return TYPE_E_CANTLOADLIBRARY;
-    bytes.swap(resource);
+  {
+    const qx::platform::RegularFile file(path);
+    if (file.status() != qx::platform::FileStatus::kRead) return TYPE_E_CANTLOADLIBRARY;
+    BYTE start[4] = {};
+    const bool typeLibrary = file.Read(0, start, sizeof start) &&
+                             qx::platform::typelib::HasMsftSignature(start, sizeof start) &&
+                             file.size() <= kMaxTypeLibrarySize;
+    if (typeLibrary) {
+      bytes.resize(file.size());
+      if (!file.Read(0, bytes.data(), bytes.size())) return TYPE_E_CANTLOADLIBRARY;
+    }
   }
+  if (bytes.empty() &&
+      (!qx::platform::ReadModuleFileResource(path, u"TYPELIB", MAKEINTRESOURCEW(1), &bytes) ||
+       bytes.size() > kMaxTypeLibrarySize))
+    return TYPE_E_CANTLOADLIBRARY;
   return qx::platform::typelib::LoadTypeLibFromMemory(bytes.data(), bytes.size(), library);
 }
 

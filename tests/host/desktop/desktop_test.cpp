@@ -50,9 +50,10 @@ void DesktopTest::TearDown() {
   HostTest::TearDown();
 }
 
-Browser &DesktopTest::Open(BrowserKind kind, const char *page) {
+Browser &DesktopTest::Open(BrowserKind kind, const char *page, const qx::host::engine::Delays &delays) {
   qx::host::browsers::BrowserSetup setup;
   setup.kind = kind;
+  setup.delays = delays;
   browser_ = &browsers_->Open(setup);
   browser_->Load(std::string(QX_DESKTOP_PAGES) + "/" + page);
   return *browser_;

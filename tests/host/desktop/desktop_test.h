@@ -30,7 +30,8 @@ class DesktopTest : public qx::host::testing::HostTest {
   void SetUp() override;
   void TearDown() override;
 
-  Browser &Open(BrowserKind kind, const char *page = "garden.html");
+  Browser &Open(BrowserKind kind, const char *page = "garden.html",
+                const qx::host::engine::Delays &delays = {});
   Browser &browser() { return *browser_; }
   ComPtr<IDispatch> Element(const WString &id);
   // The element's border box on the screen.

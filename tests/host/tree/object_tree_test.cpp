@@ -186,7 +186,7 @@ TEST_F(ObjectTreeTest, AttachmentsReadBackHighestPriorityFirstWhateverTheOrderTh
       auto object = qx::com::MakeObject<FakeElement>(name);
       if (priority == 3000) highest = object.Query<IDispatch>();
       ASSERT_EQ(S_OK, ComPtr<IqxNode>(&node)->AttachObject(__uuidof(IqxControlButton), object.Get(),
-                                                          Bstr(name).Get(), priority));
+                                                           Bstr(name).Get(), priority));
     }
     std::vector<qx::com::WString> order;
     for (const auto &attachment : node.Attachments()) order.push_back(attachment.objectType);
@@ -201,6 +201,30 @@ TEST_F(ObjectTreeTest, ARemovedChildLeavesTheTree) {
   EXPECT_EQ(nullptr, host().Tree().FindNode(kButtonKey));
   ComPtr<IUnknown> parent;
   EXPECT_EQ(S_FALSE, button->GetParent(parent.ReleaseAndGetAddressOf()));
+}
+
+TEST_F(ObjectTreeTest, ALookupByKeyFindsOnlyNodesBelowWhereItStartsAndTheFirstOfASharedKeyInTreeOrder) {
+  constexpr GUID kLeafKey = {0x1, 0x2, 0x3, {0, 0, 0, 0, 0, 0, 0, 4}};
+  EXPECT_EQ(nullptr, page_->FindByKey(kOtherKey)) << "a node beside the page is not below it";
+  EXPECT_EQ(button_, page_->FindByKey(kButtonKey));
+
+  // A branch built apart is found once it joins the tree, and no longer once it leaves.
+  ComPtr<Node> branch = qx::com::MakeObject<Node>(host().Recorder(), "branch", kOtherKey, GUID_NULL);
+  Node &leaf = branch->AddChild(qx::com::MakeObject<Node>(host().Recorder(), "leaf", kLeafKey, GUID_NULL));
+  EXPECT_EQ(nullptr, host().Tree().FindNode(kLeafKey));
+  button_->AddChild(branch);
+  EXPECT_EQ(&leaf, host().Tree().FindNode(kLeafKey));
+  EXPECT_EQ(&leaf, branch->FindByKey(kLeafKey));
+  button_->RemoveChild(*branch.Get());
+  EXPECT_EQ(nullptr, host().Tree().FindNode(kLeafKey));
+  EXPECT_EQ(&leaf, branch->FindByKey(kLeafKey)) << "the branch still finds its own nodes";
+
+  // "other" (a child of the root after the page) and a node of the same key below the button.
+  Node &early = host().AddNode({.name = "early other", .key = kOtherKey, .parent = button_});
+  EXPECT_EQ(&early, host().Tree().FindNode(kOtherKey));
+  page_->RemoveChild(*button_);
+  EXPECT_NE(&early, host().Tree().FindNode(kOtherKey));
+  EXPECT_NE(nullptr, host().Tree().FindNode(kOtherKey));
 }
 
 }  // namespace

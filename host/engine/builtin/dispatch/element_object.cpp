@@ -296,7 +296,7 @@ class ElementObject : public DomObject {
     DomTree &tree = Page().Tree();
     DomNode &node = tree[element_];
     if (node.Is("select")) {
-      const std::vector<ElementId> options = OptionsOf(tree, element_);
+      const std::vector<ElementId> &options = OptionsOf(tree, element_);
       int found = -1;
       for (std::size_t i = 0; i < options.size() && found < 0; ++i)
         if (OptionValue(tree, options[i]) == text) found = static_cast<int>(i);

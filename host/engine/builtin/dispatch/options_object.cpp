@@ -36,7 +36,7 @@ class OptionsObject : public DomObject {
   }
   HRESULT Call(Member member, const VARIANT *arguments, Variant &value) override {
     if (member != Member::kItem) return DISP_E_MEMBERNOTFOUND;
-    const std::vector<ElementId> options = OptionsOf(Page().Tree(), select_);
+    const std::vector<ElementId> &options = OptionsOf(Page().Tree(), select_);
     const LONG index = arguments[0].lVal;
     const ElementId option = index >= 0 && static_cast<std::size_t>(index) < options.size()
                                  ? options[static_cast<std::size_t>(index)]

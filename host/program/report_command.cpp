@@ -41,6 +41,13 @@ int WriteRunOutputs(const std::vector<report::RunSection> &runs, const std::opti
   return report::RunStatus(runs);
 }
 
+void PrintCountLine(const std::vector<report::RunSection> &runs) {
+  int passed = 0, failed = 0;
+  for (const auto &run : runs)
+    for (const auto &test : run.tests) (test.status == 0 ? passed : failed) += 1;
+  std::printf("%d passed, %d failed\n", passed, failed);
+}
+
 int MergeReports(const std::vector<std::string> &arguments) {
   const RunOptions options = ReadRunOptions(arguments);
   if (options.tests.empty() || !(options.report || options.junit || options.log))
@@ -57,7 +64,9 @@ int MergeReports(const std::vector<std::string> &arguments) {
   }
   for (const auto &run : runs)
     std::printf("%s: %s\n", report::RunLabelText(run.label).c_str(), report::RunVerdictText(run).c_str());
-  return WriteRunOutputs(runs, options.log, options.report, options.junit);
+  const int status = WriteRunOutputs(runs, options.log, options.report, options.junit);
+  PrintCountLine(runs);
+  return status;
 }
 
 }  // namespace qx::host::program

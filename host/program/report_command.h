@@ -18,6 +18,9 @@ int WriteRunOutputs(const std::vector<report::RunSection> &runs,
                     const std::optional<std::filesystem::path> &report,
                     const std::optional<std::filesystem::path> &junit);
 
+// The run's last line: "N passed, N failed", every test of every run counted.
+void PrintCountLine(const std::vector<report::RunSection> &runs);
+
 int MergeReports(const std::vector<std::string> &arguments);
 
 }  // namespace qx::host::program

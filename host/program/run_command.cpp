@@ -102,17 +102,13 @@ void PrintOutput(const TestRun &run) {
 
 void PrintSummary(const report::RunSection &run) {
   std::printf("\n");
-  int passed = 0, failed = 0;
-  for (const auto &test : run.tests) {
+  for (const auto &test : run.tests)
     std::printf("%-6s %s\n",
                 test.status == 0   ? "passed"
                 : test.status == 1 ? "FAILED"
                                    : "ERROR",
                 test.test.c_str());
-    (test.status == 0 ? passed : failed) += 1;
-  }
   if (run.end == report::RunEnd::kInterrupted) std::printf("the run was interrupted\n");
-  std::printf("%d passed, %d failed\n", passed, failed);
 }
 
 class Runner {
@@ -230,6 +226,7 @@ int RunTests(const RunOptions &options) {
   runner.Play();
   PrintSummary(runner.Run());
   const int status = WriteRunOutputs({runner.Run()}, std::nullopt, options.report, options.junit);
+  PrintCountLine({runner.Run()});
   return std::max(status, Interruption() ? 2 : 0);
 }
 

@@ -16,7 +16,7 @@ std::vector<std::string> ScriptsBelow(const std::string &folder) {
   std::error_code error;
   for (fs::recursive_directory_iterator at(folder, fs::directory_options::skip_permission_denied, error), end;
        !error && at != end; at.increment(error))
-    if (at->path().extension() == ".js" && !at->is_directory(error)) scripts.push_back(at->path().string());
+    if (at->path().extension() == ".js" && !at->is_directory(error)) scripts.push_back(at->path().lexically_normal().string());
   if (error) throw RunRefused("cannot read the folder " + folder + ": " + error.message());
   std::sort(scripts.begin(), scripts.end());
   return scripts;

@@ -132,10 +132,24 @@ Thrown TakeThrown(duk_context *context) {
 constexpr const char *kLanguageHint =
     " (scripts are ECMAScript 5: no let or const, arrow functions, template strings or classes)";
 
+// The heap's memory, a failure noted: the engine answers it with an error
+// of its own that does not say the memory ran out.
+void *Allocate(void *runtime, duk_size_t size) {
+  void *memory = std::malloc(size);
+  if (!memory && size) static_cast<Runtime *>(runtime)->outOfMemory = true;
+  return memory;
+}
+void *Reallocate(void *runtime, void *memory, duk_size_t size) {
+  void *moved = std::realloc(memory, size);
+  if (!moved && size) static_cast<Runtime *>(runtime)->outOfMemory = true;
+  return moved;
+}
+void Free(void *, void *memory) { std::free(memory); }
+
 class Heap {
  public:
   explicit Heap(Runtime &runtime)
-      : runtime_(runtime), context_(duk_create_heap(nullptr, nullptr, nullptr, nullptr, Fatal)) {
+      : runtime_(runtime), context_(duk_create_heap(Allocate, Reallocate, Free, &runtime, Fatal)) {
     if (!context_) throw std::bad_alloc();
     InstallRuntime(context_, runtime_);
   }
@@ -172,6 +186,7 @@ TestStatus PlayScript(Session &session, const std::string &name, std::string_vie
       thrown = TakeThrown(context);
       if (thrown->site.file.empty()) thrown->site.file = name;
       if (!compiled) thrown->text += kLanguageHint;
+      if (runtime.outOfMemory) thrown->text = "the test ran out of memory (" + thrown->text + ")";
     } else {
       duk_pop(context);
     }

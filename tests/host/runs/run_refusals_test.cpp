@@ -43,13 +43,14 @@ TEST(RunRefusals, EachFaultKnownBeforeTheRunIsRefusedWithStatus2AndWhatToDo) {
          work.Write("settings.json", R"({"delayBetweenEvent": 5})");
          return std::vector<std::string>{"run", "passes.js", "--settings", "settings.json"};
        },
-       "there is no option \"delayBetweenEvent\": name one by its GUID text, or as delayBetweenEvents"},
+       "qxhost: settings.json: settings: there is no option \"delayBetweenEvent\": name one by its GUID text, or "
+       "as delayBetweenEvents"},
       {"a settings file that is a folder",
        [](const WorkFolder &work) {
          fs::create_directory(work / "settings");
          return std::vector<std::string>{"run", "passes.js", "--settings", "settings"};
        },
-       "settings: cannot read settings: it is a folder, not a file"},
+       "qxhost: settings: cannot read settings: it is a folder, not a file"},
       {"run . with no test below it",
        [](const WorkFolder &work) {
          fs::remove(work / "passes.js");
@@ -113,7 +114,8 @@ TEST(RunRefusals, EachFaultKnownBeforeTheRunIsRefusedWithStatus2AndWhatToDo) {
     const WorkFolder work;
     work.Fixture("passes.js");
     std::vector<std::string> arguments = c.arguments(work);
-    arguments.insert(arguments.end(), {"--log", "run.jsonl"});
+    // Before the case's own, which wins.
+    arguments.insert(arguments.begin() + 1, {"--log", "run.jsonl"});
     const HostRun run = RunHost(work.Path(), {arguments, {}, {}, {}});
     EXPECT_EQ(2, run.status) << run.output;
     EXPECT_EQ(0u, run.output.find(c.message)) << run.output;

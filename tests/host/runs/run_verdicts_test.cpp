@@ -97,7 +97,7 @@ TEST(RunVerdicts, ATestNamedInNoUtf8PlaysAndIsShownWithReplacementCharacters) {
   EXPECT_EQ(2u, LogEntries(work / "run.jsonl").size());
 }
 
-TEST(RunVerdicts, ATestProcessThatCannotWriteItsResultIsAFailedTestThatSaysWhy) {
+TEST(RunVerdicts, ATestThatRunsOutOfMemoryOrCannotWriteItsResultFailsSayingWhy) {
   const struct {
     const char *what;
     const char *test;
@@ -105,11 +105,8 @@ TEST(RunVerdicts, ATestProcessThatCannotWriteItsResultIsAFailedTestThatSaysWhy) 
     std::vector<std::string> wrapper;
     const char *why;
   } cases[] = {
-      {"past its memory limit",
-       "grows.js",
-       {"--memory-limit", "512"},
-       {},
-       "before it wrote the test's result: it ran past its memory limit of 512 MiB (--memory-limit)."},
+      {"past its memory limit", "grows.js", {"--memory-limit", "256"}, {},
+       "error   The test stopped at a script error: the test ran out of memory ("},
       // A temporary folder on a tmpfs of its own too small for the test's
       // journal, in a mount namespace of the run's own.
       {"a full temporary folder",

@@ -25,15 +25,18 @@ struct ControlKind {
 };
 
 const ControlKind kKinds[] = {
-    {"Every test object", "every element a test object is attached to", {"IqxCtrlBase"}},
+    {"Every test object", "every element, whatever its kind", {"IqxCtrlBase"}},
     {"Button", "`button`, `input` of type button, submit or reset", {"IqxControlButton"}},
     {"Check box", "`input` of type checkbox", {"IqxWebCheckBox"}},
     {"Radio button", "`input` of type radio", {"IqxControlRadioButton"}},
-    {"Text box", "`input` of type text, password or search, or of no type",
+    {"Text box",
+     "`input` of type text, password or search, or of no type",
      {"IqxGenericEditboxProperties", "IqxGenericEditboxActions"}},
-    {"Combo box", "a single-line `select`",
+    {"Combo box",
+     "a single-line `select`",
      {"IqxControlDropDown", "IqxControlCombo", "IqxControlComboBox", "IqxWebComboBoxControl"}},
-    {"List box", "a `select` with `multiple` or a size above 1",
+    {"List box",
+     "a `select` with `multiple` or a size above 1",
      {"IqxControlListBoxBase", "IqxControlListBox", "IqxWebListBoxControl"}},
     {"Prompt dialog", "the page's prompt, from `page.dialog()`", {"IqxPromptDialogProperties"}},
     {"Login dialog", "the page's login, from `page.dialog()`", {"IqxAuthDialogProperties"}},
@@ -45,9 +48,13 @@ std::string TypeText(ITypeInfo *info, const TYPEDESC &type) {
   switch (type.vt) {
     case VT_BSTR:
       return "string";
+    case VT_I2:
     case VT_I4:
     case VT_INT:
+    case VT_UI4:
       return "number (whole)";
+    case VT_R8:
+      return "number";
     case VT_BOOL:
       return "Boolean";
     case VT_VARIANT:
@@ -74,6 +81,9 @@ std::string TypeText(ITypeInfo *info, const TYPEDESC &type) {
   }
 }
 
+// The member ids of IUnknown's and IDispatch's methods.
+constexpr MEMBERID kInheritedMembers = 0x60000000;
+
 struct Member {
   std::string name, kind, parameters, answers;
 };
@@ -88,6 +98,11 @@ std::vector<Member> MembersOf(ITypeInfo *info) {
   for (UINT i = 0; i < attributes->cFuncs; ++i) {
     FUNCDESC *function = nullptr;
     if (FAILED(info->GetFuncDesc(i, &function))) continue;
+    // IUnknown's and IDispatch's own, which a dual interface lists too.
+    if ((function->memid & kInheritedMembers) == kInheritedMembers) {
+      info->ReleaseFuncDesc(function);
+      continue;
+    }
     BSTR names[16] = {};
     UINT count = 0;
     (void)info->GetNames(function->memid, names, 16, &count);
@@ -107,6 +122,10 @@ std::vector<Member> MembersOf(ITypeInfo *info) {
       const std::string name = static_cast<UINT>(p + 1) < count ? Utf8(names[p + 1]) : "value";
       member.parameters += (member.parameters.empty() ? "" : ", ") + name + ": " + type;
     }
+    // A dispatch interface's member answers its value itself.
+    const VARTYPE result = function->elemdescFunc.tdesc.vt;
+    if (member.answers.empty() && result != VT_HRESULT && result != VT_VOID)
+      member.answers = TypeText(info, function->elemdescFunc.tdesc);
     for (UINT n = 0; n < count; ++n) SysFreeString(names[n]);
     const bool property = function->invkind != INVOKE_FUNC;
     const auto known = byId.find(function->memid);
@@ -118,9 +137,7 @@ std::vector<Member> MembersOf(ITypeInfo *info) {
         row.answers = member.answers;
       }
     } else {
-      member.kind = !property ? "method"
-                    : function->invkind == INVOKE_PROPERTYGET ? "read"
-                                                              : "write";
+      member.kind = !property ? "method" : function->invkind == INVOKE_PROPERTYGET ? "read" : "write";
       if (function->invkind == INVOKE_PROPERTYPUT) member.answers = "(takes " + value + ")";
       byId[function->memid] = members.size();
       members.push_back(member);
@@ -166,8 +183,9 @@ int main(int argc, char **argv) {
       "```\nbuild/tools/qxtestobjects build/product/Quorvix.exe build/product/Extensions/*.pls "
       "build/product/Extensions/*.tlb > docs/test-objects.md\n```\n");
   for (const auto &kind : kKinds) {
-    std::printf("\n## %s\n\n%s.\n\n| member | kind | parameters | answers |\n|---|---|---|---|\n", kind.name,
-                kind.elements);
+    std::printf(
+        "\n## %s\n\nThe test object of %s.\n\n| member | kind | parameters | answers |\n|---|---|---|---|\n",
+        kind.name, kind.elements);
     for (const char *interfaceName : kind.interfaces) {
       const ComPtr<ITypeInfo> info = FindInterface(libraries, interfaceName);
       if (!info) {

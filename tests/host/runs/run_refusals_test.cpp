@@ -43,7 +43,8 @@ TEST(RunRefusals, EachFaultKnownBeforeTheRunIsRefusedWithStatus2AndWhatToDo) {
          work.Write("settings.json", R"({"delayBetweenEvent": 5})");
          return std::vector<std::string>{"run", "passes.js", "--settings", "settings.json"};
        },
-       "qxhost: settings.json: settings: there is no option \"delayBetweenEvent\": name one by its GUID text, or "
+       "qxhost: settings.json: settings: there is no option \"delayBetweenEvent\": name one by its GUID "
+       "text, or "
        "as delayBetweenEvents"},
       {"a settings file that is a folder",
        [](const WorkFolder &work) {

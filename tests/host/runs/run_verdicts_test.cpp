@@ -105,7 +105,10 @@ TEST(RunVerdicts, ATestThatRunsOutOfMemoryOrCannotWriteItsResultFailsSayingWhy) 
     std::vector<std::string> wrapper;
     const char *why;
   } cases[] = {
-      {"past its memory limit", "grows.js", {"--memory-limit", "256"}, {},
+      {"past its memory limit",
+       "grows.js",
+       {"--memory-limit", "256"},
+       {},
        "error   The test stopped at a script error: the test ran out of memory ("},
       // A temporary folder on a tmpfs of its own too small for the test's
       // journal, in a mount namespace of the run's own.

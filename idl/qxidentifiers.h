@@ -68,6 +68,10 @@ inline constexpr GUID kCaptionCaseOption = {
 inline constexpr GUID kDefaultSchemeOption = {
     0x63CE614F, 0x7E70, 0x45FF, {0x86, 0x35, 0xE9, 0xA8, 0x6B, 0x0F, 0x77, 0x50}};
 
+// What a log entry or a recorded test holds in place of a text typed into a
+// password input, which neither ever holds.
+inline constexpr char kSecretTextPlaceholder[] = "(secret)";
+
 // The host's recorder: its service, the properties, data blocks and types of
 // the events it records, and the types of the items recorder components make
 // of them. Their meaning beyond what both sides compare is the host's.

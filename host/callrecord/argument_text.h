@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "qxidentifiers.h"
+
 namespace qx::host {
 
 std::string ArgumentText(const GUID &id);
@@ -23,7 +25,7 @@ std::string ArgumentText(HWND window);
 struct SecretArgument {
   const OLECHAR *text;
 };
-inline constexpr const char *kSecretArgumentText = "(secret)";
+inline constexpr const char *kSecretArgumentText = qx::contract::kSecretTextPlaceholder;
 std::string ArgumentText(const SecretArgument &secret);
 
 template <typename... Args>

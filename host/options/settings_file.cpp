@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/options/option_names.h"
 #include "qxcom/utf8.h"
 
 namespace qx::host {
@@ -82,8 +83,10 @@ void LoadSettings(OptionStore &store, std::string_view text) {
   using Setting = std::variant<qx::com::Variant, OptionTable>;
   std::vector<std::pair<GUID, Setting>> parsed;
   for (const auto &[key, value] : settings.items()) {
-    const auto id = ParseGuid(key);
-    if (!id) throw SettingsError("settings: " + key + " is no option GUID");
+    const auto id = NamedOption(key);
+    if (!id)
+      throw SettingsError("settings: there is no option \"" + key + "\": name one by its GUID text, or as " +
+                          OptionNames());
     parsed.emplace_back(*id, value.is_array() ? Setting(TableOf(value, key)) : Setting(ValueOf(value, key)));
   }
   for (auto &[id, setting] : parsed) {

@@ -1,7 +1,7 @@
-// The host's settings file: a JSON object keyed by option GUID text. A
-// Boolean, number or string is a single value; an array of rows, each an
-// array of such values, is a table:
-//   { "{2044DC7F-423E-4668-8114-68D23AE97AD6}": 150,
+// The host's settings file: a JSON object keyed by option GUID text or by
+// an option's name (option_names.h). A Boolean, number or string is a single
+// value; an array of rows, each an array of such values, is a table:
+//   { "delayBetweenEvents": 150,
 //     "{33C0A94E-7F58-493C-BCCC-91685352F9B4}": [["a"], [""], ["b"]] }
 #pragma once
 #include <filesystem>
@@ -19,7 +19,7 @@ class SettingsError : public std::runtime_error {
 
 // Adds the options to the store, replacing those with the same GUID. A whole
 // number is an integer where it fits 32 bits, else a double. A file that
-// cannot be read or parsed, a key that is no GUID, a value of another shape
+// cannot be read or parsed, a key that names no option, a value of another shape
 // or a number out of range (beyond a double, or a whole number past 2^53
 // that a double would round) throws SettingsError, which names the option,
 // and changes nothing.

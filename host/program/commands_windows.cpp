@@ -4,11 +4,22 @@
 
 #include "host/program/commands.h"
 #include "host/program/plugins_command.h"
+#include "host/program/usage_command.h"
 
 namespace qx::host::program {
+namespace {
+
+constexpr const char *kUsage =
+    "usage: qxhost [plugins] [product folder]\n"
+    "       qxhost help | --help | -h | --version\n";
+
+}  // namespace
 
 int RunCommand(int count, char **arguments) {
-  if (count >= 1 && (std::string_view(arguments[0]) == "run" || std::string_view(arguments[0]) == "report")) {
+  if (count >= 1 && IsHelpRequest(arguments[0])) return PrintUsage(kUsage);
+  if (count >= 1 && IsVersionRequest(arguments[0])) return PrintVersion();
+  if (count >= 1 && (std::string_view(arguments[0]) == "run" || std::string_view(arguments[0]) == "report" ||
+                     std::string_view(arguments[0]) == "record")) {
     std::fprintf(stderr, "qxhost: %s is built for Linux only; this build lists the plug-ins\n", arguments[0]);
     return 2;
   }

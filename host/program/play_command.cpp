@@ -5,11 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "host/engine/chromium/chromium_engine.h"
 #include "host/program/entry_printer.h"
 #include "host/program/host_setup.h"
+#include "host/program/run_checks.h"
+#include "host/report/run_log.h"
 #include "host/script/builtin_world.h"
 #include "host/script/script_runner.h"
 #include "qxcom/utf8.h"
@@ -18,14 +21,29 @@ namespace qx::host::program {
 
 using script::TestStatus;
 
+namespace {
+
+[[noreturn]] void OutOfMemory() {
+  static const char message[] = "qxhost: the test ran past its memory limit\n";
+  (void)!write(STDERR_FILENO, message, sizeof message - 1);
+  _exit(kOutOfMemory);
+}
+
+}  // namespace
+
 int PlayTest(const RunOptions &options) {
   if (options.tests.size() != 1 || !options.journal)
     throw UsageError("play takes one test file and --journal FILE");
-  const std::string &test = options.tests.front();
+  std::set_new_handler(OutOfMemory);
+  const std::string &file = options.tests.front();
+  // The name as the log and the terminal show it.
+  const std::string test = qx::com::ToUtf8(qx::com::FromUtf8(file));
   std::ofstream journalFile(*options.journal, std::ios::app | std::ios::binary);
   if (!journalFile) throw UsageError("cannot write the journal " + options.journal->string());
 
-  std::ifstream in(test, std::ios::binary);
+  const std::string fault = ScriptFileFault(file);
+  std::ifstream in;
+  if (fault.empty()) in.open(file, std::ios::binary);
   std::ostringstream source;
   if (in) source << in.rdbuf();
 
@@ -66,18 +84,23 @@ int PlayTest(const RunOptions &options) {
     script::Journal journal(host.Log(), test, [&world] { return world.Screen(); });
     journalOfLoss = &journal;
     journal.AddSink([](const nlohmann::ordered_json &line) { PrintEntry(stdout, line); });
-    journal.AddSink([&journalFile](const nlohmann::ordered_json &line) {
-      journalFile << line.dump() << '\n';
-      journalFile.flush();
+    journal.AddSink([&journalFile, &options](const nlohmann::ordered_json &line) {
+      journalFile << report::LineText(line) << '\n';
+      if (!journalFile.flush()) {
+        std::fprintf(stderr, "qxhost: cannot write the journal %s\n", options.journal->string().c_str());
+        _exit(kJournalUnwritable);
+      }
     });
     std::printf("%s\n", test.c_str());
     if (!in) {
-      journal.Write(LogEntryKind::kError, OLESTR("The test file cannot be read."), qx::com::FromUtf8(test),
-                    {test, 0}, "");
+      journal.Write(LogEntryKind::kError,
+                    qx::com::FromUtf8("The test file cannot be read: " +
+                                      (fault.empty() ? "it may not be read" : fault) + "."),
+                    qx::com::FromUtf8(test), {test, 0}, "");
       status = TestStatus::kScriptError;
     } else {
       script::Session session(world, journal, host.Options(), host.Progress(), options.browser,
-                              std::filesystem::path(test).parent_path());
+                              std::filesystem::path(file).parent_path());
       status = script::PlayScript(session, test, source.str());
     }
     journal.End(status);

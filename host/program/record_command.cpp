@@ -1,10 +1,16 @@
 #include "host/program/record_command.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "host/program/host_setup.h"
+#include "host/program/run_checks.h"
 #include "host/record/gesture_recording.h"
 #include "host/record/test_writer.h"
 #include "qxidentifiers.h"
@@ -36,7 +42,7 @@ std::string Recorded(const RunOptions &options, const std::string &gesturesName,
         record::RecordGestures(world, recorder, options.browser, file,
                                // How long the page is given to answer each gesture.
                                host.Options().Milliseconds(qx::contract::kDelayBetweenEventsOption, 100));
-    const fs::path testFolder = fs::absolute(options.out ? options.out->parent_path() : fs::current_path());
+    const fs::path testFolder = options.out ? fs::absolute(*options.out).parent_path() : fs::current_path();
     test =
         record::WriteTest(recording, {Generic(gestures.filename()), options.browser.name,
                                       Generic(fs::absolute(file.page).lexically_normal().lexically_relative(
@@ -46,6 +52,28 @@ std::string Recorded(const RunOptions &options, const std::string &gesturesName,
   return test;
 }
 
+// The same file, whether or not it exists yet.
+bool SameFile(const fs::path &a, const fs::path &b) {
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  return fs::absolute(a).lexically_normal() == fs::absolute(b).lexically_normal();
+}
+
+// The test written to a file beside `out` and renamed to it, so that a
+// failure leaves no half-written test.
+bool WriteWhole(const fs::path &out, const std::string &test) {
+  std::string temporary =
+      (fs::absolute(out).parent_path() / ("." + out.filename().string() + "-XXXXXX")).string();
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return false;
+  const bool written = write(descriptor, test.data(), test.size()) == static_cast<ssize_t>(test.size()) &&
+                       fchmod(descriptor, 0644) == 0 && fsync(descriptor) == 0;
+  const bool closed = close(descriptor) == 0;
+  if (written && closed && std::rename(temporary.c_str(), out.c_str()) == 0) return true;
+  std::remove(temporary.c_str());
+  return false;
+}
+
 }  // namespace
 
 int RecordTest(const RunOptions &options) {
@@ -53,6 +81,10 @@ int RecordTest(const RunOptions &options) {
   if (options.engine != EngineKind::kBuiltin)
     throw UsageError("record plays gestures on the built-in engine only");
   const std::string &name = options.tests.front();
+  if (options.out && SameFile(*options.out, name))
+    throw UsageError("--out names the gestures file " + name + " itself; name the test's own file");
+  if (options.out) CheckOutputFile(*options.out, "--out");
+  if (options.settings) CheckSettingsFile(*options.settings);
   std::ifstream in(name, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "qxhost: %s: the gestures file cannot be read\n", name.c_str());
@@ -71,11 +103,10 @@ int RecordTest(const RunOptions &options) {
     std::fwrite(test.data(), 1, test.size(), stdout);
     return 0;
   }
-  std::ofstream out(*options.out, std::ios::binary | std::ios::trunc);
-  out << test;
-  if (!out.flush()) {
-    std::fprintf(stderr, "qxhost: cannot write %s\n", options.out->string().c_str());
-    return 1;
+  if (!WriteWhole(*options.out, test)) {
+    std::fprintf(stderr, "qxhost: cannot write %s: %s\n", options.out->string().c_str(),
+                 std::strerror(errno));
+    return 2;
   }
   return 0;
 }

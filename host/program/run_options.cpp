@@ -49,6 +49,12 @@ RunOptions ReadRunOptions(const std::vector<std::string> &arguments) {
       options.log = value();
     } else if (argument == "--report") {
       options.report = value();
+    } else if (argument == "--junit") {
+      options.junit = value();
+    } else if (argument == "--grep") {
+      options.grep = value();
+    } else if (argument == "--memory-limit") {
+      options.memoryLimitMiB = Number(value(), "--memory-limit", 64, 1 << 20);
     } else if (argument == "--journal") {
       options.journal = value();
     } else if (argument == "--out") {
@@ -91,12 +97,14 @@ std::vector<std::string> ShardTests(std::vector<std::string> tests, const Shard 
 
 const char *UsageText() {
   return "usage: qxhost [plugins] [product folder]\n"
-         "       qxhost run TEST.js... [--browser chrome|chrome31|opera|presto|safari] [--settings FILE]\n"
-         "                  [--log FILE.jsonl] [--report FILE.html] [--real-time] [--jobs N] [--shard K/N]\n"
-         "                  [--time-limit SECONDS] [--engine builtin|chromium]\n"
-         "                  [--browser-call-limit SECONDS]\n"
+         "       qxhost run TEST.js|FOLDER... [--browser chrome|chrome31|opera|presto|safari] [--settings "
+         "FILE]\n"
+         "                  [--log FILE.jsonl] [--report FILE.html] [--junit FILE.xml] [--grep TEXT]\n"
+         "                  [--real-time] [--jobs N] [--shard K/N] [--time-limit SECONDS]\n"
+         "                  [--memory-limit MIB] [--engine builtin|chromium] [--browser-call-limit SECONDS]\n"
          "       qxhost record GESTURES.json [--browser NAME] [--settings FILE] [--out TEST.js]\n"
-         "       qxhost report LOG.jsonl... --report FILE.html [--log MERGED.jsonl]\n";
+         "       qxhost report LOG.jsonl... [--report FILE.html] [--junit FILE.xml] [--log MERGED.jsonl]\n"
+         "       qxhost help | --help | -h | --version\n";
 }
 
 }  // namespace qx::host::program

@@ -30,6 +30,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> settings;
   std::optional<std::filesystem::path> log;
   std::optional<std::filesystem::path> report;
+  std::optional<std::filesystem::path> junit;
+  std::string grep;                              // run: only the files whose path holds it
   std::optional<std::filesystem::path> journal;  // play: where the test's lines go
   std::optional<std::filesystem::path> out;      // record: where the test goes
   EngineKind engine = EngineKind::kBuiltin;
@@ -38,6 +40,7 @@ struct RunOptions {
   int jobs = 1;
   Shard shard;
   int timeLimitSeconds = 600;  // wall clock, whatever the test's clock
+  int memoryLimitMiB = 4096;   // each test process's address space, over the built-in engine
 };
 
 // `arguments` after the command's name.

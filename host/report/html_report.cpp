@@ -1,5 +1,6 @@
 #include "host/report/html_report.h"
 
+#include "host/report/html_runs.h"
 #include "host/report/html_text.h"
 
 namespace qx::host::report {
@@ -18,9 +19,17 @@ std::string Text(const nlohmann::ordered_json &entry, const char *key) {
   return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+}  // namespace
+
 const char *StatusText(int status) {
   return status == 0 ? "passed" : status == 1 ? "an error was logged" : "stopped at a script error";
 }
+
+const char *TestResultText(const TestLog &test) {
+  return test.ended ? StatusText(test.status) : "did not end: its log stops before its result";
+}
+
+namespace {
 
 void WriteEntry(std::ostream &out, const nlohmann::ordered_json &entry) {
   const std::string kind = Text(entry, "kind");
@@ -47,23 +56,27 @@ void WriteEntry(std::ostream &out, const nlohmann::ordered_json &entry) {
 
 }  // namespace
 
-void WriteHtmlReport(std::ostream &out, const std::vector<TestLog> &tests) {
-  out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-      << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
-         "style-src 'unsafe-inline'\">"
-      << "<title>Test report</title><style>" << kStyle << "</style></head><body>\n<h1>Test report</h1>\n"
-      << "<table class=\"summary\"><tr><th>test</th><th>result</th><th>entries</th></tr>\n";
+void WriteTestsHtml(std::ostream &out, const std::vector<TestLog> &tests) {
+  out << "<table class=\"summary\"><tr><th>test</th><th>result</th><th>entries</th></tr>\n";
   for (const auto &test : tests)
     out << "<tr><td>" << EscapeHtml(test.test) << "</td><td class=\"status-" << test.status << "\">"
-        << StatusText(test.status) << "</td><td>" << test.entries.size() << "</td></tr>\n";
+        << TestResultText(test) << "</td><td>" << test.entries.size() << "</td></tr>\n";
   out << "</table>\n";
   for (const auto &test : tests) {
     out << "<h2>" << EscapeHtml(test.test) << " <span class=\"status-" << test.status << "\">"
-        << StatusText(test.status) << "</span></h2>\n"
+        << TestResultText(test) << "</span></h2>\n"
         << "<table><tr><th>time</th><th>kind</th><th>entry</th><th>tested object</th><th>call</th></tr>\n";
     for (const auto &entry : test.entries) WriteEntry(out, entry);
     out << "</table>\n";
   }
+}
+
+void WriteHtmlReport(std::ostream &out, const std::vector<RunSection> &runs) {
+  out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+      << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
+         "style-src 'unsafe-inline'\">"
+      << "<title>Test report</title><style>" << kStyle << "</style></head><body>\n<h1>Test report</h1>\n";
+  WriteRunsHtml(out, runs);
   out << "</body></html>\n";
 }
 

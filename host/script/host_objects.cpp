@@ -11,6 +11,7 @@
 #include "host/script/script_text.h"
 #include "host/script/session.h"
 #include "host/script/value_bridge.h"
+#include "host/options/option_names.h"
 #include "host/syntax/rendering_scheme.h"
 #include "host_tree.h"
 #include "host/text/guid_text.h"
@@ -218,31 +219,23 @@ duk_ret_t LogWrite(duk_context *context) {
   }
   duk_safe_to_string(context, 1);
   return Guarded(context, [&]() -> duk_ret_t {
-    SessionOf(context).GetJournal().Write(
-        static_cast<LogEntryKind>(kind), FromScriptText(duk_get_string(context, 0)),
-        FromScriptText(duk_get_string(context, 1)), CurrentCallSite(context), "");
+    // Counted, so that a NUL in a text cuts nothing.
+    auto text = [context](duk_idx_t index) {
+      duk_size_t length = 0;
+      const char *bytes = duk_get_lstring(context, index, &length);
+      return FromScriptText(std::string_view(bytes, length));
+    };
+    SessionOf(context).GetJournal().Write(static_cast<LogEntryKind>(kind), text(0), text(1),
+                                          CurrentCallSite(context), "");
     return 0;
   });
 }
 
-struct NamedOption {
-  const char *name;
-  const GUID &id;
-};
-const NamedOption kNamedOptions[] = {{"delayBetweenEvents", qx::contract::kDelayBetweenEventsOption},
-                                     {"stateChangeTimeout", qx::contract::kStateChangeTimeoutOption},
-                                     {"captionCase", qx::contract::kCaptionCaseOption},
-                                     {"defaultScheme", qx::contract::kDefaultSchemeOption}};
-
 GUID OptionId(duk_context *context) {
   const std::string name = StringArgument(context, 0, "The option");
-  for (const auto &option : kNamedOptions)
-    if (name == option.name) return option.id;
-  if (auto id = ParseGuid(name)) return *id;
-  throw ScriptError(
-      "There is no option \"" + name +
-      "\": name one by its GUID text, or as delayBetweenEvents, stateChangeTimeout, captionCase or "
-      "defaultScheme.");
+  if (auto id = NamedOption(name)) return *id;
+  throw ScriptError("There is no option \"" + name + "\": name one by its GUID text, or as " + OptionNames() +
+                    ".");
 }
 
 duk_ret_t OptionsGet(duk_context *context) {

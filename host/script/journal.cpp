@@ -6,6 +6,17 @@
 #include "qxcom/variant.h"
 
 namespace qx::host::script {
+namespace {
+
+// The whole text, a NUL in it too.
+qx::com::Variant CountedText(qx::com::WStringView text) {
+  qx::com::Variant value;
+  value.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  if (value.bstrVal) value.vt = VT_BSTR;
+  return value;
+}
+
+}  // namespace
 
 Journal::Journal(LogObject &log, std::string test, std::function<qx::host::render::Picture()> screen)
     : log_(log),
@@ -41,8 +52,8 @@ void WriteLogEntry(LogObject &log, LogEntryKind kind, qx::com::WStringView text,
   qx::com::ComPtr<IqxLogAttributes> attributes;
   if (SUCCEEDED(log.CreateAttributes(attributes.ReleaseAndGetAddressOf())) && attributes)
     (void)attributes->PutPlainText(html ? VARIANT_FALSE : VARIANT_TRUE);
-  const qx::com::Variant message = qx::com::Variant::Text(qx::com::WString(text).c_str());
-  const qx::com::Variant details = qx::com::Variant::Text(qx::com::WString(additionalText).c_str());
+  const qx::com::Variant message = CountedText(text);
+  const qx::com::Variant details = CountedText(additionalText);
   const qx::com::Variant attributeValue = qx::com::Variant::Unknown(attributes.Get());
   const qx::com::Variant picture;
   constexpr LONG kPriority = 300, kFolder = -1;

@@ -20,6 +20,7 @@ struct Runtime {
   std::shared_ptr<HeapLink> link = std::make_shared<HeapLink>();
   Session *session = nullptr;
   unsigned nextObjectId = 1;
+  bool outOfMemory = false;  // an allocation of the heap failed
 };
 
 void InstallRuntime(duk_context *context, Runtime &runtime);

@@ -2,6 +2,7 @@
 
 #include "framework/extender/object_use_notification.h"
 #include "qxcom/bstr.h"
+#include "qxidentifiers.h"
 #include "webcontrols/templates/guarded.h"
 #include "webcontrols/textbox/element_text.h"
 
@@ -18,6 +19,16 @@ CqxInvokeException ReadOnlyTextBox() {
 
 WString TextEnteredText(const WString &text) {
   return WString(OLESTR("The text '")).append(text).append(OLESTR("' was entered in the text editor."));
+}
+
+// The text as the log shows it: a password input's as the placeholder.
+WString LoggedText(const CqxDispDriver &element, const WString &text) {
+  DISPID type = DISPID_UNKNOWN;
+  // The DOM answers an input's type in lower case.
+  if (!element.FindDispId(OLESTR("type"), &type) || element.GetString(type) != OLESTR("password"))
+    return text;
+  const std::string_view placeholder = qx::contract::kSecretTextPlaceholder;
+  return WString(placeholder.begin(), placeholder.end());
 }
 
 // Tells the host that text input into the control follows.
@@ -51,7 +62,7 @@ HRESULT CqxWebControlTextBox::SetText(BSTR text) {
     NotifyActionContext(nullptr, -1, -1, kTextInputContext);
     // A truncated text ends the action with its warning: no entry, no delay.
     StoreElementText(element, wanted);
-    LogAction(TextEnteredText(wanted), WString());
+    LogAction(TextEnteredText(LoggedText(element, wanted)), WString());
     FinishAction();
     return S_OK;
   });

@@ -10,6 +10,8 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "exit status ${result}:\n${out}${err}")
 endif()
 file(STRINGS ${WORK}/short.jsonl lines)
+# Without the lines that start and end the run.
+list(FILTER lines EXCLUDE REGEX "^{\"(run|end)\":")
 set(node "host.Browser(\"chrome.exe 4096\").BrowserWindow(0).Page(0).Element(0).Element(5)")
 set(expected
     "The button was clicked with the left mouse button.|Tested object:\r\n${node}.Element(\"actions\").Element(\"add\")"
@@ -35,6 +37,7 @@ endforeach()
 execute_process(COMMAND ${PROGRAM} run ${FIXTURES}/select_banana.js --browser chrome --log ${WORK}/select.jsonl
                 WORKING_DIRECTORY ${FIXTURES} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(STRINGS ${WORK}/select.jsonl lines)
+list(FILTER lines EXCLUDE REGEX "^{\"(run|end)\":")
 list(GET lines 0 line)
 string(JSON text GET "${line}" text)
 string(JSON additional GET "${line}" additionalText)

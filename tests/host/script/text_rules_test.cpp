@@ -92,6 +92,15 @@ TEST(ReportHtml, KeepsFormattingTagsAndShowsEverythingElseAsText) {
       {"a < b & c", "a &lt; b &amp; c"},
       {"<!-- note -->", "&lt;!-- note --&gt;"},
       {"unclosed <b", "unclosed &lt;b"},
+      // Balanced: nothing closes an element the text did not open, such as
+      // the report's own table, and what it opened is closed.
+      {"x</td></tr></table>y", "x&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;y"},
+      {"<b><i>both</b> after", "<b><i>both</i></b> after"},
+      {"<div>open", "<div>open</div>"},
+      {"<td>cell</td>", "&lt;td&gt;cell&lt;/td&gt;"},
+      {"<b><tr>row</b>", "<b>&lt;tr&gt;row</b>"},
+      {"<table><tr><td>1</td></tr></table>", "<table><tr><td>1</td></tr></table>"},
+      {"<ul><li>one<li>two</ul>", "<ul><li>one&lt;li&gt;two</li></ul>"},
   };
   for (const auto &c : cases) EXPECT_EQ(qx::host::report::ReduceHtml(c.html), c.shown) << c.html;
 }

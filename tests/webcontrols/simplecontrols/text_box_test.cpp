@@ -2,6 +2,7 @@
 
 #include "framework/errors/report_invoke_error.h"
 #include "qxcom/bstr.h"
+#include "qxcom/utf8.h"
 #include "qxidentifiers.h"
 #include "simple_controls_fixture.h"
 #include "webcontrols/textbox/web_control_text_box.h"
@@ -101,6 +102,27 @@ TEST_F(TextBoxTest, SetTextTellsTheHostOfTheTextInputThenStoresLogsAndWaitsTheDe
   Bstr read;
   EXPECT_EQ(box->get_wText(read.Out()), S_OK);
   EXPECT_EQ(read.Str(), OLESTR("hello"));
+}
+
+TEST_F(TextBoxTest, APasswordInputsTextIsEnteredButLoggedAsThePlaceholder) {
+  const struct {
+    const OLECHAR *type;
+    const OLECHAR *logged;
+  } cases[] = {
+      {OLESTR("password"), OLESTR("The text '(secret)' was entered in the text editor.")},
+      {OLESTR("text"), OLESTR("The text 'Hunter2' was entered in the text editor.")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(qx::com::ToUtf8(c.type));
+    Host().Log().Clear();
+    Attribute(OLESTR("type"), Variant::Text(c.type));
+    CqxWebControlTextBox *box = TextBox(10);
+
+    EXPECT_EQ(box->SetText(Bstr(OLESTR("Hunter2")).Get()), S_OK);
+
+    EXPECT_EQ(Value(), OLESTR("Hunter2"));
+    EXPECT_EQ(Logged(), (std::vector<LoggedEntry>{{LogEntryKind::kAction, c.logged, OLESTR("")}}));
+  }
 }
 
 TEST_F(TextBoxTest, AReadOnlyTextBoxRefusesSetTextButNotTheProperty) {

@@ -8,6 +8,7 @@
 #include "plugins/chrome/chrome_identity.h"
 #include "plugins/chrome/cr_controls_node_builder.h"
 #include "plugins/chrome/page_dialogs_node_builder.h"
+#include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
 #include "plugins/nodebuilders/node_builder_factory.h"
@@ -48,7 +49,7 @@ class CqxCrOpenAppPlugin
 
  private:
   qx::com::ComPtr<IUnknown> host_;
-  bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
+  HostServiceCacheUse cacheUse_;
 };
 
 }  // namespace qxOpenApps

@@ -9,6 +9,7 @@
 #pragma once
 #include "plugins/safari/safari_controls_node_builder.h"
 #include "plugins/safari/safari_page_dialogs_node_builder.h"
+#include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
 #include "plugins/nodebuilders/node_builder_factory.h"
@@ -50,7 +51,7 @@ class CqxSafariSupportPlugin
                                                        VARIANT_BOOL *result) override;
 
  private:
-  bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
+  HostServiceCacheUse cacheUse_;
 };
 
 }  // namespace qxOpenApps

@@ -14,7 +14,9 @@ qx::com::ComPtr<IqxClickAgent> CreateClickAgent(const GUID &nodeKey, IqxWin32Ctr
 
 // The agent's member for (button, doubleClick): button 0 left, 1 right, 2
 // middle; (x, y) relative to the provider's rectangle, (-1, -1) its centre.
-// A failure the agent reports is rethrown as the record it carries.
+// A failure the agent reports is rethrown as the record it carries: the
+// member that asked for the click fails rather than log a click that did
+// not happen.
 void ClickWithAgent(IqxClickAgent *agent, int button, bool doubleClick, LONG x, LONG y, LONG shift);
 
 }  // namespace qxOpenAppHook

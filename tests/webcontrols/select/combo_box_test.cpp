@@ -47,6 +47,13 @@ TEST_F(CrComboBoxTest, FindPopupTakesAVisiblePopupOfChromeTouchingTheElementsBot
     popup.className = c.className;
     EXPECT_EQ(combo->FindPopup(), c.found ? kPopup : nullptr);
   }
+  // With the pop-up right under the element, an element whose node no
+  // longer resolves still has none.
+  Popup().rect = {element.left, element.bottom, element.left + width, element.bottom + height};
+  Popup().className = OLESTR("Chrome_WidgetWin_1");
+  ASSERT_EQ(combo->FindPopup(), kPopup);
+  combo->SetNodeKey(TestKey(99));
+  EXPECT_EQ(combo->FindPopup(), nullptr);
 }
 
 TEST_F(CrComboBoxTest, TheStateProbeTellsAnOpenPopupFromAClosedOne) {

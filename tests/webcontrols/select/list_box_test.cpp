@@ -125,14 +125,14 @@ TEST_F(CrListBoxTest, ProbingScrollsAnItemIntoViewOnlyWhenAllowed) {
   EXPECT_EQ(box->ClickItem(Variant::Int(20), 0), S_OK);
   EXPECT_EQ(Page().writes, Strings{"scrollTop=320"});
   EXPECT_EQ(Page().SelectedIndexes(), Indexes{20});
-  EXPECT_EQ(ItemBounds(box, 21).second, (Edges{0, 16, 119, 31})) << "right and bottom inside the item";
+  EXPECT_EQ(ItemBounds(box, 21).second, (Edges{0, 16, 120, 32})) << "right and bottom outside the item";
 }
 
 TEST_F(CrListBoxTest, Chrome31ProbesThePageAndChrome32CapturesTheHighlight) {
   CqxCrControlListBox *box = ListBox({OLESTR("a"), OLESTR("b"), OLESTR("c")}, false);
 
   SetBrowserVersion(kProbingVersion);
-  EXPECT_EQ(ItemBounds(box, 1), (std::pair<HRESULT, Edges>{S_OK, Edges{0, 16, 119, 31}}));
+  EXPECT_EQ(ItemBounds(box, 1), (std::pair<HRESULT, Edges>{S_OK, Edges{0, 16, 120, 32}}));
   EXPECT_GT(Page().probes, 0);
   EXPECT_EQ(Captures(), 0u);
   EXPECT_EQ(Page().writes, Strings{});

@@ -48,13 +48,22 @@ TEST_F(LoadedOperaPlugin, IsCreatedInitialisedActivatesThePrestoHookAndAnswersIt
                 ElementsAre("LoadHookModule(\"{C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}\", \"qxOperaHook.dll\", "
                             "empty)"));
 
-    HBITMAP typeIcon = nullptr, prestoIcon = nullptr;
+    // Each call hands out a new bitmap the caller owns: the first deleted,
+    // the second still lives.
+    const auto description = entry.plugin.Query<IqxOpenApplicationTypeDescription2>();
+    const qx::com::Bstr prestoName(OLESTR("PrestoOperaIcon"));
+    HBITMAP typeIcon = nullptr, prestoIcon = nullptr, secondType = nullptr, secondPresto = nullptr;
     ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&typeIcon));
-    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription2>()->GetTypeIconByName(
-                        qx::com::Bstr(OLESTR("PrestoOperaIcon")).Get(), &prestoIcon));
+    ASSERT_EQ(S_OK, description->GetTypeIconByName(prestoName.Get(), &prestoIcon));
+    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&secondType));
+    ASSERT_EQ(S_OK, description->GetTypeIconByName(prestoName.Get(), &secondPresto));
     EXPECT_NE(typeIcon, prestoIcon);
+    EXPECT_NE(typeIcon, secondType);
+    EXPECT_NE(prestoIcon, secondPresto);
     ExpectTypeIcon(typeIcon);
     ExpectTypeIcon(prestoIcon);
+    ExpectTypeIcon(secondType);
+    ExpectTypeIcon(secondPresto);
 
     host().ReleaseLibraryObjects();
     const UnloadReport report = library.Unload();

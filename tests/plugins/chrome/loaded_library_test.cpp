@@ -58,10 +58,9 @@ TEST_F(LoadedChromePlugin, IsCreatedInitialisedAndActivatesTheHookInAChromeProce
 
     // The type icon is bitmap 401 of the module itself, a new one the
     // caller owns on every call: the first deleted, the second still lives.
-    const auto description = entry.plugin.Query<IqxOpenApplicationTypeDescription>();
     HBITMAP icon = nullptr, second = nullptr;
-    ASSERT_EQ(S_OK, description->GetTypeIcon(&icon));
-    ASSERT_EQ(S_OK, description->GetTypeIcon(&second));
+    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&icon));
+    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&second));
     EXPECT_NE(icon, second);
     BITMAP bitmap{};
     ASSERT_NE(0, GetObjectW(icon, sizeof bitmap, &bitmap));

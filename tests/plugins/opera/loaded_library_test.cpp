@@ -50,13 +50,14 @@ TEST_F(LoadedOperaPlugin, IsCreatedInitialisedActivatesThePrestoHookAndAnswersIt
 
     // Each call hands out a new bitmap the caller owns: the first deleted,
     // the second still lives.
-    const auto description = entry.plugin.Query<IqxOpenApplicationTypeDescription2>();
     const qx::com::Bstr prestoName(OLESTR("PrestoOperaIcon"));
     HBITMAP typeIcon = nullptr, prestoIcon = nullptr, secondType = nullptr, secondPresto = nullptr;
-    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&typeIcon));
-    ASSERT_EQ(S_OK, description->GetTypeIconByName(prestoName.Get(), &prestoIcon));
-    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&secondType));
-    ASSERT_EQ(S_OK, description->GetTypeIconByName(prestoName.Get(), &secondPresto));
+    for (HBITMAP *type : {&typeIcon, &secondType})
+      ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(type));
+    for (HBITMAP *presto : {&prestoIcon, &secondPresto}) {
+      ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription2>()->GetTypeIconByName(
+                          prestoName.Get(), presto));
+    }
     EXPECT_NE(typeIcon, prestoIcon);
     EXPECT_NE(typeIcon, secondType);
     EXPECT_NE(prestoIcon, secondPresto);

@@ -215,6 +215,7 @@ TEST_F(CrListBoxTest, AFailedReadOfTheVersionOrTheCaptureNamesItsLocation) {
     return E_ACCESSDENIED;
   });
   failedAt(OLESTR("\n35 0x80070005"));
+  EXPECT_EQ(Page().SelectedIndexes(), Indexes{}) << "the multiple select is put back as it was";
 }
 
 TEST_F(CrListBoxTest, TheCaptureNeedsAPlayingHost) {

@@ -5,10 +5,10 @@
 // controls recording analyzer, and shares the host service cache with the
 // Safari plug-in.
 #pragma once
+#include "entry/services/host_service_cache.h"
 #include "plugins/chrome/chrome_identity.h"
 #include "plugins/chrome/cr_controls_node_builder.h"
 #include "plugins/chrome/page_dialogs_node_builder.h"
-#include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
 #include "plugins/nodebuilders/node_builder_factory.h"

@@ -7,9 +7,9 @@
 // it shares with the Chrome plug-in. It switches no recording analyzer and
 // registers no type library.
 #pragma once
+#include "entry/services/host_service_cache.h"
 #include "plugins/safari/safari_controls_node_builder.h"
 #include "plugins/safari/safari_page_dialogs_node_builder.h"
-#include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/open_app_type_description.h"
 #include "plugins/hookloading/recognition_error_kinds.h"
 #include "plugins/nodebuilders/node_builder_factory.h"

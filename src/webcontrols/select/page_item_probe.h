@@ -10,8 +10,8 @@
 namespace qxOpenAppHook {
 
 // Relative to the element's top-left corner; right and bottom are the first
-// pixels outside the item, as in the rectangle the capture gives. Fails with "The list box item %s is
-// invisible." when the item cannot be seen.
+// pixels outside the item, as in the rectangle the capture gives. Fails with
+// "The list box item %s is invisible." when the item cannot be seen.
 RECT ProbeItemRect(const CqxDispDriver &element, LONG index, const qx::com::WString &caption,
                    bool allowScroll);
 

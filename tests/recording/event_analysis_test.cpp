@@ -166,6 +166,8 @@ TEST_F(RecordingTest, KindSixPairsTwoEventsOnOneControl) {
        {firstClick, With(markedClick, kKind6Flag, Variant::Bool(false))},
        {}},
       {"marked click first", {markedClick}, {}},
+      {"marked click after a click of no kind 6", {Click(kBox, 0), markedClick}, {}},
+      {"kind-6 event after a click of no kind 6", {Click(kBox, 0), kind6Event}, {}},
       {"kind-6 event after a click: on its own target, current first",
        {firstClick, kind6Event},
        {"item6 on C: event6@C mouse@B"}},
@@ -192,6 +194,15 @@ TEST_F(RecordingTest, HandledEventsGetTheirCopiedProperties) {
   ASSERT_EQ(1u, kind6.items.size());
   // Copied from the kind-6 item event into the click before it.
   EXPECT_EQ("\"chosen\"", ArgumentText(*kind6.items[0].events[0]->Property(kCopiedText)));
+  // A marked click takes its own text.
+  const RecordingResult marked =
+      Run({Click(kBox, 6),
+           With(With(With(Click(kLink, 6), kKind6Marker, Variant::Int(1)), kKind6Flag, Variant::Bool(true)),
+                kSourceText, Variant::Text(OLESTR("typed")))});
+  ASSERT_EQ(1u, marked.items.size());
+  const Variant *typed = marked.items[0].events[0]->Property(kCopiedText);
+  ASSERT_TRUE(typed);
+  EXPECT_EQ("\"typed\"", ArgumentText(*typed));
 
   // A text longer than the host's buffer arrives cut to 1055 characters.
   const qx::com::WString longText(2000, OLESTR('x'));

@@ -35,7 +35,7 @@ void TestComboBox::SetDropDownOpen(bool open) {
   if (list.open == open) return;
   ClickNative(GetNodeObjectOrThrow().Get());
   list.inputs.push_back(open ? "open" : "close");
-  if (!open || list.opensOnInput) list.open = open;
+  if (open ? list.opensOnInput : list.closesOnInput) list.open = open;
 }
 
 qx::com::WString TestComboBox::GetDisplayedText() {
@@ -73,8 +73,8 @@ void TestListBox::ClickItemAt(LONG index, const qx::com::WString &caption, LONG 
                               bool doubleClick, int button) {
   CheckListItemClick(caption, list.options.at(static_cast<size_t>(index)).disabled, x, y, list.itemWidth,
                      list.itemHeight);
-  CqxLazyClicker::ClickRect(GetNodeKey(), list.window, GetItemRect(index, caption, true), x, y, shift, doubleClick, button,
-                            false);
+  CqxLazyClicker::ClickRect(GetNodeKey(), list.window, GetItemRect(index, caption, true), x, y, shift,
+                            doubleClick, button, false);
   list.inputs.push_back(ClickText(index, button, doubleClick, shift));
   list.ApplyClick(index, shift);
 }

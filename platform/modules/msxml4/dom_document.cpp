@@ -17,6 +17,11 @@ HRESULT Document::get_documentElement(IXMLDOMNode **element) {
 
 HRESULT Document::load(VARIANT source, VARIANT_BOOL *loaded) {
   if (loaded) *loaded = VARIANT_FALSE;
+  loading_ = async_;
+  if (async_) {
+    document_ = std::make_shared<pugi::xml_document>();
+    return S_OK;
+  }
   auto parsed = std::make_shared<pugi::xml_document>();
   const bool ok = source.vt == VT_BSTR && source.bstrVal &&
                   ParseLocalFile(source.bstrVal, {validate_, resolve_}, parsed.get());
@@ -27,7 +32,7 @@ HRESULT Document::load(VARIANT source, VARIANT_BOOL *loaded) {
 
 HRESULT Document::get_readyState(LONG *state) {
   if (!state) return E_POINTER;
-  *state = 4;  // loading is synchronous: always complete
+  *state = loading_ ? 1 : 4;  // an asynchronous load never gets past loading
   return S_OK;
 }
 

@@ -31,7 +31,9 @@ class Document
   HRESULT STDMETHODCALLTYPE createNode(VARIANT, BSTR, BSTR, IXMLDOMNode **) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE nodeFromID(BSTR, IXMLDOMNode **) override { return E_NOTIMPL; }
   // A local file named by a text; S_FALSE and an empty document when it
-  // cannot be read or parsed.
+  // cannot be read or parsed. With async on the load is only begun: no
+  // message loop runs here to finish it, so the document stays empty and
+  // loading; a caller that wants the file at once switches async off.
   HRESULT STDMETHODCALLTYPE load(VARIANT source, VARIANT_BOOL *loaded) override;
   HRESULT STDMETHODCALLTYPE get_readyState(LONG *state) override;
   HRESULT STDMETHODCALLTYPE get_parseError(IXMLDOMParseError **) override { return E_NOTIMPL; }
@@ -66,6 +68,7 @@ class Document
   static HRESULT Put(bool *value, VARIANT_BOOL in);
 
   std::shared_ptr<pugi::xml_document> document_;
+  bool loading_ = false;
   // The defaults of version 4.0.
   bool async_ = true;
   bool validate_ = true;

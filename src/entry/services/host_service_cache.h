@@ -8,6 +8,7 @@
 
 #include <array>
 #include <mutex>
+#include <utility>
 
 #include "host_appside.h"
 #include "host_input.h"
@@ -125,6 +126,22 @@ class HostServiceCache {
   std::mutex lock_;
   qx::com::ComPtr<IUnknown> root_;
   std::array<qx::com::ComPtr<IUnknown>, static_cast<size_t>(HostServiceSlot::Count)> held_;
+};
+
+// One plug-in object's place among the cache's users, between its
+// initialisation and its finalisation: taken once however often it is
+// initialised, and given up only by the object that took it.
+class HostServiceCacheUse {
+ public:
+  void Join(IUnknown *root) {
+    if (!std::exchange(joined_, true)) HostServiceCache::AddUser(root);
+  }
+  void Leave() {
+    if (std::exchange(joined_, false)) HostServiceCache::RemoveUser();
+  }
+
+ private:
+  bool joined_ = false;
 };
 
 // The host's service held as I, from the process's cache; empty while there

@@ -26,8 +26,7 @@ void CqxCrOpenAppPlugin::GetKey(GUID *key) {
 HRESULT CqxCrOpenAppPlugin::Initialize(IUnknown *host) {
   RegisterHookTypeLibrary(kHookFile);
   host_ = host;
-  HostServiceCache::AddUser(host);
-  initialized_ = true;
+  cacheUse_.Join(host);
   (void)SwitchWebControlsAnalyzer(host, kPluginKey, true);
   return S_OK;
 }
@@ -40,9 +39,7 @@ HRESULT CqxCrOpenAppPlugin::ReleaseServices() {
 HRESULT CqxCrOpenAppPlugin::Finalize() {
   (void)SwitchWebControlsAnalyzer(host_.Get(), kPluginKey, false);
   host_.Reset();
-  // Only a user leaves the cache: a finalisation without initialisation
-  // must not take another plug-in's place.
-  if (std::exchange(initialized_, false)) HostServiceCache::RemoveUser();
+  cacheUse_.Leave();
   return S_OK;
 }
 

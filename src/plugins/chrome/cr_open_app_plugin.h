@@ -5,6 +5,7 @@
 // controls recording analyzer, and shares the host service cache with the
 // Safari plug-in.
 #pragma once
+#include "entry/services/host_service_cache.h"
 #include "plugins/chrome/chrome_identity.h"
 #include "plugins/chrome/cr_controls_node_builder.h"
 #include "plugins/chrome/page_dialogs_node_builder.h"
@@ -48,7 +49,7 @@ class CqxCrOpenAppPlugin
 
  private:
   qx::com::ComPtr<IUnknown> host_;
-  bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
+  HostServiceCacheUse cacheUse_;
 };
 
 }  // namespace qxOpenApps

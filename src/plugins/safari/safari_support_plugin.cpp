@@ -1,7 +1,5 @@
 #include "plugins/safari/safari_support_plugin.h"
 
-#include <utility>
-
 #include "entry/services/host_service_cache.h"
 #include "plugins/hookloading/hook_activation.h"
 #include "plugins/hookloading/plugin_creation.h"
@@ -20,8 +18,7 @@ void CqxSafariSupportPlugin::GetKey(GUID *key) {
 }
 
 HRESULT CqxSafariSupportPlugin::Initialize(IUnknown *host) {
-  // A second initialisation without a finalisation stays one user.
-  if (!std::exchange(initialized_, true)) HostServiceCache::AddUser(host);
+  cacheUse_.Join(host);
   return S_OK;
 }
 
@@ -31,9 +28,7 @@ HRESULT CqxSafariSupportPlugin::ReleaseServices() {
 }
 
 HRESULT CqxSafariSupportPlugin::Finalize() {
-  // Only a user leaves the cache: a finalisation without initialisation
-  // must not take another plug-in's place.
-  if (std::exchange(initialized_, false)) HostServiceCache::RemoveUser();
+  cacheUse_.Leave();
   return S_OK;
 }
 

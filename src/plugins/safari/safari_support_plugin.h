@@ -7,6 +7,7 @@
 // it shares with the Chrome plug-in. It switches no recording analyzer and
 // registers no type library.
 #pragma once
+#include "entry/services/host_service_cache.h"
 #include "plugins/safari/safari_controls_node_builder.h"
 #include "plugins/safari/safari_page_dialogs_node_builder.h"
 #include "plugins/hookloading/open_app_type_description.h"
@@ -50,7 +51,7 @@ class CqxSafariSupportPlugin
                                                        VARIANT_BOOL *result) override;
 
  private:
-  bool initialized_ = false;  // between Initialize and Finalize: a user of the cache
+  HostServiceCacheUse cacheUse_;
 };
 
 }  // namespace qxOpenApps

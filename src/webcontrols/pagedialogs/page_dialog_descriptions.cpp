@@ -7,9 +7,10 @@ using qx::com::WString;
 
 constexpr const OLECHAR *kSeparator = OLESTR(", ");
 
+// An empty first part leaves the second alone; an empty second part still
+// follows the separator.
 WString Joined(WString first, const WString &second) {
   if (first.empty()) return second;
-  if (second.empty()) return first;
   return first.append(kSeparator).append(second);
 }
 

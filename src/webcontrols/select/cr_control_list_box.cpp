@@ -38,12 +38,23 @@ RECT CqxCrControlListBox::CaptureItemRect(LONG index) {
   const CqxDispDriver element = GetNativeDriver();
   (void)element.CallMethod(OLESTR("focus"));
   // Writing the selected index clears every other selected option of a
-  // multiple select; they are kept here and put back after the picture.
+  // multiple select; they are kept here and put back after the picture,
+  // whether it could be taken or not.
   const LONG count = GetItemCount();
   std::vector<bool> selected;
   if (IsMultiple())
     for (LONG i = 0; i < count; ++i) selected.push_back(IsOptionSelected(i));
+  try {
+    const RECT item = HighlightedItemRect(element, index, count);
+    PutBackSelection(selected);
+    return item;
+  } catch (...) {
+    PutBackSelection(selected);
+    throw;
+  }
+}
 
+RECT CqxCrControlListBox::HighlightedItemRect(const CqxDispDriver &element, LONG index, LONG count) {
   element.PutInt(OLESTR("selectedIndex"), index);
   ComPtr<IqxNodeControl> geometry = NodeGeometry();
   if (!geometry) throw MissingControl();
@@ -55,12 +66,14 @@ RECT CqxCrControlListBox::CaptureItemRect(LONG index) {
   // The browser keeps the highlight on the selected option: moved away, the
   // click on the item is seen as a change.
   if (count > 1) element.PutInt(OLESTR("selectedIndex"), index == count - 1 ? index - 1 : index + 1);
+  return item;
+}
 
+void CqxCrControlListBox::PutBackSelection(const std::vector<bool> &selected) {
   for (LONG i = 0; i < static_cast<LONG>(selected.size()); ++i) {
     if (IsOptionSelected(i) != selected[static_cast<size_t>(i)])
       OptionAt(i).PutProperty(OLESTR("selected"), qx::com::Variant::Bool(selected[static_cast<size_t>(i)]));
   }
-  return item;
 }
 
 }  // namespace qxOpenAppHook

@@ -3,6 +3,8 @@
 // browser highlight it and locating the highlight in a picture of the
 // element.
 #pragma once
+#include <vector>
+
 #include "webcontrols/select/webkit_control_list_box.h"
 
 namespace qxOpenAppHook {
@@ -19,6 +21,12 @@ class CqxCrControlListBox : public CqxWebKitControlListBox {
   // two or more items, the selected index on a neighbour of index; the
   // selection of a multiple select is put back as it was.
   RECT CaptureItemRect(LONG index);
+  // Selects the item, finds its highlight in a picture of the element and
+  // moves the selection to a neighbour.
+  RECT HighlightedItemRect(const CqxDispDriver &element, LONG index, LONG count);
+  // The selected state of every option, as kept before the picture (nothing
+  // for a single select).
+  void PutBackSelection(const std::vector<bool> &selected);
 };
 
 }  // namespace qxOpenAppHook

@@ -93,7 +93,9 @@ RECT ProbeItemRect(const CqxDispDriver &element, LONG index, const qx::com::WStr
   LONG right = *left, bottom = *top;
   while (right + 1 < box.right && probe.IsOptionAt(right + 1, *top, index)) ++right;
   while (bottom + 1 < box.bottom && probe.IsOptionAt(*left, bottom + 1, index)) ++bottom;
-  return {*left - box.left, *top - box.top, right - box.left, bottom - box.top};
+  // Handed out as every other rectangle of an item: right and bottom the
+  // first pixels outside it, so that its width is right - left.
+  return {*left - box.left, *top - box.top, right + 1 - box.left, bottom + 1 - box.top};
 }
 
 }  // namespace qxOpenAppHook

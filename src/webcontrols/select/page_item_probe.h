@@ -9,9 +9,9 @@
 
 namespace qxOpenAppHook {
 
-// Relative to the element's top-left corner; right and bottom are the last
-// pixels inside the item. Fails with "The list box item %s is invisible."
-// when the item cannot be seen.
+// Relative to the element's top-left corner; right and bottom are the first
+// pixels outside the item, as in the rectangle the capture gives. Fails with
+// "The list box item %s is invisible." when the item cannot be seen.
 RECT ProbeItemRect(const CqxDispDriver &element, LONG index, const qx::com::WString &caption,
                    bool allowScroll);
 

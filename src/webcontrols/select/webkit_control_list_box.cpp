@@ -24,12 +24,28 @@ void CqxWebKitControlListBox::ClickItemAt(LONG index, const qx::com::WString &ca
   // A disabled option fails before anything moves, whatever the point.
   CheckListItemClick(caption, IsOptionDisabled(index), kDefaultPoint, kDefaultPoint, 0, 0);
   MakeElementVisible();
-  const RECT item = GetItemRect(index, caption, true);
-  CheckListItemClick(caption, false, x, y, item.right - item.left, item.bottom - item.top);
-  ComPtr<IqxWin32CtrlStdActionsWindow> provider(
-      qx::com::CreateObject<CItemOffsetRectProvider>(item, GetNodeObjectOrThrow()));
-  if (!provider) throw CqxBadHRInvokeException(E_OUTOFMEMORY, kLocationItemProvider);
-  ClickWithAgent(CreateClickAgent(GetNodeKey(), provider.Get()).Get(), button, doubleClick, x, y, shift);
+  // Finding the item may move the selection (Chrome's capture highlights
+  // the item by selecting it); a click that fails leaves it as it was found.
+  const LONG selectedBefore = GetSelectedIndex();
+  try {
+    const RECT item = GetItemRect(index, caption, true);
+    CheckListItemClick(caption, false, x, y, item.right - item.left, item.bottom - item.top);
+    ComPtr<IqxWin32CtrlStdActionsWindow> provider(
+        qx::com::CreateObject<CItemOffsetRectProvider>(item, GetNodeObjectOrThrow()));
+    if (!provider) throw CqxBadHRInvokeException(E_OUTOFMEMORY, kLocationItemProvider);
+    ClickWithAgent(CreateClickAgent(GetNodeKey(), provider.Get()).Get(), button, doubleClick, x, y, shift);
+  } catch (...) {
+    RestoreSelectedIndex(selectedBefore);
+    throw;
+  }
+}
+
+void CqxWebKitControlListBox::RestoreSelectedIndex(LONG selected) noexcept {
+  try {
+    if (GetSelectedIndex() != selected) GetNativeDriver().PutInt(OLESTR("selectedIndex"), selected);
+  } catch (...) {
+    // The failure that made the click stop is the one reported.
+  }
 }
 
 RECT CqxWebKitControlListBox::GetItemRect(LONG index, const qx::com::WString &caption, bool allowScroll) {

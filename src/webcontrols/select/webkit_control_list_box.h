@@ -37,7 +37,7 @@ class CqxWebKitControlListBox : public CqxWebListBox<CqxWebKitControlListBox, Cq
   // the extension that scrolls the page.
   virtual GUID GetOwnerTypeId() = 0;
   // Found by hit-testing the page; relative to the element, right and
-  // bottom the last pixels inside the item.
+  // bottom the first pixels outside the item.
   RECT GetItemRect(LONG index, const qx::com::WString &caption, bool allowScroll) override;
 
   void GetItemText(qx::com::WString &text, LONG index) override { text = OptionText(index); }
@@ -49,6 +49,10 @@ class CqxWebKitControlListBox : public CqxWebListBox<CqxWebKitControlListBox, Cq
   // Scrolls the page until the element's centre can be clicked, through the
   // browser's node extension.
   void MakeElementVisible();
+
+ private:
+  // Writes the selected index back when it moved.
+  void RestoreSelectedIndex(LONG selected) noexcept;
 };
 
 }  // namespace qxOpenAppHook

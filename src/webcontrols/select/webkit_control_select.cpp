@@ -27,11 +27,9 @@ bool CqxWebKitControlSelect::IsOptionSelected(LONG index) {
 bool CqxWebKitControlSelect::IsMultiple() { return GetNativeDriver().GetBool(OLESTR("multiple")); }
 
 ComPtr<IqxNodeControl> CqxWebKitControlSelect::NodeGeometry() {
-  return GetNodeObjectOrThrow().Query<IqxNodeControl>();
+  return GetNodeObject().Query<IqxNodeControl>();
 }
 
-ComPtr<IqxNodeWindow> CqxWebKitControlSelect::NodeWindow() {
-  return GetNodeObjectOrThrow().Query<IqxNodeWindow>();
-}
+ComPtr<IqxNodeWindow> CqxWebKitControlSelect::NodeWindow() { return GetNodeObject().Query<IqxNodeWindow>(); }
 
 }  // namespace qxOpenAppHook

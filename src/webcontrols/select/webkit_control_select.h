@@ -20,7 +20,8 @@ class CqxWebKitControlSelect : public CqxOpenAppCtrlExtender {
   bool IsOptionSelected(LONG index);
   bool IsMultiple();
 
-  // The node's facets; empty when the node does not answer them.
+  // The node's facets; empty when the node no longer resolves or does not
+  // answer them.
   qx::com::ComPtr<IqxNodeControl> NodeGeometry();
   qx::com::ComPtr<IqxNodeWindow> NodeWindow();
 };

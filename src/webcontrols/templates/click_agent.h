@@ -16,8 +16,10 @@ inline constexpr LONG kDefaultPoint = -1;
 qx::com::ComPtr<IqxClickAgent> CreateClickAgent(const GUID &nodeKey, IqxWin32CtrlStdActionsWindow *provider);
 
 // The agent's member for (button, doubleClick): button 0 left, 1 right, 2
-// middle; (x, y) relative to the provider's rectangle, (kDefaultPoint, kDefaultPoint) its centre.
-// A failure the agent reports is rethrown as the record it carries.
+// middle; (x, y) relative to the provider's rectangle, (kDefaultPoint,
+// kDefaultPoint) its centre. A failure the agent reports is rethrown as the
+// record it carries: the member that asked for the click fails rather than
+// log a click that did not happen.
 void ClickWithAgent(IqxClickAgent *agent, int button, bool doubleClick, LONG x, LONG y, LONG shift);
 
 }  // namespace qxOpenAppHook

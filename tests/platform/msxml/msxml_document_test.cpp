@@ -58,6 +58,7 @@ class MsxmlDocumentTest : public ::testing::Test {
     return loaded;
   }
   void Quiet() {
+    ASSERT_EQ(S_OK, document_->put_async(VARIANT_FALSE));
     ASSERT_EQ(S_OK, document_->put_resolveExternals(VARIANT_FALSE));
     ASSERT_EQ(S_OK, document_->put_validateOnParse(VARIANT_FALSE));
   }
@@ -132,6 +133,25 @@ TEST_F(MsxmlDocumentTest, SelectsNodesAnywhereAndReadsTheirAttributes) {
   EXPECT_EQ(E_FAIL, document_->selectNodes(Bstr(OLESTR("//[")).Get(), nodes.ReleaseAndGetAddressOf()));
 }
 
+TEST_F(MsxmlDocumentTest, AnAsynchronousLoadIsOnlyBegunAndLeavesTheDocumentEmpty) {
+  const qx::com::WString good = Write("good.xml", "<R/>");
+  ASSERT_EQ(S_OK, document_->put_resolveExternals(VARIANT_FALSE));
+  ASSERT_EQ(S_OK, document_->put_validateOnParse(VARIANT_FALSE));
+  LONG state = 0;
+  Bstr xml;
+
+  EXPECT_EQ(VARIANT_FALSE, Load(good));
+  EXPECT_EQ(S_OK, document_->get_readyState(&state));
+  EXPECT_EQ(1, state) << "loading";
+  EXPECT_EQ(S_OK, document_->get_xml(xml.Out()));
+  EXPECT_EQ(0u, xml.Length());
+
+  ASSERT_EQ(S_OK, document_->put_async(VARIANT_FALSE));
+  EXPECT_EQ(VARIANT_TRUE, Load(good));
+  EXPECT_EQ(S_OK, document_->get_readyState(&state));
+  EXPECT_EQ(4, state) << "complete";
+}
+
 TEST_F(MsxmlDocumentTest, WhatCannotBeLoadedLeavesAnEmptyDocument) {
   Quiet();
   ASSERT_EQ(VARIANT_TRUE, Load(Write("good.xml", "<R/>")));
@@ -157,6 +177,7 @@ TEST_F(MsxmlDocumentTest, ADocumentTypeLoadsOnlyWhenNeitherValidationNorResoluti
   const qx::com::WString internal = Write("internal.xml", "<!DOCTYPE R [<!ELEMENT R EMPTY>]><R/>");
   const qx::com::WString external = Write("external.xml", "<!DOCTYPE R SYSTEM \"r.dtd\"><R/>");
   Write("r.dtd", "<!ELEMENT R EMPTY>");
+  ASSERT_EQ(S_OK, document_->put_async(VARIANT_FALSE));
   // Validation is not done here: asked for, it refuses any document type.
   EXPECT_EQ(VARIANT_FALSE, Load(internal));
   ASSERT_EQ(S_OK, document_->put_validateOnParse(VARIANT_FALSE));

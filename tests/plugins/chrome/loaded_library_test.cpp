@@ -52,14 +52,19 @@ TEST_F(LoadedChromePlugin, IsCreatedInitialisedAndActivatesTheHookInAChromeProce
         ElementsAre("SetHookOption(\"{BC2725AB-C90D-4761-BEB2-ABACE30FE554}\", false)", kLoad, kLoadEx));
     EXPECT_THAT(other.Loader()->CallTexts(), IsEmpty());
 
-    // The type icon is bitmap 401 of the module itself.
-    HBITMAP icon = nullptr;
+    // The type icon is bitmap 401 of the module itself, a new one the
+    // caller owns on every call: the first deleted, the second still lives.
+    HBITMAP icon = nullptr, second = nullptr;
     ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&icon));
+    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&second));
+    EXPECT_NE(icon, second);
     BITMAP bitmap{};
     ASSERT_NE(0, GetObjectW(icon, sizeof bitmap, &bitmap));
     EXPECT_EQ(16, bitmap.bmWidth);
     EXPECT_EQ(16, bitmap.bmHeight);
     DeleteObject(icon);
+    EXPECT_NE(0, GetObjectW(second, sizeof bitmap, &bitmap));
+    DeleteObject(second);
 
     const UnloadReport report = library.Unload();
     EXPECT_TRUE(report.freed);

@@ -48,13 +48,23 @@ TEST_F(LoadedOperaPlugin, IsCreatedInitialisedActivatesThePrestoHookAndAnswersIt
                 ElementsAre("LoadHookModule(\"{C9657614-62FE-4DDD-AD5F-6AB17BD0FB96}\", \"qxOperaHook.dll\", "
                             "empty)"));
 
-    HBITMAP typeIcon = nullptr, prestoIcon = nullptr;
-    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(&typeIcon));
-    ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription2>()->GetTypeIconByName(
-                        qx::com::Bstr(OLESTR("PrestoOperaIcon")).Get(), &prestoIcon));
+    // Each call hands out a new bitmap the caller owns: the first deleted,
+    // the second still lives.
+    const qx::com::Bstr prestoName(OLESTR("PrestoOperaIcon"));
+    HBITMAP typeIcon = nullptr, prestoIcon = nullptr, secondType = nullptr, secondPresto = nullptr;
+    for (HBITMAP *type : {&typeIcon, &secondType})
+      ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(type));
+    for (HBITMAP *presto : {&prestoIcon, &secondPresto}) {
+      ASSERT_EQ(S_OK, entry.plugin.Query<IqxOpenApplicationTypeDescription2>()->GetTypeIconByName(
+                          prestoName.Get(), presto));
+    }
     EXPECT_NE(typeIcon, prestoIcon);
+    EXPECT_NE(typeIcon, secondType);
+    EXPECT_NE(prestoIcon, secondPresto);
     ExpectTypeIcon(typeIcon);
     ExpectTypeIcon(prestoIcon);
+    ExpectTypeIcon(secondType);
+    ExpectTypeIcon(secondPresto);
 
     host().ReleaseLibraryObjects();
     const UnloadReport report = library.Unload();

@@ -1,6 +1,6 @@
 // Initialize and Finalize: the service cache the Safari plug-in shares with
-// the Chrome plug-in, which the last of them to finalise destroys; the
-// recording analyzer is never switched.
+// the Chrome plug-in, which the last of them to finalise destroys, each
+// plug-in object one of its users; the recording analyzer is never switched.
 #include "entry/services/host_service_cache.h"
 #include "plugins/chrome/cr_open_app_plugin.h"
 #include "safari_fixture.h"
@@ -32,6 +32,26 @@ TEST_F(SafariPluginTest, TheCacheSharedWithChromeGoesWithTheLastOfThem) {
   EXPECT_NE(nullptr, HostServiceCache::Current());
   EXPECT_EQ(S_OK, chrome->Finalize());
   EXPECT_EQ(nullptr, HostServiceCache::Current());
+}
+
+TEST_F(SafariPluginTest, EachPluginObjectIsOneUserHoweverOftenItIsInitialised) {
+  const struct {
+    const char *name;
+    HRESULT (*create)(IrzBasePlugin **);
+  } plugins[] = {{"Chrome", qxOpenApps::CqxCrOpenAppPlugin::Create},
+                 {"Safari", qxOpenApps::CqxSafariSupportPlugin::Create}};
+  for (const auto &plugin : plugins) {
+    SCOPED_TRACE(plugin.name);
+    ComPtr<IrzBasePlugin> object;
+    ASSERT_EQ(S_OK, plugin.create(object.ReleaseAndGetAddressOf()));
+    EXPECT_EQ(S_OK, object->Initialize(host().Root()));
+    EXPECT_EQ(S_OK, object->Initialize(host().Root()));
+    EXPECT_NE(nullptr, HostServiceCache::Current());
+
+    EXPECT_EQ(S_OK, object->Finalize());
+    EXPECT_EQ(nullptr, HostServiceCache::Current()) << "the one finalisation ends the one use";
+    EXPECT_EQ(S_OK, object->Finalize());
+  }
 }
 
 TEST_F(SafariPluginTest, NotificationsLeaveTheAnalyzerAlone) {

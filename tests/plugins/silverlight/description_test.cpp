@@ -92,21 +92,40 @@ TEST_F(SilverlightPluginTest, ListsFourRecognitionErrorKinds) {
   LONG count = 0;
   EXPECT_EQ(S_OK, errors->GetErrorKindCount(&count));
   ASSERT_EQ(4, count);
-  const char *ids[] = {"{2C8D644B-FACC-4C6C-AF7F-0FACB542F94A}", "{2556EDD7-481F-4133-8B91-EF91F299335B}",
-                       "{253739AA-84C4-4A6F-BAC3-45A8378F9252}", "{245DFC6B-33AF-4603-9632-BB040CAF58DA}"};
+  const struct {
+    const char *id;
+    const OLECHAR *caption, *description;
+  } kinds[] = {
+      {"{2C8D644B-FACC-4C6C-AF7F-0FACB542F94A}",
+       OLESTR("Show the 'Silverlight Application Was Not Properly Prepared for Testing' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application that was not properly prepared with the qxAgPatcher utility.")},
+      {"{2556EDD7-481F-4133-8B91-EF91F299335B}",
+       OLESTR(
+           "Show the 'Silverlight Application Was Processed by Unsupported Version of qxAgPatcher' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application that was processed by an unsupported version of the qxAgPatcher utility.")},
+      {"{253739AA-84C4-4A6F-BAC3-45A8378F9252}",
+       OLESTR("Show the 'Partially Supported Silverlight Version' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application and the Silverlight version installed on the computer is partially supported by "
+              "Quorvix.")},
+      {"{245DFC6B-33AF-4603-9632-BB040CAF58DA}", OLESTR("Show the 'Unsupported Silverlight Version' message"),
+       OLESTR("Specifies whether Quorvix will display a notification when you try to test a Silverlight "
+              "application on a computer where an unsupported version of Silverlight is installed.")},
+  };
   for (LONG index = 0; index < 4; ++index) {
+    SCOPED_TRACE(index);
     GUID id{};
+    Bstr caption, description;
     EXPECT_EQ(S_OK, errors->GetErrorKindId(index, &id));
-    EXPECT_EQ(ParseGuid(ids[index]).value(), id) << index;
+    EXPECT_EQ(S_OK, errors->GetErrorKindCaption(index, caption.Out()));
+    EXPECT_EQ(S_OK, errors->GetErrorKindDescription(index, description.Out()));
+    EXPECT_EQ(ParseGuid(kinds[index].id).value(), id);
+    EXPECT_EQ(WString(kinds[index].caption), WString(caption.Get()));
+    EXPECT_EQ(WString(kinds[index].description), WString(description.Get()));
   }
-  Bstr caption, description;
-  EXPECT_EQ(S_OK, errors->GetErrorKindCaption(3, caption.Out()));
-  EXPECT_EQ(WString(OLESTR("Show the 'Unsupported Silverlight Version' message")), WString(caption.Get()));
-  EXPECT_EQ(S_OK, errors->GetErrorKindDescription(1, description.Out()));
-  EXPECT_EQ(WString(OLESTR("Specifies whether Quorvix will display a notification when you try to test a "
-                           "Silverlight application that was processed by an unsupported version of the "
-                           "qxAgPatcher utility.")),
-            WString(description.Get()));
+  Bstr caption;
   EXPECT_EQ(E_INVALIDARG, errors->GetErrorKindCaption(4, caption.Out()));
 }
 

@@ -24,6 +24,8 @@ struct ScriptedList {
   // A browser that never shows the list, or never closes it after a choice.
   bool opensOnInput = true;
   bool closesOnSelection = true;
+  // A list that stays open on the input that should close it.
+  bool closesOnInput = true;
   // A combo box whose list stays open after a choice, so nothing waits for it
   // to close.
   bool keepsDropDownOpen = false;

@@ -71,7 +71,9 @@ TEST_F(VocabularyTest, DescriptionTextsJoinKindAndTypesWithCommas) {
        OLESTR("Confirm, btDirectPaint")},
       {"a browser type of no name", DescriptionText(CPromptDialogDescription(9, tftUnassigned)),
        OLESTR("Prompt, tftUnassigned")},
-      {"no type named", DescriptionText(CAlertDialogDescription(9)), OLESTR("Alert")},
+      {"no type named: the separator stays", DescriptionText(CAlertDialogDescription(9)), OLESTR("Alert, ")},
+      {"a text-field type of no name", DescriptionText(CPromptDialogDescription(btViewBased, 7)),
+       OLESTR("Prompt, btViewBased, ")},
   };
   for (const auto &c : cases) EXPECT_EQ(WString(c.expected), c.text) << c.what;
   EXPECT_EQ(dkLogin, CAuthDialogDescription(btBlocking, tftUnassigned).GetKind());

@@ -2,6 +2,7 @@
 
 #include "framework/errors/report_invoke_error.h"
 #include "qxcom/bstr.h"
+#include "host/tree/node_identifiers.h"
 #include "select_fixture.h"
 #include "webcontrols/select/cr_control_combo_box.h"
 
@@ -47,6 +48,13 @@ TEST_F(CrComboBoxTest, FindPopupTakesAVisiblePopupOfChromeTouchingTheElementsBot
     popup.className = c.className;
     EXPECT_EQ(combo->FindPopup(), c.found ? kPopup : nullptr);
   }
+  // With the pop-up right under the element, an element whose node no
+  // longer resolves still has none.
+  Popup().rect = {element.left, element.bottom, element.left + width, element.bottom + height};
+  Popup().className = OLESTR("Chrome_WidgetWin_1");
+  ASSERT_EQ(combo->FindPopup(), kPopup);
+  combo->SetNodeKey(TestKey(99));
+  EXPECT_EQ(combo->FindPopup(), nullptr);
 }
 
 TEST_F(CrComboBoxTest, TheStateProbeTellsAnOpenPopupFromAClosedOne) {
@@ -99,6 +107,17 @@ TEST_F(CrComboBoxTest, SelectItemMovesTheSelectionNextToTheItemAndClicksItsHighl
     EXPECT_EQ(Popup().popupState, 2) << "the list closed";
     EXPECT_EQ(LoggedTexts(), Strings{c.logged});
   }
+}
+
+TEST_F(CrComboBoxTest, TheClickInThePopupBelongsToThePopupsOwnNode) {
+  constexpr GUID kBrowserKey = TestKey(40), kPopupKey = TestKey(41);
+  qx::host::Node &browser = Host().AddNode({"browser", kBrowserKey, qx::host::kTopLevelNodeType});
+  Host().AddNode({"popup", kPopupKey, {}, &browser}).SetWindow(kPopup);
+
+  EXPECT_EQ(Combo()->SelectItem(Variant::Int(2)), S_OK);
+
+  ASSERT_FALSE(Input().AgentKeys().empty());
+  EXPECT_EQ(Input().AgentKeys().back(), kPopupKey);
 }
 
 TEST_F(CrComboBoxTest, AChoiceInThePopupIsNoticedAsTheActionsContext) {

@@ -53,6 +53,45 @@ TEST(HighlightBandTest, ABandStartsAndEndsWithTwoHighlightedRowsInARow) {
   }
 }
 
+// Every pixel but the highlight weighs 255. The pictures are wide and tall
+// enough that one pixel more or less is finer than a tenth of a span, so that
+// the thresholds show exactly.
+
+// With a white row of 400 pixels the heaviest and a wholly highlighted row
+// the lightest, a row belongs to the band up to one tenth of that span below
+// the heaviest: 360 other pixels, not 361.
+TEST(HighlightBandTest, ARowCountsUpToOneTenthBelowTheHeaviestRow) {
+  constexpr LONG kWide = 400;
+  for (const auto &[highlighted, band] :
+       {std::pair{LONG{40}, Edges{0, 10, 40, 12}}, {LONG{39}, Edges{0, kHeight, kWide, kHeight}}}) {
+    SCOPED_TRACE(::testing::Message() << highlighted << " highlighted pixels");
+    Picture picture(kWide, kHeight, kWhite);
+    picture.Fill(Area{0, 0, kWide, 1}, Highlight());
+    picture.Fill(Area{0, 10, highlighted, 12}, Highlight());
+    EXPECT_EQ(BandOf(picture), band);
+  }
+}
+
+// Within the band's rows, a column counts up to one tenth above the lightest
+// column: with the lightest showing 100 other pixels, 110 are inside and 111
+// outside. The other pixels are spread so that no row of the band comes near
+// the white rows above it.
+TEST(HighlightBandTest, AColumnCountsUpToOneTenthAboveTheLightestColumn) {
+  constexpr LONG kBandTop = 10, kBandRows = 250, kTall = kBandTop + kBandRows;
+  for (const auto &[edgePixels, left] : {std::pair{LONG{110}, LONG{0}}, {LONG{111}, LONG{1}}}) {
+    SCOPED_TRACE(::testing::Message() << edgePixels << " other pixels in the first column");
+    Picture picture(kWidth, kTall, kWhite);
+    picture.Fill(Area{0, kBandTop, kWidth, kTall}, Highlight());
+    for (LONG x = 0; x < kWidth; ++x) {
+      for (LONG k = 0; k < (x == 0 ? edgePixels : 100); ++k) {
+        const LONG y = kBandTop + (x + 2 * k) % kBandRows;
+        picture.Fill(Area{x, y, x + 1, y + 1}, kWhite);
+      }
+    }
+    EXPECT_EQ(BandOf(picture), (Edges{left, kBandTop, kWidth, kTall}));
+  }
+}
+
 TEST(HighlightBandTest, OnlyTheHighFourBitsOfEachChannelCount) {
   const struct Case {
     const char *name;

@@ -75,8 +75,9 @@ TEST_F(CrListBoxTest, APointInsideTheItemOrItsDefaultGoesToTheAgentUnchangedAnyO
   SetPointAccessible(false);
   EXPECT_EQ(box->ClickItemXY(Variant::Int(1), -1, -1, 0), S_OK);
   EXPECT_EQ(AgentClicks(), Strings{"7: -1, -1, 0"});
-  // Item 1 is rows 16 to 31 of the element at (20, 100) of the browser's page.
-  EXPECT_EQ(Inputs(), Strings{"click 79,123 0"});
+  // Item 1 is rows 16 to 31 of the element at (20, 100) of the browser's
+  // page; the agent clicks the middle of its rectangle.
+  EXPECT_EQ(Inputs(), Strings{"click 80,124 0"});
   EXPECT_EQ(Page().SelectedIndexes(), Indexes{1});
   // The element's centre is made visible first, when it cannot be clicked.
   EXPECT_EQ(ScrollCalls(),
@@ -125,14 +126,14 @@ TEST_F(CrListBoxTest, ProbingScrollsAnItemIntoViewOnlyWhenAllowed) {
   EXPECT_EQ(box->ClickItem(Variant::Int(20), 0), S_OK);
   EXPECT_EQ(Page().writes, Strings{"scrollTop=320"});
   EXPECT_EQ(Page().SelectedIndexes(), Indexes{20});
-  EXPECT_EQ(ItemBounds(box, 21).second, (Edges{0, 16, 119, 31})) << "right and bottom inside the item";
+  EXPECT_EQ(ItemBounds(box, 21).second, (Edges{0, 16, 120, 32})) << "right and bottom outside the item";
 }
 
 TEST_F(CrListBoxTest, Chrome31ProbesThePageAndChrome32CapturesTheHighlight) {
   CqxCrControlListBox *box = ListBox({OLESTR("a"), OLESTR("b"), OLESTR("c")}, false);
 
   SetBrowserVersion(kProbingVersion);
-  EXPECT_EQ(ItemBounds(box, 1), (std::pair<HRESULT, Edges>{S_OK, Edges{0, 16, 119, 31}}));
+  EXPECT_EQ(ItemBounds(box, 1), (std::pair<HRESULT, Edges>{S_OK, Edges{0, 16, 120, 32}}));
   EXPECT_GT(Page().probes, 0);
   EXPECT_EQ(Captures(), 0u);
   EXPECT_EQ(Page().writes, Strings{});
@@ -146,6 +147,75 @@ TEST_F(CrListBoxTest, Chrome31ProbesThePageAndChrome32CapturesTheHighlight) {
   EXPECT_EQ(Captures(), 1u);
   EXPECT_EQ(Page().writes, (Strings{"focus", "selectedIndex=1", "selectedIndex=2"}))
       << "a single select is left on the neighbour";
+}
+
+TEST_F(CrListBoxTest, ADisabledOptionIsRefusedBeforeTheItemIsLookedFor) {
+  for (LONG version : {kProbingVersion, kCapturingVersion}) {
+    SCOPED_TRACE(version);
+    SetBrowserVersion(version);
+    CqxCrControlListBox *box = ListBox({OLESTR("a"), OLESTR("b"), OLESTR("c")});
+    Page().options[1].disabled = true;
+
+    EXPECT_EQ(box->ClickItem(Variant::Int(1), 0), kErrorAlreadyReported);
+
+    EXPECT_EQ(TakeThreadErrorDescription(), OLESTR("Error\r\nThe listbox item 1 is disabled.\r\n"));
+    EXPECT_EQ(Page().probes, 0);
+    EXPECT_EQ(Captures(), 0u);
+    EXPECT_EQ(Page().writes, Strings{});
+    EXPECT_TRUE(Inputs().empty());
+  }
+}
+
+TEST_F(CrListBoxTest, TheCaptureOfTheLastItemLeavesTheSelectionOnTheOneBefore) {
+  SetBrowserVersion(kCapturingVersion);
+  CqxCrControlListBox *box = ListBox({OLESTR("a"), OLESTR("b"), OLESTR("c")}, false);
+
+  EXPECT_EQ(ItemBounds(box, 2).first, S_OK);
+
+  EXPECT_EQ(Page().writes, (Strings{"focus", "selectedIndex=2", "selectedIndex=1"}));
+}
+
+TEST_F(CrListBoxTest, ProbingFindsAnItemOnTheTopRowButTellsTheVisibleRangeFromTheRowBelow) {
+  SetBrowserVersion(kProbingVersion);
+  CqxCrControlListBox *box = ListBox({OLESTR("a"), OLESTR("b"), OLESTR("c"), OLESTR("d")});
+  EXPECT_EQ(ItemBounds(box, 0).second, (Edges{0, 0, 120, 16}));
+
+  // Scrolled by all of item 0's rows but its last: that row is the element's
+  // top row, but the visible range starts with item 1, so the click scrolls
+  // item 0 into view first.
+  Page().scrollTop = 15;
+  EXPECT_EQ(box->ClickItem(Variant::Int(0), 0), S_OK);
+  EXPECT_EQ(Page().writes, Strings{"scrollTop=0"});
+  EXPECT_EQ(Page().SelectedIndexes(), Indexes{0});
+}
+
+// The one option fills the element's top rows: the centre and the centre
+// row show the element itself, which counts for no option.
+TEST_F(CrListBoxTest, ProbingTakesOnlyAnOptionUnderThePointForAnItem) {
+  SetBrowserVersion(kProbingVersion);
+  CqxCrControlListBox *box = ListBox({OLESTR("only")});
+
+  EXPECT_EQ(ItemBounds(box, 0), (std::pair<HRESULT, Edges>{S_OK, Edges{0, 0, 120, 16}}));
+}
+
+// The faults come one after another: the version is read before the
+// capture. (A file version that cannot be had: the node lookups' test.)
+TEST_F(CrListBoxTest, AFailedReadOfTheVersionOrTheCaptureNamesItsLocation) {
+  CqxCrControlListBox *box = ListBox({OLESTR("a"), OLESTR("b")});
+  const auto failedAt = [&](const OLECHAR *location) {
+    EXPECT_EQ(ItemBounds(box, 1).first, kErrorAlreadyReported);
+    const qx::com::WString description = TakeThreadErrorDescription();
+    EXPECT_NE(description.find(location), qx::com::WString::npos);
+  };
+
+  FailMajorVersionRead(E_ACCESSDENIED);
+  failedAt(OLESTR("\n66 0x80070005"));
+  FailMajorVersionRead(S_OK);
+  Host().Tree().FindNode(kSelectKey)->SetCaptureSource([](LONG, LONG, LONG, LONG, IqxPicture **) {
+    return E_ACCESSDENIED;
+  });
+  failedAt(OLESTR("\n35 0x80070005"));
+  EXPECT_EQ(Page().SelectedIndexes(), Indexes{}) << "the multiple select is put back as it was";
 }
 
 TEST_F(CrListBoxTest, TheCaptureNeedsAPlayingHost) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host_tree_impl.h"
 #include "host_windows_impl.h"
 #include "qxtest/failure_of.h"
 #include "qxtest/host_fixture.h"
@@ -66,6 +67,35 @@ TEST_F(NodeLookupsTest, WithoutAProcessNodeAboveThereIsNoBrowserVersion) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Message(), OLESTR("Can not find process sys node."));
   EXPECT_EQ(failure->Kind(), ekError);
+}
+
+// A process node whose file version cannot be had; of the node it answers
+// nothing.
+class VersionlessProcessNode
+    : public qx::com::ComObject<qx::com::MultiThreaded, qx::host::IqxNodeImpl<VersionlessProcessNode>,
+                                qx::host::IqxProcessNodeImpl<VersionlessProcessNode>> {
+ public:
+  HRESULT STDMETHODCALLTYPE GetKey(GUID *) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetParent(IUnknown **) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE AttachObject(GUID, IDispatch *, BSTR, LONG) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetNativeObject(GUID, IDispatch **) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetNodeType(GUID *) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetChildren(IqxNodeEnumerator **) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetExtension(GUID, IUnknown **) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetProperty(GUID, VARIANT *) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetFileVersion(IqxFileVersion **version) override {
+    *version = nullptr;
+    return E_ACCESSDENIED;
+  }
+  HRESULT NotImplemented(const char *, int) const { return E_NOTIMPL; }
+};
+
+TEST_F(NodeLookupsTest, AFileVersionThatCannotBeHadFailsAtItsOwnLocation) {
+  ComPtr<IqxNode> node = qx::com::MakeObject<VersionlessProcessNode>().Query<IqxNode>();
+  const auto failure = FailureOf<CqxBadHRInvokeException>([&] { (void)BrowserMajorVersion(node.Get()); });
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Result(), E_ACCESSDENIED);
+  EXPECT_NE(failure->Details().find(OLESTR("\n62 0x80070005")), qx::com::WString::npos);
 }
 
 }  // namespace

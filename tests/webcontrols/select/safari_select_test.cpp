@@ -130,7 +130,7 @@ TEST_F(SafariSelectTest, TheListBoxProbesThePageEvenWhereChromeWouldCapture) {
   EXPECT_EQ(box->ClickItem(Variant::Int(1), 0), S_OK);
 
   EXPECT_GT(Page().probes, 0);
-  EXPECT_EQ(Inputs(), Strings{"click 79,123 0"});
+  EXPECT_EQ(Inputs(), Strings{"click 80,124 0"});
   EXPECT_EQ(Page().SelectedIndex(), 1);
   EXPECT_EQ(ScrollCalls(), (Strings{"Safari CheckPointAccessible 60,40", "Safari MakeVisible 60,40"}));
 }

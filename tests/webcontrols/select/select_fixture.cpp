@@ -59,15 +59,17 @@ class ElementControl
 class FileVersion
     : public qx::com::ComObject<qx::com::MultiThreaded, qx::host::IqxFileVersionImpl<FileVersion>> {
  public:
-  explicit FileVersion(std::shared_ptr<LONG> major) : major_(std::move(major)) {}
+  FileVersion(std::shared_ptr<LONG> major, std::shared_ptr<HRESULT> result)
+      : major_(std::move(major)), result_(std::move(result)) {}
   HRESULT STDMETHODCALLTYPE GetMajorVersion(LONG *major) override {
     *major = *major_;
-    return S_OK;
+    return *result_;
   }
   HRESULT NotImplemented(const char *, int) const { return E_NOTIMPL; }
 
  private:
   std::shared_ptr<LONG> major_;
+  std::shared_ptr<HRESULT> result_;
 };
 
 LRESULT CALLBACK BrowserProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -158,14 +160,14 @@ void SelectTest::SetUp() {
        [page = page_] { return render::DrawList(PopupFrame(*page), Rows(*page, true), SystemPalette()); },
        OLESTR("")});
 
-  qx::host::InputService &input = qx::host::InstallInputService(Host());
+  input_ = &qx::host::InstallInputService(Host());
   chrome_ = std::make_shared<FakeChrome>(page_, desktop_, browser_, element);
-  input.SetDelivery(chrome_);
+  input_->SetDelivery(chrome_);
 
   // The node of the browser's process, with the file version of chrome.exe.
   ComPtr<qx::host::Node> process(
       qx::com::CreateObject<qx::host::Node>(Host().Recorder(), "chrome.exe", TestKey(30), GUID_NULL));
-  process->SetFileVersion(ComPtr<IqxFileVersion>(qx::com::CreateObject<FileVersion>(version_)));
+  process->SetFileVersion(ComPtr<IqxFileVersion>(qx::com::CreateObject<FileVersion>(version_, majorResult_)));
   Host().Tree().Root().AddChild(process);
   processNode_ = process.Query<IUnknown>();
   qx::host::Node &node = Host().AddNode(

@@ -45,6 +45,9 @@ class SelectTest : public HostFixture {
   RECT ElementOnScreen() const;
   // The browser's major version, as its process node reports it.
   void SetBrowserVersion(LONG major);
+  // The read of the major version fails with hr.
+  void FailMajorVersionRead(HRESULT hr) { *majorResult_ = hr; }
+  qx::host::InputService &Input() { return *input_; }
   // The keys sent and the clicks delivered, as "[Down]" and "click 12,40
   // 0x4000 in popup".
   const std::vector<std::string> &Inputs() const;
@@ -69,6 +72,8 @@ class SelectTest : public HostFixture {
   std::vector<qx::com::ComPtr<IqxCtrlBase>> boxes_;
   qx::com::ComPtr<IUnknown> processNode_;
   std::shared_ptr<LONG> version_ = std::make_shared<LONG>(32);
+  std::shared_ptr<HRESULT> majorResult_ = std::make_shared<HRESULT>(S_OK);
+  qx::host::InputService *input_ = nullptr;
   std::vector<std::string> scrollCalls_;
   bool pointAccessible_ = true;
   int swallowedClicks_ = 0;

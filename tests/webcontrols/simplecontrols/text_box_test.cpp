@@ -50,10 +50,13 @@ TEST_F(TextBoxTest, ATextLongerThanTheMaximumIsStoredCutAndWarnedAboutWithoutAnA
       {"wText", [](CqxWebControlTextBox *box, BSTR text) { return box->put_wText(text); }},
       {"SetText", [](CqxWebControlTextBox *box, BSTR text) { return box->SetText(text); }},
   };
+  qx::host::NotificationTarget &target = Host().ObjectUse().AddTarget(7);
+  Host().Playback().SetCurrentObject(7);
   for (const auto &member : members) {
     SCOPED_TRACE(member.member);
     Host().Log().Clear();
     const DWORD start = GetTickCount();
+    const size_t notices = target.ActionNotices().size();
     CqxWebControlTextBox *box = TextBox(3);
 
     EXPECT_EQ(member.call(box, Bstr(sixCharacters).Get()), S_OK);
@@ -61,6 +64,8 @@ TEST_F(TextBoxTest, ATextLongerThanTheMaximumIsStoredCutAndWarnedAboutWithoutAnA
     EXPECT_EQ(Value(), OLESTR("abc"));
     EXPECT_EQ(Logged(), (std::vector<LoggedEntry>{{LogEntryKind::kWarning, kTruncatedMessage, details}}));
     EXPECT_EQ(GetTickCount(), start) << "no delay between events follows";
+    // The action's text input was announced before the text was cut.
+    EXPECT_EQ(target.ActionNotices().size() - notices, member.member == std::string("SetText") ? 1u : 0u);
   }
 }
 
@@ -140,6 +145,19 @@ TEST_F(TextBoxTest, AReadOnlyTextBoxRefusesSetTextButNotTheProperty) {
   EXPECT_EQ(box->put_wText(Bstr(OLESTR("hello")).Get()), S_OK);
   EXPECT_EQ(Value(), OLESTR("hello"));
   EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(TextBoxTest, ADisabledTextBoxRefusesSetTextButNotTheProperty) {
+  CqxWebControlTextBox *box = TextBox(0);
+  ControlNode().SetEnabled(false);
+
+  EXPECT_EQ(box->SetText(Bstr(OLESTR("hello")).Get()), kErrorAlreadyReported);
+  EXPECT_EQ(TakeThreadErrorDescription(),
+            OLESTR("Error\r\nUnable to perform the action because the control is disabled.\r\n"));
+  EXPECT_EQ(Value(), OLESTR("before"));
+
+  EXPECT_EQ(box->put_wText(Bstr(OLESTR("hello")).Get()), S_OK);
+  EXPECT_EQ(Value(), OLESTR("hello"));
 }
 
 }  // namespace

@@ -156,17 +156,18 @@ TEST_F(ComboBoxTest, SelectItemOpensSelectsAndWaitsForTheListToClose) {
   }
 }
 
-TEST_F(ComboBoxTest, AFailedSelectionClosesTheListAndReportsTheFirstFailure) {
+TEST_F(ComboBoxTest, AFailedSelectionClosesTheListAndReportsTheFirstFailureUnlessTheClosingFails) {
   struct Case {
     const char *name;
     Variant item;
-    bool disabled, closesOnSelection;
+    bool disabled, closesOnSelection, closesOnInput;
     Inputs inputs;
     const OLECHAR *failure;
   } cases[] = {
       {"unknown caption",
        Variant::Text(OLESTR("purple")),
        false,
+       true,
        true,
        {"open", "close"},
        OLESTR("Error\r\nThe combo box item 'purple' not found.\r\nTotal number of items: 3.\r\n"
@@ -175,13 +176,22 @@ TEST_F(ComboBoxTest, AFailedSelectionClosesTheListAndReportsTheFirstFailure) {
        Variant::Int(1),
        true,
        true,
+       true,
        {"open", "close"},
        OLESTR("Error\r\nThe combo box item 1 is disabled.\r\n")},
       {"list left open by the choice",
        Variant::Int(1),
        false,
        false,
+       true,
        {"open", "select 1", "close"},
+       OLESTR("Error\r\nThe drop-down box cannot be closed.\r\n")},
+      {"unknown caption in a list that no input closes: the closing failure is told",
+       Variant::Text(OLESTR("purple")),
+       false,
+       false,
+       false,
+       {"open", "close"},
        OLESTR("Error\r\nThe drop-down box cannot be closed.\r\n")},
   };
   for (const Case &c : cases) {
@@ -189,13 +199,14 @@ TEST_F(ComboBoxTest, AFailedSelectionClosesTheListAndReportsTheFirstFailure) {
     ScriptedList list = ThreeColours();
     list.options[1].disabled = c.disabled;
     list.closesOnSelection = c.closesOnSelection;
+    list.closesOnInput = c.closesOnInput;
     TestComboBox *combo = Combo(list);
 
     EXPECT_EQ(combo->SelectItem(c.item), kErrorAlreadyReported);
 
     EXPECT_EQ(TakeThreadErrorDescription(), c.failure);
     EXPECT_EQ(combo->list.inputs, c.inputs);
-    EXPECT_FALSE(combo->list.open);
+    EXPECT_EQ(combo->list.open, !c.closesOnInput);
   }
   EXPECT_TRUE(Logged().empty());
 }

@@ -24,6 +24,20 @@ ScriptedList Fruit(bool multiple = true) {
   return list;
 }
 
+ScriptedList WithSelected(ScriptedList list, std::initializer_list<LONG> selected) {
+  list.Select(selected);
+  return list;
+}
+
+// An integer held by reference, as a script's variable passes it.
+Variant MinusOneByReference() {
+  static LONG minusOne = -1;
+  Variant value;
+  value.vt = VT_I4 | VT_BYREF;
+  value.plVal = &minusOne;
+  return value;
+}
+
 std::vector<bool> Selection(const ScriptedList &list) {
   std::vector<bool> selected;
   for (const ScriptedOption &option : list.options) selected.push_back(option.selected);
@@ -223,6 +237,22 @@ TEST_F(ListBoxTest, SelectItemClicksAsTheSelectionModeWants) {
        {},
        {{LogEntryKind::kMessage, OLESTR("The listbox item 'apple' is already unselected."), OLESTR("")}},
        OLESTR("")},
+      {"unselect one, single selection: no way to do it",
+       WithSelected(Fruit(false), {1}),
+       Variant::Int(1),
+       false,
+       kErrorAlreadyReported,
+       {},
+       {},
+       OLESTR("Error\r\nThe listbox does not support multiple selection.\r\n")},
+      {"all, by reference",
+       Fruit(),
+       MinusOneByReference(),
+       true,
+       S_OK,
+       {"click 0 left 0x4000", "click 1 left 0x4000", "click 2 left 0x4000"},
+       {{LogEntryKind::kAction, OLESTR("All listbox items were selected."), OLESTR("")}},
+       OLESTR("")},
       {"true is index 1, not all items",
        Fruit(),
        Variant::Bool(true),
@@ -298,6 +328,18 @@ TEST_F(ListBoxTest, MultiSelectClicksOnlyTheItemsWhoseSelectionDiffers) {
                             {LogEntryKind::kAction,
                              OLESTR("The number of selected items has changed (see details)."), c.details}}));
   }
+}
+
+TEST_F(ListBoxTest, MultiSelectOverADisabledOptionNamesItsIndexAndStopsThere) {
+  ScriptedList list = Fruit();
+  list.options[1].disabled = true;
+  TestListBox *box = ListBox(list);
+
+  EXPECT_EQ(box->MultiSelect(Variant::Text(OLESTR("apple;banana;cherry"))), kErrorAlreadyReported);
+
+  EXPECT_EQ(TakeThreadErrorDescription(), OLESTR("Error\r\nThe listbox item 1 is disabled.\r\n"));
+  EXPECT_EQ(box->list.inputs, Inputs{"click 0 left 0x4000"});
+  EXPECT_TRUE(Logged().empty());
 }
 
 TEST_F(ListBoxTest, MultiSelectOfTwoSelectsExactlyThatItem) {

@@ -45,7 +45,8 @@ Aim AimAt(script::BuiltinWorld &world, const browsers::NamedBrowser &browser, in
           matches.front().first};
 }
 
-std::string Quoted(const std::string &text) { return "\"" + text + "\""; }
+// A name from the gestures file as the messages show it.
+std::string InQuotes(const std::string &text) { return "\"" + text + "\""; }
 
 // The places among the select's options of those the gesture names, in its
 // order.
@@ -60,9 +61,9 @@ std::vector<size_t> NamedOptions(engine::Page &page, const Gesture &gesture,
     const auto found = std::find(captions.begin(), captions.end(), item);
     if (found == captions.end()) {
       std::string listed;
-      for (const std::string &caption : captions) listed += (listed.empty() ? "" : ", ") + Quoted(caption);
-      throw GestureError(gesture.line, "the select " + Quoted(gesture.selector) + " has no item " +
-                                           Quoted(item) + "; its items are " + listed + ".");
+      for (const std::string &caption : captions) listed += (listed.empty() ? "" : ", ") + InQuotes(caption);
+      throw GestureError(gesture.line, "the select " + InQuotes(gesture.selector) + " has no item " +
+                                           InQuotes(item) + "; its items are " + listed + ".");
     }
     named.push_back(static_cast<size_t>(found - captions.begin()));
   }
@@ -77,10 +78,10 @@ void ChooseInComboBox(browsers::Browser &shown, desktop::DesktopInput &input, co
   Sleep(pause);
   const std::optional<engine::PopupState> popup = shown.CurrentPage()->Popup();
   if (!popup || popup->owner != aim.element.id || item >= popup->items.size())
-    throw GestureError(gesture.line, "the list of " + Quoted(gesture.selector) + " did not open.");
+    throw GestureError(gesture.line, "the list of " + InQuotes(gesture.selector) + " did not open.");
   if (!popup->items[item].inView)
-    throw GestureError(gesture.line, "the item " + Quoted(gesture.items.front()) +
-                                         " is not in view in the list of " + Quoted(gesture.selector) + ".");
+    throw GestureError(gesture.line, "the item " + InQuotes(gesture.items.front()) +
+                                         " is not in view in the list of " + InQuotes(gesture.selector) + ".");
   input.Click({shown.PopupWindow(), CentreOf(popup->items[item].rect), MouseButton::kLeft, false, 0});
   Sleep(pause);
 }
@@ -93,8 +94,8 @@ void ChooseInListBox(browsers::Browser &shown, desktop::DesktopInput &input, con
   for (size_t i = 0; i < options.size(); ++i) {
     const auto row = shown.CurrentPage()->ElementRect(options[i]);
     if (!box || !row || row->Empty() || !box->Contains({CentreOf(*row).x, CentreOf(*row).y}))
-      throw GestureError(gesture.line, "the item " + Quoted(gesture.items[i]) + " is not in view in " +
-                                           Quoted(gesture.selector) + ".");
+      throw GestureError(gesture.line, "the item " + InQuotes(gesture.items[i]) + " is not in view in " +
+                                           InQuotes(gesture.selector) + ".");
     input.Click({shown.PageView(), CentreOf(*row), MouseButton::kLeft, false, i ? desktop::kControlKey : 0});
     Sleep(pause);
   }
@@ -105,14 +106,14 @@ void Choose(browsers::Browser &shown, desktop::DesktopInput &input, const Gestur
   const std::optional<browsers::ControlKind> kind = browsers::ControlKindOf(aim.element.object.Get());
   if (kind != browsers::ControlKind::kComboBox && kind != browsers::ControlKind::kListBox)
     throw GestureError(gesture.line,
-                       "the element " + Quoted(gesture.selector) + " is no select to choose in.");
+                       "the element " + InQuotes(gesture.selector) + " is no select to choose in.");
   const std::vector<engine::ElementId> options =
       desktop::OptionsOf(shown.CurrentPage()->Elements(), aim.element.id);
   const std::vector<size_t> named = NamedOptions(*shown.CurrentPage(), gesture, options);
   if (kind == browsers::ControlKind::kComboBox) {
     if (named.size() != 1)
       throw GestureError(gesture.line,
-                         "the combo box " + Quoted(gesture.selector) + " takes one item, not several.");
+                         "the combo box " + InQuotes(gesture.selector) + " takes one item, not several.");
     return ChooseInComboBox(shown, input, gesture, aim, named.front(), pause);
   }
   std::vector<engine::ElementId> rows;

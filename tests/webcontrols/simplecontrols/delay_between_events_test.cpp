@@ -17,8 +17,6 @@ namespace {
 
 using qx::com::Variant;
 
-constexpr LONG kDelay = 500;
-const qx::com::WString kDelayMessage = OLESTR("Waiting until the delay between events expires.");
 
 class DelayBetweenEventsTest : public SimpleControlsTest {
  protected:

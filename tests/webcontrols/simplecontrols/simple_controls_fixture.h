@@ -16,6 +16,9 @@ constexpr GUID kControlKey = TestKey(21);
 constexpr LONG kTimeout = 1000;
 // A click the control leaves to the agent's default: the element's centre.
 constexpr ClickPoint kCentreClick{-1, -1, 0};
+// A delay between events long enough to show its waiting indication.
+constexpr LONG kDelay = 500;
+inline const qx::com::WString kDelayMessage = OLESTR("Waiting until the delay between events expires.");
 
 class SimpleControlsTest : public HostFixture {
  protected:

@@ -18,8 +18,6 @@ using qx::host::LogEntryKind;
 const WString kTruncatedMessage =
     OLESTR("The text specified in the edit box has been truncated, since it was too long.");
 // A delay between events long enough to show as a progress indication.
-constexpr LONG kDelay = 500;
-const WString kDelayMessage = OLESTR("Waiting until the delay between events expires.");
 
 class TextBoxTest : public SimpleControlsTest {
  protected:

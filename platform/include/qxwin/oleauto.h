@@ -34,6 +34,7 @@ typedef struct tagDEC {
   ULONG Hi32;
   ULONGLONG Lo64;
 } DECIMAL;
+#define DECIMAL_NEG ((BYTE)0x80)
 
 enum VARENUM {
   VT_EMPTY = 0,
@@ -70,6 +71,7 @@ enum VARENUM {
   VT_RECORD = 36,
   VT_INT_PTR = 37,
   VT_UINT_PTR = 38,
+  VT_CLSID = 72,
   VT_VECTOR = 0x1000,
   VT_ARRAY = 0x2000,
   VT_BYREF = 0x4000,
@@ -168,7 +170,7 @@ struct tagVARIANT {
         struct {
           PVOID pvRecord;
           IRecordInfo *pRecInfo;
-        } brecVal;
+        };
       };
     };
     DECIMAL decVal;
@@ -209,6 +211,8 @@ struct tagVARIANT {
 #define V_DISPATCHREF(X) V_UNION(X, ppdispVal)
 #define V_ARRAYREF(X) V_UNION(X, pparray)
 #define V_BOOLREF(X) V_UNION(X, pboolVal)
+#define V_RECORD(X) V_UNION(X, pvRecord)
+#define V_RECORDINFO(X) V_UNION(X, pRecInfo)
 
 // ---- dispatch ------------------------------------------------------------
 
@@ -258,6 +262,32 @@ typedef IDispatch *LPDISPATCH;
 __CRT_UUID_DECL(IDispatch, 0x00020400, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46)
 extern "C" const IID IID_IDispatch;
 
+// ---- records ---------------------------------------------------------------
+
+struct IRecordInfo : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE RecordInit(PVOID pvNew) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RecordClear(PVOID pvExisting) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RecordCopy(PVOID pvExisting, PVOID pvNew) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetGuid(GUID *pguid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetName(BSTR *pbstrName) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetSize(ULONG *pcbSize) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetTypeInfo(ITypeInfo **ppTypeInfo) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetField(PVOID pvData, LPCOLESTR szFieldName, VARIANT *pvarField) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetFieldNoCopy(PVOID pvData, LPCOLESTR szFieldName, VARIANT *pvarField,
+                                                   PVOID *ppvDataCArray) = 0;
+  virtual HRESULT STDMETHODCALLTYPE PutField(ULONG wFlags, PVOID pvData, LPCOLESTR szFieldName,
+                                             VARIANT *pvarField) = 0;
+  virtual HRESULT STDMETHODCALLTYPE PutFieldNoCopy(ULONG wFlags, PVOID pvData, LPCOLESTR szFieldName,
+                                                   VARIANT *pvarField) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetFieldNames(ULONG *pcNames, BSTR *rgBstrNames) = 0;
+  virtual BOOL STDMETHODCALLTYPE IsMatchingType(IRecordInfo *pRecordInfo) = 0;
+  virtual PVOID STDMETHODCALLTYPE RecordCreate() = 0;
+  virtual HRESULT STDMETHODCALLTYPE RecordCreateCopy(PVOID pvSource, PVOID *ppvDest) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RecordDestroy(PVOID pvRecord) = 0;
+};
+__CRT_UUID_DECL(IRecordInfo, 0x0000002F, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46)
+extern "C" const IID IID_IRecordInfo;
+
 // ---- error information ---------------------------------------------------
 
 struct IErrorInfo : public IUnknown {
@@ -294,6 +324,10 @@ extern "C" {
 int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
 HRESULT CLSIDFromString(LPCOLESTR lpsz, LPCLSID pclsid);
 HRESULT IIDFromString(LPCOLESTR lpsz, LPIID lpiid);
+
+// task memory, which the caller of a function that hands it out frees
+LPVOID CoTaskMemAlloc(SIZE_T cb);
+void CoTaskMemFree(LPVOID pv);
 
 // automation strings
 BSTR SysAllocString(const OLECHAR *psz);

@@ -9,6 +9,11 @@ namespace qx::oleaut {
 // flags where they make sense.
 bool IsValidVariantType(VARTYPE vt);
 
+// A tag VariantClear and VariantCopy take: the valid ones, and besides them
+// a bare VT_VARIANT, a record and a class identifier (whose value is
+// copied bit for bit).
+bool IsCopyableVariantType(VARTYPE vt);
+
 // The size of one element of a safe array of vt, or 0 when no safe array
 // holds vt.
 ULONG ElementSize(VARTYPE vt);

@@ -348,6 +348,87 @@ HRESULT VariantChangeType(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, USHO
 HRESULT VariantChangeTypeEx(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, LCID lcid, USHORT wFlags,
                             VARTYPE vt);
 
+// conversions of one value: each answers what VariantChangeTypeEx answers
+// for the pair of types
+HRESULT VarCyFromI1(CHAR in, CY *out);
+HRESULT VarCyFromI2(SHORT in, CY *out);
+HRESULT VarCyFromI4(LONG in, CY *out);
+HRESULT VarCyFromI8(LONG64 in, CY *out);
+HRESULT VarCyFromUI1(BYTE in, CY *out);
+HRESULT VarCyFromUI2(USHORT in, CY *out);
+HRESULT VarCyFromUI4(ULONG in, CY *out);
+HRESULT VarCyFromUI8(ULONG64 in, CY *out);
+HRESULT VarCyFromR4(FLOAT in, CY *out);
+HRESULT VarCyFromR8(DOUBLE in, CY *out);
+HRESULT VarCyFromBool(VARIANT_BOOL in, CY *out);
+HRESULT VarCyFromDate(DATE in, CY *out);
+HRESULT VarCyFromDec(const DECIMAL *in, CY *out);
+HRESULT VarCyFromStr(LPCOLESTR strIn, LCID lcid, ULONG dwFlags, CY *out);
+HRESULT VarI1FromCy(CY in, CHAR *out);
+HRESULT VarI2FromCy(CY in, SHORT *out);
+HRESULT VarI4FromCy(CY in, LONG *out);
+HRESULT VarI8FromCy(CY in, LONG64 *out);
+HRESULT VarUI1FromCy(CY in, BYTE *out);
+HRESULT VarUI2FromCy(CY in, USHORT *out);
+HRESULT VarUI4FromCy(CY in, ULONG *out);
+HRESULT VarUI8FromCy(CY in, ULONG64 *out);
+HRESULT VarR4FromCy(CY in, FLOAT *out);
+HRESULT VarR8FromCy(CY in, DOUBLE *out);
+HRESULT VarBoolFromCy(CY in, VARIANT_BOOL *out);
+HRESULT VarBstrFromCy(CY in, LCID lcid, ULONG dwFlags, BSTR *pbstrOut);
+HRESULT VarDateFromI1(CHAR in, DATE *out);
+HRESULT VarDateFromI2(SHORT in, DATE *out);
+HRESULT VarDateFromI4(LONG in, DATE *out);
+HRESULT VarDateFromI8(LONG64 in, DATE *out);
+HRESULT VarDateFromUI1(BYTE in, DATE *out);
+HRESULT VarDateFromUI2(USHORT in, DATE *out);
+HRESULT VarDateFromUI4(ULONG in, DATE *out);
+HRESULT VarDateFromUI8(ULONG64 in, DATE *out);
+HRESULT VarDateFromR4(FLOAT in, DATE *out);
+HRESULT VarDateFromR8(DOUBLE in, DATE *out);
+HRESULT VarDateFromBool(VARIANT_BOOL in, DATE *out);
+HRESULT VarDateFromCy(CY in, DATE *out);
+HRESULT VarDateFromDec(const DECIMAL *in, DATE *out);
+HRESULT VarDateFromStr(LPCOLESTR strIn, LCID lcid, ULONG dwFlags, DATE *out);
+HRESULT VarI1FromDate(DATE in, CHAR *out);
+HRESULT VarI2FromDate(DATE in, SHORT *out);
+HRESULT VarI4FromDate(DATE in, LONG *out);
+HRESULT VarI8FromDate(DATE in, LONG64 *out);
+HRESULT VarUI1FromDate(DATE in, BYTE *out);
+HRESULT VarUI2FromDate(DATE in, USHORT *out);
+HRESULT VarUI4FromDate(DATE in, ULONG *out);
+HRESULT VarUI8FromDate(DATE in, ULONG64 *out);
+HRESULT VarR4FromDate(DATE in, FLOAT *out);
+HRESULT VarR8FromDate(DATE in, DOUBLE *out);
+HRESULT VarBoolFromDate(DATE in, VARIANT_BOOL *out);
+HRESULT VarBstrFromDate(DATE in, LCID lcid, ULONG dwFlags, BSTR *pbstrOut);
+HRESULT VarDecFromI1(CHAR in, DECIMAL *out);
+HRESULT VarDecFromI2(SHORT in, DECIMAL *out);
+HRESULT VarDecFromI4(LONG in, DECIMAL *out);
+HRESULT VarDecFromI8(LONG64 in, DECIMAL *out);
+HRESULT VarDecFromUI1(BYTE in, DECIMAL *out);
+HRESULT VarDecFromUI2(USHORT in, DECIMAL *out);
+HRESULT VarDecFromUI4(ULONG in, DECIMAL *out);
+HRESULT VarDecFromUI8(ULONG64 in, DECIMAL *out);
+HRESULT VarDecFromR4(FLOAT in, DECIMAL *out);
+HRESULT VarDecFromR8(DOUBLE in, DECIMAL *out);
+HRESULT VarDecFromBool(VARIANT_BOOL in, DECIMAL *out);
+HRESULT VarDecFromCy(CY in, DECIMAL *out);
+HRESULT VarDecFromDate(DATE in, DECIMAL *out);
+HRESULT VarDecFromStr(LPCOLESTR strIn, LCID lcid, ULONG dwFlags, DECIMAL *out);
+HRESULT VarI1FromDec(const DECIMAL *in, CHAR *out);
+HRESULT VarI2FromDec(const DECIMAL *in, SHORT *out);
+HRESULT VarI4FromDec(const DECIMAL *in, LONG *out);
+HRESULT VarI8FromDec(const DECIMAL *in, LONG64 *out);
+HRESULT VarUI1FromDec(const DECIMAL *in, BYTE *out);
+HRESULT VarUI2FromDec(const DECIMAL *in, USHORT *out);
+HRESULT VarUI4FromDec(const DECIMAL *in, ULONG *out);
+HRESULT VarUI8FromDec(const DECIMAL *in, ULONG64 *out);
+HRESULT VarR4FromDec(const DECIMAL *in, FLOAT *out);
+HRESULT VarR8FromDec(const DECIMAL *in, DOUBLE *out);
+HRESULT VarBoolFromDec(const DECIMAL *in, VARIANT_BOOL *out);
+HRESULT VarBstrFromDec(const DECIMAL *in, LCID lcid, ULONG dwFlags, BSTR *pbstrOut);
+
 // safe arrays
 SAFEARRAY *SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND *rgsabound);
 SAFEARRAY *SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements);
@@ -377,3 +458,8 @@ HRESULT GetErrorInfo(ULONG dwReserved, IErrorInfo **pperrinfo);
 #define VARIANT_NOUSEROVERRIDE 0x04
 #define VARIANT_CALENDAR_HIJRI 0x08
 #define VARIANT_LOCALBOOL 0x10
+
+// VarXxxFromYyy flags
+#define VAR_TIMEVALUEONLY ((DWORD)0x00000001)
+#define VAR_DATEVALUEONLY ((DWORD)0x00000002)
+#define VAR_LOCALBOOL ((DWORD)0x00000010)

@@ -52,6 +52,8 @@ HRESULT ConvertDirect(const VARIANT &value, const Request &request, VARIANT *out
   if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return ConvertToObject(value, vt, out);
   if (value.vt == VT_DISPATCH) return ConvertDefaultValue(value, request, out);
   if (vt == VT_BSTR) return ConvertToText(value, request.flags, out);
+  if (vt == VT_CY || vt == VT_DECIMAL) return ConvertToDecimal(value, vt, out);
+  if (vt == VT_DATE) return ConvertToDate(value, out);
   return ConvertToNumber(value, vt, out);
 }
 

@@ -80,8 +80,10 @@ constexpr VARTYPE kCy = VT_CY, kDate = VT_DATE, kDec = VT_DECIMAL, kI1 = VT_I1, 
 
 }  // namespace
 
-#define QX_VAR_FROM(To, From, InType, OutType) \
-  extern "C" HRESULT Var##To##From##From(InType in, OutType *out) { return Change<k##From, k##To>(in, out); }
+#define QX_VAR_FROM(To, Source, InType, OutType)                      \
+  extern "C" HRESULT Var##To##From##Source(InType in, OutType *out) { \
+    return Change<k##Source, k##To>(in, out);                         \
+  }
 
 QX_VAR_FROM(Cy, I1, CHAR, CY)
 QX_VAR_FROM(Cy, I2, SHORT, CY)

@@ -81,10 +81,6 @@ HRESULT StoreDecimal(const Decimal &value, DECIMAL *out) {
 }
 
 HRESULT StoreCurrency(const Decimal &value, CY *out) {
-  if (value.scale > kCurrencyScale + 38) {
-    out->int64 = 0;  // far below a ten-thousandth
-    return S_OK;
-  }
   const Decimal scaled = Rescale(value, kCurrencyScale);
   const Mantissa limit = scaled.negative ? kMinInt64Magnitude : kMinInt64Magnitude - 1;
   if (scaled.mantissa > limit) return DISP_E_OVERFLOW;

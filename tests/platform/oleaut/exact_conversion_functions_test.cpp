@@ -50,8 +50,9 @@ CY Currency(LONGLONG tenThousandths) {
 }
 
 TEST(ExactConversionFunctions, AnswerAsVariantChangeTypeExDoes) {
-  const DECIMAL twoAndAHalf = Decimal(Dec(25, 1));
-  const DECIMAL big = Decimal(WideDec(1, 0));
+  // Not const: mingw-w64 declares the decimal arguments without const.
+  DECIMAL twoAndAHalf = Decimal(Dec(25, 1));
+  DECIMAL big = Decimal(WideDec(1, 0));
   const Call calls[] = {
       {"VarCyFromI4", Into<CY>(VT_CY, [](CY *o) { return VarCyFromI4(3, o); }), S_OK, Cy(30000)},
       {"VarCyFromR8", Into<CY>(VT_CY, [](CY *o) { return VarCyFromR8(0.00025, o); }), S_OK, Cy(2)},
@@ -105,7 +106,7 @@ TEST(ExactConversionFunctions, AnswerAsVariantChangeTypeExDoes) {
 }
 
 TEST(ExactConversionFunctions, WriteTextAsVariantChangeTypeExDoes) {
-  const DECIMAL half = Decimal(Dec(-50, 2));
+  DECIMAL half = Decimal(Dec(-50, 2));
   const struct {
     const char *name;
     std::function<HRESULT(BSTR *)> call;

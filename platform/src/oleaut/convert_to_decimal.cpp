@@ -33,16 +33,33 @@ HRESULT ReadExactValue(const VARIANT &source, Decimal *out) {
   }
 }
 
-HRESULT ConvertToDecimal(const VARIANT &source, VARTYPE vt, VARIANT *out) {
+namespace {
+
+// A real becomes a currency from its exact value, anything else from the
+// value ReadExactValue reads.
+HRESULT ToCurrency(const VARIANT &source, CY *out) {
+  if (source.vt == VT_R4 || source.vt == VT_R8 || source.vt == VT_DATE) {
+    Number real;
+    ReadNumber(source, &real);
+    return CurrencyFromReal(AsDouble(real), out);
+  }
   Decimal exact;
   QX_RETURN_IF_FAILED(ReadExactValue(source, &exact));
+  return StoreCurrency(exact, out);
+}
+
+}  // namespace
+
+HRESULT ConvertToDecimal(const VARIANT &source, VARTYPE vt, VARIANT *out) {
   if (vt == VT_CY) {
     CY currency;
-    QX_RETURN_IF_FAILED(StoreCurrency(exact, &currency));
+    QX_RETURN_IF_FAILED(ToCurrency(source, &currency));
     out->cyVal = currency;
     out->vt = VT_CY;
     return S_OK;
   }
+  Decimal exact;
+  QX_RETURN_IF_FAILED(ReadExactValue(source, &exact));
   DECIMAL decimal = {};
   QX_RETURN_IF_FAILED(StoreDecimal(exact, &decimal));
   out->decVal = decimal;  // over the type tag, so the tag comes after

@@ -89,6 +89,24 @@ HRESULT StoreCurrency(const Decimal &value, CY *out) {
   return S_OK;
 }
 
+HRESULT CurrencyFromReal(double real, CY *out) {
+  if (!std::isfinite(real)) return DISP_E_OVERFLOW;
+  // real = significand * 2^exponent, the significand a 53-bit integer.
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(real), &exponent);
+  const auto significand = static_cast<ULONGLONG>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  Mantissa units = Mantissa{significand} * 10000;
+  if (exponent > 0) {
+    if (exponent > 64) return DISP_E_OVERFLOW;
+    if (units > (kMinInt64Magnitude >> exponent)) return DISP_E_OVERFLOW;
+    units <<= exponent;
+  } else if (exponent < 0) {
+    units = -exponent >= 127 ? 0 : DivideRounded(units, Mantissa{1} << -exponent);
+  }
+  return StoreCurrency(Decimal{real < 0, units, kCurrencyScale}, out);
+}
+
 HRESULT DecimalAsInteger(const Decimal &value, Number *out) {
   const Mantissa magnitude = Rescale(value, 0).mantissa;
   if (!value.negative || magnitude == 0) {

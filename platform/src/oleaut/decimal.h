@@ -32,6 +32,12 @@ Decimal ReadCurrency(const CY &in);
 HRESULT StoreDecimal(const Decimal &value, DECIMAL *out);
 HRESULT StoreCurrency(const Decimal &value, CY *out);
 
+// A real as a currency: its exact binary value rounded to the nearest
+// ten-thousandth, as Windows' extended-precision multiplication gives it
+// (not the 15 digits a decimal keeps). DISP_E_OVERFLOW beyond the range,
+// for infinity and NaN.
+HRESULT CurrencyFromReal(double real, CY *out);
+
 // The value as a number for StoreNumber: the integer nearest to it (ties
 // to even; DISP_E_OVERFLOW beyond 64 bits), or the nearest double.
 HRESULT DecimalAsInteger(const Decimal &value, Number *out);

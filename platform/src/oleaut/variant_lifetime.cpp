@@ -107,7 +107,9 @@ HRESULT VariantClear(VARIANTARG *pvarg) {
 // first, even for a copy onto itself.
 HRESULT VariantCopy(VARIANTARG *pvargDest, const VARIANTARG *pvargSrc) {
   if (!pvargDest || !pvargSrc) return E_INVALIDARG;
-  if (!IsCopyableVariantType(pvargSrc->vt)) return DISP_E_BADVARTYPE;
+  // A class identifier is cleared, but never copied.
+  if ((pvargSrc->vt & VT_TYPEMASK) == VT_CLSID || !IsCopyableVariantType(pvargSrc->vt))
+    return DISP_E_BADVARTYPE;
   if (pvargDest == pvargSrc) return S_OK;
   VARIANT copy = *pvargSrc;
   const HRESULT hr = OwnCopiedValue(&copy);

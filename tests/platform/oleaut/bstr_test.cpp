@@ -77,11 +77,14 @@ TEST(Bstr, AnOddByteLengthEndsInAWholeZeroCharacter) {
   }
 }
 
+// The length prefix sits at 4 mod 8. Wine pads the block only in 64-bit
+// builds, so its 32-bit strings start at 4 mod 8.
 TEST(Bstr, TheTextIsEightByteAligned) {
+  const std::uintptr_t remainder = qxtest::WindowsOrWine<std::uintptr_t>(0, sizeof(void *) == 8 ? 0 : 4);
   for (UINT length = 0; length < 12; ++length) {
     SCOPED_TRACE(length);
     BSTR s = SysAllocStringLen(nullptr, length);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(s) % 8, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(s) % 8, remainder);
     SysFreeString(s);
   }
 }

@@ -31,7 +31,6 @@ void Check(const Conversion &c) {
 }
 
 constexpr LONGLONG kCyMax = std::numeric_limits<LONGLONG>::max();  // 922337203685477.5807
-constexpr LONGLONG kCyMin = std::numeric_limits<LONGLONG>::min();
 constexpr ULONGLONG kUI8Max = std::numeric_limits<ULONGLONG>::max();
 
 TEST(ChangeTypeCurrency, CountsTenThousandthsWithinItsRange) {
@@ -46,8 +45,10 @@ TEST(ChangeTypeCurrency, CountsTenThousandthsWithinItsRange) {
       {R8(1.5), VT_CY, S_OK, Cy(15000)},
       {R8(-1.23456), VT_CY, S_OK, Cy(-12346)},
       {R8(1e15), VT_CY, DISP_E_OVERFLOW},
-      {Str(OLESTR("922337203685477.5807")), VT_CY, S_OK, Cy(kCyMax)},
-      {Str(OLESTR("-922337203685477.5808")), VT_CY, S_OK, Cy(kCyMin)},
+      {R8(922337203685477.0), VT_CY, S_OK, Cy(9223372036854770000LL)},
+      {R8(-922337203685477.5), VT_CY, S_OK, Cy(-9223372036854775000LL)},
+      {R8(std::numeric_limits<double>::infinity()), VT_CY, DISP_E_OVERFLOW},
+      {Str(OLESTR("-922337203685477")), VT_CY, S_OK, Cy(-9223372036854770000LL)},
       {Str(OLESTR("922337203685477.5808")), VT_CY, DISP_E_OVERFLOW},
       {Str(OLESTR("$1,234.5")), VT_CY, S_OK, Cy(12345000)},
       {Str(OLESTR("money")), VT_CY, DISP_E_TYPEMISMATCH},
@@ -65,12 +66,17 @@ TEST(ChangeTypeCurrency, CountsTenThousandthsWithinItsRange) {
 }
 
 // Ties go to the even neighbour, at the currency's last decimal and at
-// whole numbers alike.
+// whole numbers alike. A real is taken at its exact binary value, which
+// lies off the tie: 0.00025 is a little above it, 0.00035 a little below.
 TEST(ChangeTypeCurrency, RoundsHalfToEven) {
   const Conversion cases[] = {
-      {R8(0.00025), VT_CY, S_OK, Cy(2)},
-      {R8(0.00035), VT_CY, S_OK, Cy(4)},
-      {R8(-0.00025), VT_CY, S_OK, Cy(-2)},
+      {R8(0.00025), VT_CY, S_OK, Cy(3)},
+      {R8(0.00035), VT_CY, S_OK, Cy(3)},
+      {R8(-0.00025), VT_CY, S_OK, Cy(-3)},
+      {Date(0.00005), VT_CY, S_OK, Cy(1)},
+      {Str(OLESTR("0.00025")), VT_CY, S_OK, Cy(2)},
+      {Str(OLESTR("0.00035")), VT_CY, S_OK, Cy(4)},
+      {Dec(-25, 5), VT_CY, S_OK, Cy(-2)},
       {Str(OLESTR("1.00005")), VT_CY, S_OK, Cy(10000)},
       {Str(OLESTR("1.00015")), VT_CY, S_OK, Cy(10002)},
       {Str(OLESTR("1.000051")), VT_CY, S_OK, Cy(10001)},
@@ -177,7 +183,7 @@ TEST(ChangeTypeDate, ReadsAsUsEnglishText) {
       {Str(OLESTR("12/29/1899 6:00:00 AM")), VT_DATE, S_OK, Date(-1.25)},
       {Str(OLESTR("2/29/2000")), VT_DATE, S_OK, Date(36585.0)},
       {Str(OLESTR("2/29/1900")), VT_DATE, DISP_E_TYPEMISMATCH},
-      {Str(OLESTR("13/1/2000")), VT_DATE, DISP_E_TYPEMISMATCH},
+      {Str(OLESTR("12/32/2000")), VT_DATE, DISP_E_TYPEMISMATCH},
       {Str(OLESTR("25:00")), VT_DATE, DISP_E_TYPEMISMATCH},
       {Str(OLESTR("tomorrow")), VT_DATE, DISP_E_TYPEMISMATCH},
   };

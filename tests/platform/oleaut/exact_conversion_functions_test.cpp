@@ -55,7 +55,7 @@ TEST(ExactConversionFunctions, AnswerAsVariantChangeTypeExDoes) {
   DECIMAL big = Decimal(WideDec(1, 0));
   const Call calls[] = {
       {"VarCyFromI4", Into<CY>(VT_CY, [](CY *o) { return VarCyFromI4(3, o); }), S_OK, Cy(30000)},
-      {"VarCyFromR8", Into<CY>(VT_CY, [](CY *o) { return VarCyFromR8(0.00025, o); }), S_OK, Cy(2)},
+      {"VarCyFromR8", Into<CY>(VT_CY, [](CY *o) { return VarCyFromR8(0.00025, o); }), S_OK, Cy(3)},
       {"VarCyFromUI8", Into<CY>(VT_CY, [](CY *o) { return VarCyFromUI8(~0ull, o); }), DISP_E_OVERFLOW},
       {"VarCyFromBool", Into<CY>(VT_CY, [](CY *o) { return VarCyFromBool(VARIANT_TRUE, o); }), S_OK,
        Cy(-10000)},

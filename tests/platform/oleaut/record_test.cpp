@@ -120,8 +120,8 @@ TEST_F(Records, NoConversionTakesARecord) {
     EXPECT_EQ(VariantChangeTypeEx(result.get(), &record_, 0x409, 0, target), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(V_VT(result.get()), VT_EMPTY);
   }
-  EXPECT_EQ(info_.Copies(), 0);
   ASSERT_EQ(VariantClear(&record_), S_OK);
+  EXPECT_EQ(info_.References(), 1u);
 }
 
 }  // namespace

@@ -220,8 +220,9 @@ TEST(VariantLifetime, CopyOntoItselfChecksTheTypeFirst) {
   EXPECT_EQ(VariantCopyInd(&reference, &reference), DISP_E_BADVARTYPE) << "VariantCopyInd of a reference";
 }
 
-// A bare VT_VARIANT holds no value, and a class identifier's value is its
-// bits: both are copied and cleared without complaint.
+// A bare VT_VARIANT holds no value and is copied and cleared without
+// complaint; a variant of a class identifier is cleared and copied onto,
+// but not copied from.
 TEST(VariantLifetime, BareVariantsAndClassIdentifiersCopyAndClear) {
   VARIANT bare;
   V_VT(&bare) = VT_VARIANT;
@@ -237,6 +238,7 @@ TEST(VariantLifetime, BareVariantsAndClassIdentifiersCopyAndClear) {
   EXPECT_EQ(VariantCopy(&identifier, number.get()), S_OK) << "onto a class identifier";
   EXPECT_EQ(Describe(identifier), Describe(I4(7)));
   V_VT(&identifier) = VT_CLSID;
+  EXPECT_EQ(VariantCopy(copy.get(), &identifier), DISP_E_BADVARTYPE) << "from a class identifier";
   EXPECT_EQ(VariantClear(&identifier), S_OK);
   EXPECT_EQ(V_VT(&identifier), VT_EMPTY);
 }

@@ -14,6 +14,19 @@ HRESULT TextToExactValue(const OLECHAR *text, Decimal *out) {
   return radix;
 }
 
+// A real becomes a currency from its exact value, anything else from the
+// value ReadExactValue reads.
+HRESULT ToCurrency(const VARIANT &source, CY *out) {
+  if (source.vt == VT_R4 || source.vt == VT_R8 || source.vt == VT_DATE) {
+    Number real;
+    ReadNumber(source, &real);
+    return CurrencyFromReal(AsDouble(real), out);
+  }
+  Decimal exact;
+  QX_RETURN_IF_FAILED(ReadExactValue(source, &exact));
+  return StoreCurrency(exact, out);
+}
+
 }  // namespace
 
 HRESULT ReadExactValue(const VARIANT &source, Decimal *out) {
@@ -32,23 +45,6 @@ HRESULT ReadExactValue(const VARIANT &source, Decimal *out) {
     }
   }
 }
-
-namespace {
-
-// A real becomes a currency from its exact value, anything else from the
-// value ReadExactValue reads.
-HRESULT ToCurrency(const VARIANT &source, CY *out) {
-  if (source.vt == VT_R4 || source.vt == VT_R8 || source.vt == VT_DATE) {
-    Number real;
-    ReadNumber(source, &real);
-    return CurrencyFromReal(AsDouble(real), out);
-  }
-  Decimal exact;
-  QX_RETURN_IF_FAILED(ReadExactValue(source, &exact));
-  return StoreCurrency(exact, out);
-}
-
-}  // namespace
 
 HRESULT ConvertToDecimal(const VARIANT &source, VARTYPE vt, VARIANT *out) {
   if (vt == VT_CY) {

@@ -1,40 +1,58 @@
-// VariantChangeType from arbitrary text to a number type or a boolean.
-// Input: one byte choosing the target type, then the text as UTF-16 (zeros
-// included: a BSTR may hold them). The conversion answers a value, a type
-// mismatch or an overflow; an integer it answers writes as text that reads
-// back as the same integer (the same text again).
+// VariantChangeType from arbitrary text to a number type, a currency, a
+// decimal, a date or a boolean. Input: one byte whose low four bits choose
+// the target type, then the text as UTF-16 (zeros included: a BSTR may
+// hold them), taken byte for byte, an odd last one too. The high four bits
+// of the first byte reallocate the string from a part of itself first (a
+// tail of it, longer than the tail when the top bit is set). The
+// conversion answers a value, a type mismatch or an overflow; an exact
+// value it answers (an integer, a currency, a decimal, a date to the
+// second) writes as text that reads back as the same value (the same text
+// again).
 #include <oleauto.h>
 
 #include <cstdlib>
+#include <cstdint>
 #include <string>
-
-#include "utf16_input.h"
 
 namespace {
 
-constexpr VARTYPE kTargets[] = {VT_I1,  VT_UI1, VT_I2,   VT_UI2, VT_I4, VT_UI4, VT_I8,
-                                VT_UI8, VT_INT, VT_UINT, VT_R4,  VT_R8, VT_BOOL};
+constexpr VARTYPE kTargets[] = {VT_I1,  VT_UI1,  VT_I2, VT_UI2, VT_I4,   VT_UI4, VT_I8,      VT_UI8,
+                                VT_INT, VT_UINT, VT_R4, VT_R8,  VT_BOOL, VT_CY,  VT_DECIMAL, VT_DATE};
 
-bool IsInteger(VARTYPE vt) { return vt != VT_R4 && vt != VT_R8 && vt != VT_BOOL; }
+bool IsExact(VARTYPE vt) { return vt != VT_R4 && vt != VT_R8 && vt != VT_BOOL; }
+
+// The string of the input bytes, then reallocated from its own tail, which
+// starts `skipped` characters in and is read in full or `longer` beyond.
+BSTR SourceText(const std::uint8_t *bytes, std::size_t size, unsigned choice) {
+  BSTR text = SysAllocStringByteLen(reinterpret_cast<const char *>(bytes), static_cast<UINT>(size));
+  if (!text) std::abort();
+  const UINT length = SysStringLen(text);
+  if (size % 2 && text[length + 1] != 0) std::abort();  // the whole character after an odd byte is zero
+  const UINT skipped = (choice & 7) % (length + 1);
+  const UINT newLength = length - skipped + ((choice & 8) ? 3 : 0);
+  if (!SysReAllocStringLen(&text, text + skipped, newLength) || SysStringLen(text) != newLength ||
+      text[newLength] != 0)
+    std::abort();
+  return text;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   if (size == 0) return 0;
   const VARTYPE vt = kTargets[data[0] % (sizeof kTargets / sizeof kTargets[0])];
-  const std::u16string text = qx_fuzz::Utf16Input(data + 1, size - 1);
   VARIANT source, number, written, reread, rewritten;
   for (VARIANT *v : {&source, &number, &written, &reread, &rewritten}) VariantInit(v);
   source.vt = VT_BSTR;
-  source.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  source.bstrVal = SourceText(data + 1, size - 1, data[0] >> 4);
   const HRESULT hr = VariantChangeType(&number, &source, 0, vt);
   if (hr != S_OK && hr != DISP_E_TYPEMISMATCH && hr != DISP_E_OVERFLOW) std::abort();
   if (hr == S_OK) {
     if (number.vt != vt) std::abort();
     if (VariantChangeType(&written, &number, 0, VT_BSTR) != S_OK) std::abort();
-    if (IsInteger(vt) && (VariantChangeType(&reread, &written, 0, vt) != S_OK ||
-                          VariantChangeType(&rewritten, &reread, 0, VT_BSTR) != S_OK ||
-                          std::u16string(written.bstrVal) != std::u16string(rewritten.bstrVal)))
+    if (IsExact(vt) && (VariantChangeType(&reread, &written, 0, vt) != S_OK ||
+                        VariantChangeType(&rewritten, &reread, 0, VT_BSTR) != S_OK ||
+                        std::u16string(written.bstrVal) != std::u16string(rewritten.bstrVal)))
       std::abort();
   }
   VariantClear(&source);

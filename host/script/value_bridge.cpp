@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "host/script/date_bridge.h"
 #include "host/script/dispatch_proxy.h"
 #include "host/script/script_object_dispatch.h"
 #include "host/script/script_text.h"
@@ -139,9 +140,10 @@ std::optional<std::string> PushValue(duk_context *context, const VARIANT &value,
     case VT_R4:
     case VT_R8:
     case VT_CY:
-    case VT_DATE:
     case VT_DECIMAL:
       return PushNumberOf(context, value);
+    case VT_DATE:
+      return PushDate(context, value.date);
     case VT_I8:
       if (std::fabs(static_cast<double>(value.llVal)) > kLargestExactInteger)
         return "the 64-bit number " + std::to_string(value.llVal) + " does not fit a script number";
@@ -208,6 +210,7 @@ std::optional<std::string> ToValue(duk_context *context, duk_idx_t index, Varian
     case DUK_TYPE_OBJECT:
     case DUK_TYPE_LIGHTFUNC: {
       if (duk_is_buffer_data(context, index)) return "a buffer cannot be passed to a test object";
+      if (IsScriptDate(context, index)) return ToDate(context, index, out);
       if (IDispatch *proxied = ProxiedObject(context, index)) {
         out = Variant::Dispatch(proxied);
         return std::nullopt;

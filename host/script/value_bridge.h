@@ -1,6 +1,7 @@
 // Values between scripts and test objects. Into a script: empty is
 // undefined, null is null, numbers of every automation type are numbers
-// (a 64-bit one only while a script number holds it exactly), texts are
+// (a 64-bit one only while a script number holds it exactly), dates are
+// script Dates (and a script Date crosses back as a date), texts are
 // strings, Booleans are Booleans, objects are script objects over the
 // object's IDispatch, one-dimensional arrays are script arrays; a value
 // held by reference is followed. Out of a script: undefined, null,

@@ -34,6 +34,7 @@ typedef struct tagDEC {
   ULONG Hi32;
   ULONGLONG Lo64;
 } DECIMAL;
+#define DECIMAL_NEG ((BYTE)0x80)
 
 enum VARENUM {
   VT_EMPTY = 0,
@@ -70,6 +71,7 @@ enum VARENUM {
   VT_RECORD = 36,
   VT_INT_PTR = 37,
   VT_UINT_PTR = 38,
+  VT_CLSID = 72,
   VT_VECTOR = 0x1000,
   VT_ARRAY = 0x2000,
   VT_BYREF = 0x4000,
@@ -168,7 +170,7 @@ struct tagVARIANT {
         struct {
           PVOID pvRecord;
           IRecordInfo *pRecInfo;
-        } brecVal;
+        };
       };
     };
     DECIMAL decVal;
@@ -209,6 +211,8 @@ struct tagVARIANT {
 #define V_DISPATCHREF(X) V_UNION(X, ppdispVal)
 #define V_ARRAYREF(X) V_UNION(X, pparray)
 #define V_BOOLREF(X) V_UNION(X, pboolVal)
+#define V_RECORD(X) V_UNION(X, pvRecord)
+#define V_RECORDINFO(X) V_UNION(X, pRecInfo)
 
 // ---- dispatch ------------------------------------------------------------
 
@@ -258,6 +262,32 @@ typedef IDispatch *LPDISPATCH;
 __CRT_UUID_DECL(IDispatch, 0x00020400, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46)
 extern "C" const IID IID_IDispatch;
 
+// ---- records ---------------------------------------------------------------
+
+struct IRecordInfo : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE RecordInit(PVOID pvNew) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RecordClear(PVOID pvExisting) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RecordCopy(PVOID pvExisting, PVOID pvNew) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetGuid(GUID *pguid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetName(BSTR *pbstrName) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetSize(ULONG *pcbSize) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetTypeInfo(ITypeInfo **ppTypeInfo) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetField(PVOID pvData, LPCOLESTR szFieldName, VARIANT *pvarField) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetFieldNoCopy(PVOID pvData, LPCOLESTR szFieldName, VARIANT *pvarField,
+                                                   PVOID *ppvDataCArray) = 0;
+  virtual HRESULT STDMETHODCALLTYPE PutField(ULONG wFlags, PVOID pvData, LPCOLESTR szFieldName,
+                                             VARIANT *pvarField) = 0;
+  virtual HRESULT STDMETHODCALLTYPE PutFieldNoCopy(ULONG wFlags, PVOID pvData, LPCOLESTR szFieldName,
+                                                   VARIANT *pvarField) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetFieldNames(ULONG *pcNames, BSTR *rgBstrNames) = 0;
+  virtual BOOL STDMETHODCALLTYPE IsMatchingType(IRecordInfo *pRecordInfo) = 0;
+  virtual PVOID STDMETHODCALLTYPE RecordCreate() = 0;
+  virtual HRESULT STDMETHODCALLTYPE RecordCreateCopy(PVOID pvSource, PVOID *ppvDest) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RecordDestroy(PVOID pvRecord) = 0;
+};
+__CRT_UUID_DECL(IRecordInfo, 0x0000002F, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46)
+extern "C" const IID IID_IRecordInfo;
+
 // ---- error information ---------------------------------------------------
 
 struct IErrorInfo : public IUnknown {
@@ -295,6 +325,10 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
 HRESULT CLSIDFromString(LPCOLESTR lpsz, LPCLSID pclsid);
 HRESULT IIDFromString(LPCOLESTR lpsz, LPIID lpiid);
 
+// task memory, which the caller of a function that hands it out frees
+LPVOID CoTaskMemAlloc(SIZE_T cb);
+void CoTaskMemFree(LPVOID pv);
+
 // automation strings
 BSTR SysAllocString(const OLECHAR *psz);
 BSTR SysAllocStringLen(const OLECHAR *strIn, UINT ui);
@@ -313,6 +347,87 @@ HRESULT VariantCopyInd(VARIANT *pvarDest, const VARIANTARG *pvargSrc);
 HRESULT VariantChangeType(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, USHORT wFlags, VARTYPE vt);
 HRESULT VariantChangeTypeEx(VARIANTARG *pvargDest, const VARIANTARG *pvarSrc, LCID lcid, USHORT wFlags,
                             VARTYPE vt);
+
+// conversions of one value: each answers what VariantChangeTypeEx answers
+// for the pair of types
+HRESULT VarCyFromI1(CHAR in, CY *out);
+HRESULT VarCyFromI2(SHORT in, CY *out);
+HRESULT VarCyFromI4(LONG in, CY *out);
+HRESULT VarCyFromI8(LONG64 in, CY *out);
+HRESULT VarCyFromUI1(BYTE in, CY *out);
+HRESULT VarCyFromUI2(USHORT in, CY *out);
+HRESULT VarCyFromUI4(ULONG in, CY *out);
+HRESULT VarCyFromUI8(ULONG64 in, CY *out);
+HRESULT VarCyFromR4(FLOAT in, CY *out);
+HRESULT VarCyFromR8(DOUBLE in, CY *out);
+HRESULT VarCyFromBool(VARIANT_BOOL in, CY *out);
+HRESULT VarCyFromDate(DATE in, CY *out);
+HRESULT VarCyFromDec(const DECIMAL *in, CY *out);
+HRESULT VarCyFromStr(LPCOLESTR strIn, LCID lcid, ULONG dwFlags, CY *out);
+HRESULT VarI1FromCy(CY in, CHAR *out);
+HRESULT VarI2FromCy(CY in, SHORT *out);
+HRESULT VarI4FromCy(CY in, LONG *out);
+HRESULT VarI8FromCy(CY in, LONG64 *out);
+HRESULT VarUI1FromCy(CY in, BYTE *out);
+HRESULT VarUI2FromCy(CY in, USHORT *out);
+HRESULT VarUI4FromCy(CY in, ULONG *out);
+HRESULT VarUI8FromCy(CY in, ULONG64 *out);
+HRESULT VarR4FromCy(CY in, FLOAT *out);
+HRESULT VarR8FromCy(CY in, DOUBLE *out);
+HRESULT VarBoolFromCy(CY in, VARIANT_BOOL *out);
+HRESULT VarBstrFromCy(CY in, LCID lcid, ULONG dwFlags, BSTR *pbstrOut);
+HRESULT VarDateFromI1(CHAR in, DATE *out);
+HRESULT VarDateFromI2(SHORT in, DATE *out);
+HRESULT VarDateFromI4(LONG in, DATE *out);
+HRESULT VarDateFromI8(LONG64 in, DATE *out);
+HRESULT VarDateFromUI1(BYTE in, DATE *out);
+HRESULT VarDateFromUI2(USHORT in, DATE *out);
+HRESULT VarDateFromUI4(ULONG in, DATE *out);
+HRESULT VarDateFromUI8(ULONG64 in, DATE *out);
+HRESULT VarDateFromR4(FLOAT in, DATE *out);
+HRESULT VarDateFromR8(DOUBLE in, DATE *out);
+HRESULT VarDateFromBool(VARIANT_BOOL in, DATE *out);
+HRESULT VarDateFromCy(CY in, DATE *out);
+HRESULT VarDateFromDec(const DECIMAL *in, DATE *out);
+HRESULT VarDateFromStr(LPCOLESTR strIn, LCID lcid, ULONG dwFlags, DATE *out);
+HRESULT VarI1FromDate(DATE in, CHAR *out);
+HRESULT VarI2FromDate(DATE in, SHORT *out);
+HRESULT VarI4FromDate(DATE in, LONG *out);
+HRESULT VarI8FromDate(DATE in, LONG64 *out);
+HRESULT VarUI1FromDate(DATE in, BYTE *out);
+HRESULT VarUI2FromDate(DATE in, USHORT *out);
+HRESULT VarUI4FromDate(DATE in, ULONG *out);
+HRESULT VarUI8FromDate(DATE in, ULONG64 *out);
+HRESULT VarR4FromDate(DATE in, FLOAT *out);
+HRESULT VarR8FromDate(DATE in, DOUBLE *out);
+HRESULT VarBoolFromDate(DATE in, VARIANT_BOOL *out);
+HRESULT VarBstrFromDate(DATE in, LCID lcid, ULONG dwFlags, BSTR *pbstrOut);
+HRESULT VarDecFromI1(CHAR in, DECIMAL *out);
+HRESULT VarDecFromI2(SHORT in, DECIMAL *out);
+HRESULT VarDecFromI4(LONG in, DECIMAL *out);
+HRESULT VarDecFromI8(LONG64 in, DECIMAL *out);
+HRESULT VarDecFromUI1(BYTE in, DECIMAL *out);
+HRESULT VarDecFromUI2(USHORT in, DECIMAL *out);
+HRESULT VarDecFromUI4(ULONG in, DECIMAL *out);
+HRESULT VarDecFromUI8(ULONG64 in, DECIMAL *out);
+HRESULT VarDecFromR4(FLOAT in, DECIMAL *out);
+HRESULT VarDecFromR8(DOUBLE in, DECIMAL *out);
+HRESULT VarDecFromBool(VARIANT_BOOL in, DECIMAL *out);
+HRESULT VarDecFromCy(CY in, DECIMAL *out);
+HRESULT VarDecFromDate(DATE in, DECIMAL *out);
+HRESULT VarDecFromStr(LPCOLESTR strIn, LCID lcid, ULONG dwFlags, DECIMAL *out);
+HRESULT VarI1FromDec(const DECIMAL *in, CHAR *out);
+HRESULT VarI2FromDec(const DECIMAL *in, SHORT *out);
+HRESULT VarI4FromDec(const DECIMAL *in, LONG *out);
+HRESULT VarI8FromDec(const DECIMAL *in, LONG64 *out);
+HRESULT VarUI1FromDec(const DECIMAL *in, BYTE *out);
+HRESULT VarUI2FromDec(const DECIMAL *in, USHORT *out);
+HRESULT VarUI4FromDec(const DECIMAL *in, ULONG *out);
+HRESULT VarUI8FromDec(const DECIMAL *in, ULONG64 *out);
+HRESULT VarR4FromDec(const DECIMAL *in, FLOAT *out);
+HRESULT VarR8FromDec(const DECIMAL *in, DOUBLE *out);
+HRESULT VarBoolFromDec(const DECIMAL *in, VARIANT_BOOL *out);
+HRESULT VarBstrFromDec(const DECIMAL *in, LCID lcid, ULONG dwFlags, BSTR *pbstrOut);
 
 // safe arrays
 SAFEARRAY *SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND *rgsabound);
@@ -343,3 +458,8 @@ HRESULT GetErrorInfo(ULONG dwReserved, IErrorInfo **pperrinfo);
 #define VARIANT_NOUSEROVERRIDE 0x04
 #define VARIANT_CALENDAR_HIJRI 0x08
 #define VARIANT_LOCALBOOL 0x10
+
+// VarXxxFromYyy flags
+#define VAR_TIMEVALUEONLY ((DWORD)0x00000001)
+#define VAR_DATEVALUEONLY ((DWORD)0x00000002)
+#define VAR_LOCALBOOL ((DWORD)0x00000010)

@@ -4,14 +4,26 @@
 #pragma once
 #include <oleauto.h>
 
+#include "oleaut/decimal.h"
+
 namespace qx::oleaut {
 
-// To an integer type, VT_R4, VT_R8 or VT_BOOL, from a number, a boolean,
-// VT_EMPTY or text.
+// To an integer type, VT_R4, VT_R8 or VT_BOOL, from a number (a currency,
+// a decimal or a date among them), a boolean, VT_EMPTY or text.
 HRESULT ConvertToNumber(const VARIANT &source, VARTYPE vt, VARIANT *out);
 
-// To VT_BSTR, from a number, a boolean or VT_EMPTY.
+// To VT_CY or VT_DECIMAL, from what ConvertToNumber takes.
+HRESULT ConvertToDecimal(const VARIANT &source, VARTYPE vt, VARIANT *out);
+
+// To VT_DATE, from what ConvertToNumber takes; text is read as a date.
+HRESULT ConvertToDate(const VARIANT &source, VARIANT *out);
+
+// To VT_BSTR, from a number, a boolean, a date or VT_EMPTY.
 HRESULT ConvertToText(const VARIANT &source, USHORT flags, VARIANT *out);
+
+// The exact value of a number, a boolean, VT_EMPTY or number text; a real
+// keeps the digits DecimalFromNumber keeps.
+HRESULT ReadExactValue(const VARIANT &source, Decimal *out);
 
 // To VT_DISPATCH or VT_UNKNOWN, from the other: the object is asked for the
 // interface, and a null object stays null.

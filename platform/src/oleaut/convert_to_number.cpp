@@ -100,12 +100,24 @@ HRESULT TextToNumber(const OLECHAR *text, VARTYPE vt, Number *n) {
   return ParseNumber(text, real ? NumberTarget::kReal : NumberTarget::kInteger, n);
 }
 
+// A currency or a decimal is rounded to an integer type exactly; any other
+// type takes it as a double.
+HRESULT ExactValueAs(const VARIANT &source, VARTYPE vt, Number *n) {
+  Decimal exact;
+  QX_RETURN_IF_FAILED(ReadExactValue(source, &exact));
+  if (IsSignedInteger(vt) || IsUnsignedInteger(vt)) return DecimalAsInteger(exact, n);
+  *n = DecimalAsDouble(exact);
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT ConvertToNumber(const VARIANT &source, VARTYPE vt, VARIANT *out) {
   if (!IsNumberTarget(vt)) return DISP_E_TYPEMISMATCH;
   Number n;
-  if (source.vt == VT_BSTR) {
+  if (source.vt == VT_CY || source.vt == VT_DECIMAL) {
+    QX_RETURN_IF_FAILED(ExactValueAs(source, vt, &n));
+  } else if (source.vt == VT_BSTR) {
     QX_RETURN_IF_FAILED(TextToNumber(source.bstrVal, vt, &n));
   } else if (!ReadNumber(source, &n)) {
     return DISP_E_TYPEMISMATCH;

@@ -33,10 +33,6 @@ bool FitInteger(const Number &n, T *out) {
   return true;
 }
 
-double AsDouble(const Number &n) {
-  return std::visit([](auto value) { return static_cast<double>(value); }, n);
-}
-
 template <typename T>
 HRESULT Store(const Number &n, T *field, VARIANT *out, VARTYPE vt) {
   T value;
@@ -47,6 +43,10 @@ HRESULT Store(const Number &n, T *field, VARIANT *out, VARTYPE vt) {
 }
 
 }  // namespace
+
+double AsDouble(const Number &n) {
+  return std::visit([](auto value) { return static_cast<double>(value); }, n);
+}
 
 bool ReadNumber(const VARIANT &v, Number *out) {
   switch (v.vt) {
@@ -91,6 +91,9 @@ bool ReadNumber(const VARIANT &v, Number *out) {
       break;
     case VT_R8:
       *out = v.dblVal;
+      break;
+    case VT_DATE:
+      *out = v.date;
       break;
     default:
       return false;

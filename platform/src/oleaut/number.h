@@ -9,9 +9,12 @@ namespace qx::oleaut {
 
 using Number = std::variant<LONGLONG, ULONGLONG, double>;
 
-// The value of a direct numeric or boolean variant (VT_EMPTY reads as 0);
-// false for any other type.
+// The value of a direct integer, real, date or boolean variant (VT_EMPTY
+// reads as 0); false for any other type.
 bool ReadNumber(const VARIANT &v, Number *out);
+
+// The nearest double.
+double AsDouble(const Number &n);
 
 // Stores `n` as a value of type vt (an integer type, VT_R4, VT_R8 or
 // VT_BOOL). Reals are rounded half to even for integer types; a value out

@@ -102,34 +102,31 @@ class Scanner {
   const OLECHAR *p_;
 };
 
+// The value times 10^scale, rounded to an integer with ties to the even
+// neighbour; false beyond the 38 digits a Mantissa holds for certain.
+bool RoundDigits(const DecimalText &d, unsigned scale, Mantissa *out) {
+  const long kept = static_cast<long>(d.digits.size()) + d.exponent + static_cast<long>(scale);
+  if (kept > 38) return false;
+  Mantissa magnitude = 0;
+  for (long i = 0; i < kept; ++i)
+    magnitude = magnitude * 10 + (i < static_cast<long>(d.digits.size()) ? d.digits[i] - '0' : 0);
+  // The first dropped digit decides; trailing zeros are gone, so a 5 with
+  // more digits behind it lies above the tie. A value below a tenth of the
+  // last kept digit drops nothing that matters.
+  if (kept >= 0 && static_cast<std::size_t>(kept) < d.digits.size()) {
+    const char first = d.digits[kept];
+    const bool more = static_cast<std::size_t>(kept) + 1 < d.digits.size();
+    if (first > '5' || (first == '5' && (more || (magnitude & 1)))) ++magnitude;
+  }
+  *out = magnitude;
+  return true;
+}
+
 // The integer nearest to the value, ties to the even neighbour.
 HRESULT RoundToInteger(const DecimalText &d, Number *out) {
-  const long whole = static_cast<long>(d.digits.size()) + d.exponent;  // digits before the point
-  if (whole > std::numeric_limits<ULONGLONG>::digits10 + 1) return DISP_E_OVERFLOW;
-  ULONGLONG magnitude = 0;
-  constexpr ULONGLONG kMax = std::numeric_limits<ULONGLONG>::max();
-  for (long i = 0; i < whole; ++i) {
-    const unsigned digit = i < static_cast<long>(d.digits.size()) ? d.digits[i] - '0' : 0;
-    if (magnitude > (kMax - digit) / 10) return DISP_E_OVERFLOW;
-    magnitude = magnitude * 10 + digit;
-  }
-  // The first dropped digit decides; trailing zeros are gone, so a 5 with
-  // more digits behind it lies above the tie. Values below 0.1 drop nothing
-  // that matters.
-  if (whole >= 0 && static_cast<std::size_t>(whole) < d.digits.size()) {
-    const char first = d.digits[whole];
-    const bool more = static_cast<std::size_t>(whole) + 1 < d.digits.size();
-    const bool up = first > '5' || (first == '5' && (more || (magnitude & 1)));
-    if (up && magnitude++ == kMax) return DISP_E_OVERFLOW;
-  }
-  if (!d.negative || magnitude == 0) {
-    *out = d.negative ? Number{LONGLONG{0}} : Number{magnitude};
-    return S_OK;
-  }
-  constexpr ULONGLONG kMinMagnitude = ULONGLONG{1} << 63;
-  if (magnitude > kMinMagnitude) return DISP_E_OVERFLOW;
-  *out = static_cast<LONGLONG>(0 - magnitude);
-  return S_OK;
+  Mantissa magnitude = 0;
+  if (!RoundDigits(d, 0, &magnitude)) return DISP_E_OVERFLOW;
+  return DecimalAsInteger(Decimal{d.negative, magnitude, 0}, out);
 }
 
 HRESULT ToDouble(const DecimalText &d, Number *out) {
@@ -145,6 +142,20 @@ HRESULT ToDouble(const DecimalText &d, Number *out) {
 }
 
 }  // namespace
+
+HRESULT ParseDecimal(const OLECHAR *text, Decimal *out) {
+  DecimalText decimal;
+  if (!Scanner(text).Scan(&decimal)) return DISP_E_TYPEMISMATCH;
+  constexpr long kMaxWholeDigits = 29;
+  const long whole = static_cast<long>(decimal.digits.size()) + decimal.exponent;
+  if (!decimal.digits.empty() && whole > kMaxWholeDigits) return DISP_E_OVERFLOW;
+  const long decimals = std::clamp(-decimal.exponent, 0L, static_cast<long>(kMaxDecimalScale));
+  const auto scale = static_cast<unsigned>(std::min(decimals, 38 - std::max(whole, 0L)));
+  Mantissa magnitude = 0;
+  RoundDigits(decimal, scale, &magnitude);
+  *out = Decimal{decimal.negative && magnitude, magnitude, scale};
+  return S_OK;
+}
 
 HRESULT ParseNumber(const OLECHAR *text, NumberTarget target, Number *out) {
   DecimalText decimal;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "oleaut/decimal.h"
 #include "oleaut/number.h"
 
 namespace qx::oleaut {
@@ -21,6 +22,11 @@ inline bool IsNumberSpace(OLECHAR c) { return c == u' ' || (c >= u'\t' && c <= u
 // double. DISP_E_TYPEMISMATCH for text that is no number, DISP_E_OVERFLOW
 // for a number beyond every type of the target kind.
 HRESULT ParseNumber(const OLECHAR *text, NumberTarget target, Number *out);
+
+// Parses number text as ParseNumber does, to its exact decimal value, with
+// up to 28 decimals (more are rounded half to even); DISP_E_OVERFLOW for
+// more than 29 digits before the point.
+HRESULT ParseDecimal(const OLECHAR *text, Decimal *out);
 
 // Parses "&H" (hexadecimal) or "&O" (octal) digits of up to 64 bits, with
 // spaces around them and an optional sign or parentheses that Windows takes

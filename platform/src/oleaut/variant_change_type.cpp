@@ -41,9 +41,10 @@ HRESULT ConvertDirect(const VARIANT &value, const Request &request, VARIANT *out
   const VARTYPE vt = request.vt;
   if (value.vt == vt) return VariantCopy(out, &value);
   // Any value may be dropped for EMPTY or NULL, except an error code, and a
-  // NULL, which is no value to drop, for EMPTY.
+  // NULL, which is no value to drop, for EMPTY; nor is an array dropped.
   if (vt == VT_EMPTY || vt == VT_NULL) {
-    if (value.vt == VT_ERROR || (vt == VT_EMPTY && value.vt == VT_NULL)) return DISP_E_TYPEMISMATCH;
+    if (value.vt == VT_ERROR || (value.vt & VT_ARRAY) || (vt == VT_EMPTY && value.vt == VT_NULL))
+      return DISP_E_TYPEMISMATCH;
     out->vt = vt;
     return S_OK;
   }
@@ -51,10 +52,14 @@ HRESULT ConvertDirect(const VARIANT &value, const Request &request, VARIANT *out
   if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return ConvertToObject(value, vt, out);
   if (value.vt == VT_DISPATCH) return ConvertDefaultValue(value, request, out);
   if (vt == VT_BSTR) return ConvertToText(value, request.flags, out);
+  if (vt == VT_CY || vt == VT_DECIMAL) return ConvertToDecimal(value, vt, out);
+  if (vt == VT_DATE) return ConvertToDate(value, out);
   return ConvertToNumber(value, vt, out);
 }
 
 HRESULT Convert(const VARIANT &source, const Request &request, VARIANT *out) {
+  // A record is a valid value that converts to nothing.
+  if (source.vt == VT_RECORD) return DISP_E_TYPEMISMATCH;
   if (!IsValidVariantType(source.vt)) return DISP_E_BADVARTYPE;
   VARIANT view;
   QX_RETURN_IF_FAILED(ReadThroughReference(source, &view));

@@ -8,8 +8,28 @@ using namespace qx::oleaut;
 
 namespace {
 
+// A record is copied into a new block of its size by its record info, which
+// the copy holds a reference to.
+HRESULT OwnCopiedRecord(VARIANT *v) {
+  IRecordInfo *info = V_RECORDINFO(v);
+  if (!info) return S_OK;
+  ULONG size = 0;
+  HRESULT hr = info->GetSize(&size);
+  if (FAILED(hr)) return hr;
+  void *record = CoTaskMemAlloc(size);
+  if (!record) return E_OUTOFMEMORY;
+  hr = info->RecordCopy(V_RECORD(v), record);
+  if (FAILED(hr)) {
+    CoTaskMemFree(record);
+    return hr;
+  }
+  info->AddRef();
+  V_RECORD(v) = record;
+  return S_OK;
+}
+
 // Turns a bitwise copy of a direct value into an owning one: strings and
-// arrays are duplicated, objects gain a reference.
+// arrays are duplicated, objects gain a reference, records are copied.
 HRESULT OwnCopiedValue(VARIANT *v) {
   if (v->vt & VT_BYREF) return S_OK;
   if (v->vt & VT_ARRAY) {
@@ -26,9 +46,22 @@ HRESULT OwnCopiedValue(VARIANT *v) {
     case VT_UNKNOWN:
       if (v->punkVal) v->punkVal->AddRef();
       return S_OK;
+    case VT_RECORD:
+      return OwnCopiedRecord(v);
     default:
       return S_OK;
   }
+}
+
+// A record's fields are cleared by its record info, which lets go of it; the
+// block itself stays its allocator's to free.
+void ReleaseRecord(VARIANT *v) {
+  if (IRecordInfo *info = V_RECORDINFO(v)) {
+    (void)info->RecordClear(V_RECORD(v));
+    info->Release();
+  }
+  V_RECORD(v) = nullptr;
+  V_RECORDINFO(v) = nullptr;
 }
 
 // Frees what a value owns; a by-reference value owns nothing.
@@ -37,6 +70,7 @@ HRESULT ReleaseOwnedValue(VARIANT *v) {
   if (v->vt & VT_ARRAY) return SafeArrayDestroy(v->parray);
   if (v->vt == VT_BSTR) SysFreeString(v->bstrVal);
   if ((v->vt == VT_DISPATCH || v->vt == VT_UNKNOWN) && v->punkVal) v->punkVal->Release();
+  if (v->vt == VT_RECORD) ReleaseRecord(v);
   return S_OK;
 }
 
@@ -62,18 +96,21 @@ void VariantInit(VARIANTARG *pvarg) {
 HRESULT VariantClear(VARIANTARG *pvarg) {
   if (!pvarg) return E_INVALIDARG;
   // A bare VT_VARIANT holds nothing, and clears like VT_EMPTY.
-  if (!IsValidVariantType(pvarg->vt) && pvarg->vt != VT_VARIANT) return DISP_E_BADVARTYPE;
+  if (!IsCopyableVariantType(pvarg->vt)) return DISP_E_BADVARTYPE;
   const HRESULT hr = ReleaseOwnedValue(pvarg);
   if (SUCCEEDED(hr)) pvarg->vt = VT_EMPTY;
   return hr;
 }
 
 // The copy is made before the destination is cleared, so copying a value
-// into a variant that holds its only owner stays safe.
+// into a variant that holds its only owner stays safe. The type is checked
+// first, even for a copy onto itself.
 HRESULT VariantCopy(VARIANTARG *pvargDest, const VARIANTARG *pvargSrc) {
   if (!pvargDest || !pvargSrc) return E_INVALIDARG;
+  // A class identifier is cleared, but never copied.
+  if ((pvargSrc->vt & VT_TYPEMASK) == VT_CLSID || !IsCopyableVariantType(pvargSrc->vt))
+    return DISP_E_BADVARTYPE;
   if (pvargDest == pvargSrc) return S_OK;
-  if (!IsValidVariantType(pvargSrc->vt)) return DISP_E_BADVARTYPE;
   VARIANT copy = *pvargSrc;
   const HRESULT hr = OwnCopiedValue(&copy);
   if (FAILED(hr)) return hr;

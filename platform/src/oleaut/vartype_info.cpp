@@ -17,6 +17,13 @@ bool IsValidVariantType(VARTYPE vt) {
   }
 }
 
+bool IsCopyableVariantType(VARTYPE vt) {
+  const VARTYPE base = vt & VT_TYPEMASK;
+  const VARTYPE flags = vt & ~VT_TYPEMASK;
+  if (base == VT_RECORD || base == VT_CLSID) return (flags & ~(VT_BYREF | VT_ARRAY)) == 0;
+  return vt == VT_VARIANT || IsValidVariantType(vt);
+}
+
 ULONG ElementSize(VARTYPE vt) {
   switch (vt) {
     case VT_I1:

@@ -9,6 +9,11 @@ namespace qx::oleaut {
 // flags where they make sense.
 bool IsValidVariantType(VARTYPE vt);
 
+// A tag VariantClear takes: the valid ones, and besides them a bare
+// VT_VARIANT, a record and a class identifier. VariantCopy takes the same
+// but the class identifier.
+bool IsCopyableVariantType(VARTYPE vt);
+
 // The size of one element of a safe array of vt, or 0 when no safe array
 // holds vt.
 ULONG ElementSize(VARTYPE vt);

@@ -20,11 +20,13 @@ extern "C" HRESULT DispInvoke(void *_this, ITypeInfo *ptinfo, DISPID dispidMembe
   });
 }
 
+// The position is looked up first: an argument that is not there is
+// DISP_E_PARAMNOTFOUND whatever else is wrong with the call. Once it is
+// found, any failure names its index in rgvarg through puArgErr.
 extern "C" HRESULT DispGetParam(DISPPARAMS *pdispparams, UINT position, VARTYPE vtTarg, VARIANT *pvarResult,
                                 UINT *puArgErr) {
   return qx::platform::HResultBoundary([&]() -> HRESULT {
-    if (!pdispparams || !pvarResult || pdispparams->cNamedArgs > pdispparams->cArgs ||
-        (pdispparams->cArgs && !pdispparams->rgvarg) ||
+    if (!pdispparams || pdispparams->cNamedArgs > pdispparams->cArgs ||
         (pdispparams->cNamedArgs && !pdispparams->rgdispidNamedArgs))
       return E_INVALIDARG;
     // A named argument whose identifier is the position wins; otherwise the
@@ -35,8 +37,11 @@ extern "C" HRESULT DispGetParam(DISPPARAMS *pdispparams, UINT position, VARTYPE 
     const UINT positional = pdispparams->cArgs - pdispparams->cNamedArgs;
     if (index == pdispparams->cArgs && position < positional) index = pdispparams->cArgs - 1 - position;
     if (index == pdispparams->cArgs) return DISP_E_PARAMNOTFOUND;
-    VariantInit(pvarResult);
-    const HRESULT hr = VariantChangeType(pvarResult, &pdispparams->rgvarg[index], 0, vtTarg);
+    HRESULT hr = E_INVALIDARG;
+    if (pvarResult && pdispparams->rgvarg) {
+      VariantInit(pvarResult);
+      hr = VariantChangeType(pvarResult, &pdispparams->rgvarg[index], 0, vtTarg);
+    }
     if (FAILED(hr) && puArgErr) *puArgErr = index;
     return hr;
   });

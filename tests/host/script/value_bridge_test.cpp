@@ -117,6 +117,43 @@ TEST_F(Bridge, ScriptValuesOutOfAScript) {
   EXPECT_EQ(qx::com::WString(text.bstrVal, SysStringLen(text.bstrVal)), OLESTR("a\u00e9\U0001F600"));
 }
 
+// A date crosses as the same wall-clock time, whatever the time zone.
+TEST_F(Bridge, DatesCrossAsScriptDates) {
+  Variant date;
+  date.vt = VT_DATE;
+  const char *const shown =
+      "(value instanceof Date) + ' ' + value.getFullYear() + '-' + (value.getMonth() + 1) + '-' +"
+      " value.getDate() + ' ' + value.getHours() + ':' + value.getMinutes() + ':' + value.getSeconds()";
+  const struct {
+    double date;
+    const char *expected;
+  } into[] = {
+      {25570.75, "true 1970-1-2 18:0:0"}, {-1.25, "true 1899-12-29 6:0:0"},
+      {0.5, "true 1899-12-30 12:0:0"},    {2958465.0, "true 9999-12-31 0:0:0"},
+      {-657434.0, "true 100-1-1 0:0:0"},
+  };
+  for (const auto &c : into) {
+    date.date = c.date;
+    EXPECT_EQ(Eval(date, shown), c.expected) << c.date;
+  }
+
+  const struct {
+    const char *expression;
+    double date;
+  } outOf[] = {
+      {"new Date(1970, 0, 2, 18, 0, 0)", 25570.75},
+      {"new Date(1899, 11, 29, 6, 0, 0)", -1.25},
+      {"new Date(2000, 0, 1, 12, 0, 0, 500)", 36526.5 + 0.5 / 86400},
+  };
+  for (const auto &c : outOf) {
+    const Variant out = FromScript(c.expression);
+    EXPECT_EQ(out.vt, VT_DATE) << c.expression;
+    EXPECT_DOUBLE_EQ(out.date, c.date) << c.expression;
+  }
+  const Variant back = FromScript("(function () { var d = new Date(2021, 5, 30, 23, 59, 58); return d; })()");
+  EXPECT_EQ(Eval(back, shown), "true 2021-6-30 23:59:58") << "there and back";
+}
+
 TEST_F(Bridge, WhatCannotCrossIsAFailureNotACrash) {
   Variant record;
   record.vt = VT_RECORD;
@@ -129,12 +166,16 @@ TEST_F(Bridge, WhatCannotCrossIsAFailureNotACrash) {
   decimals.parray = SafeArrayCreateVector(VT_DECIMAL, 0, 2);
   Variant huge = Typed(VT_UI8, -1);
   Variant strange = Typed(0x7FF, 0);
+  Variant farFuture;
+  farFuture.vt = VT_DATE;
+  farFuture.date = 3e6;
   Variant unknownObject;
   unknownObject.vt = VT_UNKNOWN;
   unknownObject.punkVal = nullptr;
-  for (const VARIANT *value : {static_cast<const VARIANT *>(&record), static_cast<const VARIANT *>(&square),
-                               static_cast<const VARIANT *>(&decimals), static_cast<const VARIANT *>(&huge),
-                               static_cast<const VARIANT *>(&strange)}) {
+  for (const VARIANT *value :
+       {static_cast<const VARIANT *>(&record), static_cast<const VARIANT *>(&square),
+        static_cast<const VARIANT *>(&decimals), static_cast<const VARIANT *>(&huge),
+        static_cast<const VARIANT *>(&strange), static_cast<const VARIANT *>(&farFuture)}) {
     const duk_idx_t top = duk_get_top(context_);
     auto failure = PushValue(context_, *value, "value");
     EXPECT_TRUE(failure && !failure->empty()) << "type " << value->vt;
@@ -143,7 +184,8 @@ TEST_F(Bridge, WhatCannotCrossIsAFailureNotACrash) {
   EXPECT_EQ(Eval(unknownObject, "value === null"), "true") << "an empty object is null";
 
   for (const char *expression :
-       {"Symbol('s')", "new Uint8Array(2)", "Duktape.Pointer ? Duktape.Pointer('x') : Symbol()"}) {
+       {"Symbol('s')", "new Uint8Array(2)", "Duktape.Pointer ? Duktape.Pointer('x') : Symbol()",
+        "new Date(NaN)", "new Date(-8e15)"}) {
     std::optional<std::string> failure;
     const Variant out = FromScript(expression, &failure);
     EXPECT_TRUE(failure && !failure->empty()) << expression;

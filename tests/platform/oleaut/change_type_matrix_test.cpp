@@ -10,37 +10,42 @@
 
 namespace {
 
-const VARTYPE kTypes[] = {VT_EMPTY, VT_NULL, VT_I1,    VT_I2,       VT_I4,     VT_I8, VT_UI1,
-                          VT_UI2,   VT_UI4,  VT_UI8,   VT_INT,      VT_UINT,   VT_R4, VT_R8,
-                          VT_BOOL,  VT_BSTR, VT_ERROR, VT_DISPATCH, VT_UNKNOWN};
+const VARTYPE kTypes[] = {VT_EMPTY, VT_NULL,     VT_I1,      VT_I2,   VT_I4,   VT_I8,     VT_UI1,  VT_UI2,
+                          VT_UI4,   VT_UI8,      VT_INT,     VT_UINT, VT_R4,   VT_R8,     VT_BOOL, VT_BSTR,
+                          VT_ERROR, VT_DISPATCH, VT_UNKNOWN, VT_CY,   VT_DATE, VT_DECIMAL};
 constexpr size_t kTypeCount = sizeof kTypes / sizeof kTypes[0];
 
 // One row per source (in the order of kTypes), one column per target:
-// '+' converts, 'm' is DISP_E_TYPEMISMATCH. Numbers hold 1, the boolean is
+// '+' converts, 'm' is DISP_E_TYPEMISMATCH. Numbers hold 1 (the currency
+// and the decimal too, the date is 31 December 1899), the boolean is
 // VARIANT_TRUE, the text "1", the error DISP_E_PARAMNOTFOUND, and both
 // objects are one object whose default value is the number 1. Every value
-// but an error converts to NULL, and to EMPTY too, except NULL itself.
+// but an error converts to NULL, and to EMPTY too, except NULL itself; the
+// text "1" is no date.
 const char *const kOutcomes[kTypeCount] = {
-    //         E N 1 2 4 8 1 2 4 8 I U 4 8 B S E D U   (targets)
-    /* EMPTY */ "+ + + + + + + + + + + + + + + + m m m",
-    /* NULL  */ "m + m m m m m m m m m m m m m m m m m",
-    /* I1    */ "+ + + + + + + + + + + + + + + + m m m",
-    /* I2    */ "+ + + + + + + + + + + + + + + + m m m",
-    /* I4    */ "+ + + + + + + + + + + + + + + + m m m",
-    /* I8    */ "+ + + + + + + + + + + + + + + + m m m",
-    /* UI1   */ "+ + + + + + + + + + + + + + + + m m m",
-    /* UI2   */ "+ + + + + + + + + + + + + + + + m m m",
-    /* UI4   */ "+ + + + + + + + + + + + + + + + m m m",
-    /* UI8   */ "+ + + + + + + + + + + + + + + + m m m",
-    /* INT   */ "+ + + + + + + + + + + + + + + + m m m",
-    /* UINT  */ "+ + + + + + + + + + + + + + + + m m m",
-    /* R4    */ "+ + + + + + + + + + + + + + + + m m m",
-    /* R8    */ "+ + + + + + + + + + + + + + + + m m m",
-    /* BOOL  */ "+ + + + + + + + + + + + + + + + m m m",
-    /* BSTR  */ "+ + + + + + + + + + + + + + + + m m m",
-    /* ERROR */ "m m m m m m m m m m m m m m m m + m m",
-    /* DISP  */ "+ + + + + + + + + + + + + + + + m + +",
-    /* UNK   */ "+ + m m m m m m m m m m m m m m m + +",
+    //         E N 1 2 4 8 1 2 4 8 I U 4 8 B S E D U C D D   (targets)
+    /* EMPTY */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* NULL  */ "m + m m m m m m m m m m m m m m m m m m m m",
+    /* I1    */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* I2    */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* I4    */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* I8    */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* UI1   */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* UI2   */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* UI4   */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* UI8   */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* INT   */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* UINT  */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* R4    */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* R8    */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* BOOL  */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* BSTR  */ "+ + + + + + + + + + + + + + + + m m m + m +",
+    /* ERROR */ "m m m m m m m m m m m m m m m m + m m m m m",
+    /* DISP  */ "+ + + + + + + + + + + + + + + + m + + + + +",
+    /* UNK   */ "+ + m m m m m m m m m m m m m m m + + m m m",
+    /* CY    */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* DATE  */ "+ + + + + + + + + + + + + + + + m m m + + +",
+    /* DEC   */ "+ + + + + + + + + + + + + + + + m m m + + +",
 };
 
 HRESULT Expected(size_t source, size_t target) {
@@ -80,7 +85,14 @@ class ChangeTypeMatrix : public ::testing::Test {
         break;
       case VT_R4:
       case VT_R8:
+      case VT_DATE:
         value = {vt, 0, 0, 1.0};
+        break;
+      case VT_CY:
+        value = Cy(10000);
+        break;
+      case VT_DECIMAL:
+        value = Dec(1);
         break;
       case VT_UI1:
       case VT_UI2:

@@ -192,6 +192,11 @@ TEST(ChangeTypeArrays, TextAndByteArraysConvertIntoEachOther) {
   OwnedVariant back;
   ASSERT_EQ(VariantChangeType(back.get(), bytes.get(), 0, VT_BSTR), S_OK);
   EXPECT_EQ(Describe(*back), Describe(Str(OLESTR("AB"))));
+  for (VARTYPE dropped : {VT_NULL, VT_EMPTY}) {
+    OwnedVariant result;
+    EXPECT_EQ(VariantChangeTypeEx(result.get(), bytes.get(), 0x409, 0, dropped), DISP_E_TYPEMISMATCH)
+        << TypeName(dropped);
+  }
 }
 
 TEST(ChangeTypeArrays, ArraysConvertOnlyToTheirOwnType) {
@@ -206,11 +211,14 @@ TEST(ChangeTypeArrays, ArraysConvertOnlyToTheirOwnType) {
       {VT_ARRAY | VT_R8, DISP_E_TYPEMISMATCH},
       {VT_BSTR, DISP_E_TYPEMISMATCH},
       {VT_I4, DISP_E_TYPEMISMATCH},
+      // Unlike any other value, an array is not dropped for NULL or EMPTY.
+      {VT_NULL, DISP_E_TYPEMISMATCH},
+      {VT_EMPTY, DISP_E_TYPEMISMATCH},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(TypeName(c.target));
     OwnedVariant result;
-    EXPECT_EQ(VariantChangeType(result.get(), numbers.get(), 0, c.target), c.hr);
+    EXPECT_EQ(VariantChangeTypeEx(result.get(), numbers.get(), 0x409, 0, c.target), c.hr);
     if (c.hr == S_OK) {
       EXPECT_NE(V_ARRAY(result.get()), V_ARRAY(numbers.get())) << "the array is copied";
     }

@@ -64,6 +64,18 @@ OwnedVariant::OwnedVariant(const Value &value) : OwnedVariant() {
     case VT_BSTR:
       V_BSTR(&v_) = SysAllocString(value.text);
       break;
+    case VT_CY:
+      V_CY(&v_).int64 = value.integer;
+      break;
+    case VT_DATE:
+      V_DATE(&v_) = value.real;
+      break;
+    case VT_DECIMAL:
+      v_.decVal.scale = static_cast<BYTE>(value.scale);
+      v_.decVal.sign = value.negative ? DECIMAL_NEG : 0;
+      v_.decVal.Hi32 = static_cast<ULONG>(value.integer);
+      v_.decVal.Lo64 = value.natural;
+      break;
     default:
       break;
   }
@@ -74,13 +86,14 @@ std::string TypeName(VARTYPE vt) {
   static const struct {
     VARTYPE vt;
     const char *name;
-  } kNames[] = {{VT_EMPTY, "VT_EMPTY"},     {VT_NULL, "VT_NULL"},      {VT_I1, "VT_I1"},
-                {VT_I2, "VT_I2"},           {VT_I4, "VT_I4"},          {VT_I8, "VT_I8"},
-                {VT_UI1, "VT_UI1"},         {VT_UI2, "VT_UI2"},        {VT_UI4, "VT_UI4"},
-                {VT_UI8, "VT_UI8"},         {VT_INT, "VT_INT"},        {VT_UINT, "VT_UINT"},
-                {VT_R4, "VT_R4"},           {VT_R8, "VT_R8"},          {VT_BOOL, "VT_BOOL"},
-                {VT_BSTR, "VT_BSTR"},       {VT_ERROR, "VT_ERROR"},    {VT_DISPATCH, "VT_DISPATCH"},
-                {VT_UNKNOWN, "VT_UNKNOWN"}, {VT_VARIANT, "VT_VARIANT"}};
+  } kNames[] = {{VT_EMPTY, "VT_EMPTY"},     {VT_NULL, "VT_NULL"},       {VT_I1, "VT_I1"},
+                {VT_I2, "VT_I2"},           {VT_I4, "VT_I4"},           {VT_I8, "VT_I8"},
+                {VT_UI1, "VT_UI1"},         {VT_UI2, "VT_UI2"},         {VT_UI4, "VT_UI4"},
+                {VT_UI8, "VT_UI8"},         {VT_INT, "VT_INT"},         {VT_UINT, "VT_UINT"},
+                {VT_R4, "VT_R4"},           {VT_R8, "VT_R8"},           {VT_BOOL, "VT_BOOL"},
+                {VT_BSTR, "VT_BSTR"},       {VT_ERROR, "VT_ERROR"},     {VT_DISPATCH, "VT_DISPATCH"},
+                {VT_UNKNOWN, "VT_UNKNOWN"}, {VT_VARIANT, "VT_VARIANT"}, {VT_CY, "VT_CY"},
+                {VT_DATE, "VT_DATE"},       {VT_DECIMAL, "VT_DECIMAL"}, {VT_RECORD, "VT_RECORD"}};
   std::string prefix;
   if (vt & VT_BYREF) prefix += "VT_BYREF|";
   if (vt & VT_ARRAY) prefix += "VT_ARRAY|";
@@ -90,9 +103,49 @@ std::string TypeName(VARTYPE vt) {
   return prefix + "type " + std::to_string(vt & VT_TYPEMASK);
 }
 
+// ±digits with the decimal point `scale` digits from the right, trailing
+// zeros of the decimals dropped: one text for every scale of one value.
+std::string ExactText(bool negative, std::string digits, unsigned scale) {
+  if (digits.size() <= scale) digits.insert(0, scale - digits.size() + 1, '0');
+  std::string text = digits.substr(0, digits.size() - scale);
+  std::string decimals = digits.substr(text.size());
+  decimals.erase(decimals.find_last_not_of('0') + 1);
+  if (!decimals.empty()) text += "." + decimals;
+  return (negative && text != "0" ? "-" : "") + text;
+}
+
+// The decimal digits of Hi32 * 2^64 + Lo64.
+std::string WideDigits(ULONG high, ULONGLONG low) {
+  std::string digits;
+  unsigned long long parts[3] = {high, low >> 32, low & 0xFFFFFFFFu};
+  do {
+    unsigned long long remainder = 0;
+    for (auto &part : parts) {
+      const unsigned long long current = (remainder << 32) | part;
+      part = current / 10;
+      remainder = current % 10;
+    }
+    digits.insert(digits.begin(), static_cast<char>('0' + remainder));
+  } while (parts[0] || parts[1] || parts[2]);
+  return digits;
+}
+
 std::string Describe(const VARIANT &v) {
   char number[64] = "";
   switch (V_VT(&v)) {
+    case VT_CY: {
+      const LONGLONG units = V_CY(&v).int64;
+      const unsigned long long magnitude = units < 0 ? 0 - static_cast<unsigned long long>(units) : units;
+      return "VT_CY " + ExactText(units < 0, std::to_string(magnitude), 4);
+    }
+    case VT_DECIMAL:
+      return "VT_DECIMAL " +
+             ExactText(v.decVal.sign == DECIMAL_NEG, WideDigits(v.decVal.Hi32, v.decVal.Lo64),
+                       v.decVal.scale) +
+             (v.decVal.sign & ~DECIMAL_NEG ? " (bad sign)" : "");
+    case VT_DATE:
+      std::snprintf(number, sizeof number, "%.17g", V_DATE(&v));
+      break;
     case VT_I1:
       std::snprintf(number, sizeof number, "%d", static_cast<signed char>(V_I1(&v)));
       break;

@@ -15,6 +15,8 @@ struct Value {
   ULONGLONG natural = 0;  // unsigned integers
   double real = 0;
   const OLECHAR *text = nullptr;
+  unsigned scale = 0;  // VT_DECIMAL: the value is ±natural / 10^scale
+  bool negative = false;
 };
 
 inline Value Empty() { return {VT_EMPTY}; }
@@ -36,6 +38,17 @@ inline Value R8(double v) { return {VT_R8, 0, 0, v}; }
 inline Value Bool(bool v) { return Signed(VT_BOOL, v ? VARIANT_TRUE : VARIANT_FALSE); }
 inline Value Error(SCODE v) { return Signed(VT_ERROR, v); }
 inline Value Str(const OLECHAR *v) { return {VT_BSTR, 0, 0, 0, v}; }
+inline Value Cy(LONGLONG tenThousandths) { return Signed(VT_CY, tenThousandths); }
+inline Value Date(double v) { return {VT_DATE, 0, 0, v}; }
+inline Value Dec(LONGLONG mantissa, unsigned scale = 0) {
+  const bool negative = mantissa < 0;
+  return {VT_DECIMAL, 0,       static_cast<ULONGLONG>(negative ? -mantissa : mantissa), 0, nullptr,
+          scale,      negative};
+}
+// A decimal of 96 bits: `high` above the low 64 bits `low`.
+inline Value WideDec(ULONG high, ULONGLONG low, unsigned scale = 0) {
+  return {VT_DECIMAL, high, low, 0, nullptr, scale, false};
+}
 
 // A VARIANT that clears itself.
 class OwnedVariant {

@@ -188,4 +188,59 @@ TEST(VariantLifetime, CopyRefusesABadSourceAndKeepsTheDestination) {
   EXPECT_EQ(Describe(*dest), Describe(I4(1)));
 }
 
+// The type is checked before anything else, so a copy onto itself answers
+// for a bad type too.
+TEST(VariantLifetime, CopyOntoItselfChecksTheTypeFirst) {
+  const struct {
+    VARTYPE vt;
+    HRESULT hr;
+  } cases[] = {
+      {15, DISP_E_BADVARTYPE},
+      {VT_BYREF | 15, DISP_E_BADVARTYPE},
+      {VT_VOID, DISP_E_BADVARTYPE},
+      {VT_ARRAY | VT_VOID, DISP_E_BADVARTYPE},
+      {VT_BYREF | VT_VOID, DISP_E_BADVARTYPE},
+      {VT_I4, S_OK},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(TypeName(c.vt));
+    VARIANT v;
+    V_VT(&v) = c.vt;
+    V_BYREF(&v) = nullptr;
+    EXPECT_EQ(VariantCopy(&v, &v), c.hr);
+    if (!(c.vt & VT_BYREF)) {
+      EXPECT_EQ(VariantCopyInd(&v, &v), c.hr) << "VariantCopyInd";
+    }
+    EXPECT_EQ(V_VT(&v), c.vt);
+  }
+  LONG number = 0;
+  VARIANT reference;
+  V_VT(&reference) = VT_BYREF | 15;
+  V_BYREF(&reference) = &number;
+  EXPECT_EQ(VariantCopyInd(&reference, &reference), DISP_E_BADVARTYPE) << "VariantCopyInd of a reference";
+}
+
+// A bare VT_VARIANT holds no value and is copied and cleared without
+// complaint; a variant of a class identifier is cleared and copied onto,
+// but not copied from.
+TEST(VariantLifetime, BareVariantsAndClassIdentifiersCopyAndClear) {
+  VARIANT bare;
+  V_VT(&bare) = VT_VARIANT;
+  V_I4(&bare) = 5;
+  OwnedVariant copy;
+  EXPECT_EQ(VariantCopyInd(copy.get(), &bare), S_OK);
+  EXPECT_EQ(V_VT(copy.get()), VT_VARIANT);
+
+  VARIANT identifier;
+  V_VT(&identifier) = VT_CLSID;
+  V_BYREF(&identifier) = nullptr;
+  OwnedVariant number(I4(7));
+  EXPECT_EQ(VariantCopy(&identifier, number.get()), S_OK) << "onto a class identifier";
+  EXPECT_EQ(Describe(identifier), Describe(I4(7)));
+  V_VT(&identifier) = VT_CLSID;
+  EXPECT_EQ(VariantCopy(copy.get(), &identifier), DISP_E_BADVARTYPE) << "from a class identifier";
+  EXPECT_EQ(VariantClear(&identifier), S_OK);
+  EXPECT_EQ(V_VT(&identifier), VT_EMPTY);
+}
+
 }  // namespace

@@ -41,5 +41,37 @@ TEST(DispGetParam, ReadsPositionalAndNamedArgumentsCoerced) {
   EXPECT_EQ(OLESTR("second"), Text(text.bstrVal));
 }
 
+// The position is looked up before the other arguments are checked; once it
+// is found, a failure names the argument's index in rgvarg.
+TEST(DispGetParam, LooksUpThePositionFirstAndNamesTheArgumentThatFails) {
+  const Variant text = Variant::Text(OLESTR("not a number")), number = Variant::Int(5);
+  VARIANT args[] = {text, number};  // number is position 0, text position 1
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  DISPPARAMS two{args, nullptr, 2, 0};
+  DISPPARAMS noValues{nullptr, nullptr, 2, 0};
+  Variant value;
+  const struct {
+    const char *name;
+    DISPPARAMS *params;
+    UINT position;
+    VARIANT *result;
+    HRESULT expected;
+    UINT argError;
+  } cases[] = {
+      {"no arguments and no result", &none, 0, nullptr, DISP_E_PARAMNOTFOUND, 99},
+      {"beyond the arguments, no result", &two, 2, nullptr, DISP_E_PARAMNOTFOUND, 99},
+      {"found, but no result", &two, 0, nullptr, E_INVALIDARG, 1},
+      {"found, but no values", &noValues, 1, value.Out(), E_INVALIDARG, 0},
+      {"found, but no number", &two, 1, value.Out(), DISP_E_TYPEMISMATCH, 0},
+      {"found and converted", &two, 0, value.Out(), S_OK, 99},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    UINT argError = 99;
+    EXPECT_EQ(c.expected, DispGetParam(c.params, c.position, VT_I2, c.result, &argError));
+    EXPECT_EQ(c.argError, argError);
+  }
+}
+
 }  // namespace
 }  // namespace typelib_test

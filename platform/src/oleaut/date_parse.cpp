@@ -1,5 +1,6 @@
 // Date text to dates, in US English: month/day/year, then a time.
 #include "oleaut/date_value.h"
+#include "oleaut/number_text.h"
 
 namespace qx::oleaut {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 constexpr int kCenturyPivot = 30;
 
 bool IsSpace(OLECHAR c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-bool IsDigit(OLECHAR c) { return c >= u'0' && c <= u'9'; }
 OLECHAR Upper(OLECHAR c) { return c >= u'a' && c <= u'z' ? static_cast<OLECHAR>(c - (u'a' - u'A')) : c; }
 
 class DateScanner {

@@ -21,7 +21,6 @@ struct DecimalText {
 // Far beyond any double, small enough never to overflow a long.
 constexpr long kExponentLimit = 100000;
 
-bool IsDigit(OLECHAR c) { return c >= u'0' && c <= u'9'; }
 
 class Scanner {
  public:

@@ -13,6 +13,7 @@ enum class NumberTarget { kInteger, kReal };
 
 // The white space that number text may have around it.
 inline bool IsNumberSpace(OLECHAR c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+inline bool IsDigit(OLECHAR c) { return c >= u'0' && c <= u'9'; }
 
 // Parses number text the way Windows does for the standard parse flags:
 // spaces around it, a leading or trailing sign or parentheses for a

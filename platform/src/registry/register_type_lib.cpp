@@ -35,7 +35,7 @@ Text Hex(unsigned value) {
   return Ascii(text);
 }
 
-Text Decimal(unsigned value) {
+Text DecimalText(unsigned value) {
   char text[16];
   std::snprintf(text, sizeof text, "%u", value);
   return Ascii(text);
@@ -136,7 +136,7 @@ extern "C" HRESULT RegisterTypeLib(ITypeLib *ptlib, LPCOLESTR szFullPath, LPCOLE
   writer.Set(versionKey, nullptr, helpText.empty() ? nameText : helpText);
   writer.Set(versionKey + OLESTR("\\") + Hex(lcid) + OLESTR("\\") + PlatformName(platform), nullptr,
              szFullPath);
-  writer.Set(versionKey + OLESTR("\\FLAGS"), nullptr, Decimal(flags));
+  writer.Set(versionKey + OLESTR("\\FLAGS"), nullptr, DecimalText(flags));
   writer.Set(versionKey + OLESTR("\\HELPDIR"), nullptr, szHelpDir ? Text(szHelpDir) : FolderOf(szFullPath));
 
   for (UINT index = 0, count = ptlib->GetTypeInfoCount(); index < count; ++index) {

@@ -8,14 +8,14 @@
 
 namespace {
 
-struct Call {
+struct BadCall {
   const char *name;
   std::function<HRESULT()> call;
   HRESULT expected;
 };
 
-void CheckAll(const std::vector<Call> &calls) {
-  for (const Call &c : calls) {
+void CheckAll(const std::vector<BadCall> &calls) {
+  for (const BadCall &c : calls) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.call(), c.expected);
   }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr LCID kUsEnglish = 0x409;
 
 struct Conversion {
   Value source;
@@ -31,7 +30,6 @@ void Check(const Conversion &c) {
 }
 
 constexpr LONGLONG kCyMax = std::numeric_limits<LONGLONG>::max();  // 922337203685477.5807
-constexpr ULONGLONG kUI8Max = std::numeric_limits<ULONGLONG>::max();
 
 TEST(ChangeTypeCurrency, CountsTenThousandthsWithinItsRange) {
   const Conversion cases[] = {

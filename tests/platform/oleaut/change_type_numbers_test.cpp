@@ -11,7 +11,6 @@ namespace {
 
 constexpr LONGLONG kI8Min = INT64_MIN;
 constexpr LONGLONG kI8Max = INT64_MAX;
-constexpr ULONGLONG kUI8Max = UINT64_MAX;
 
 TEST(ChangeTypeNumbers, IntegersFitTheirRangeOrOverflow) {
   const Conversion cases[] = {

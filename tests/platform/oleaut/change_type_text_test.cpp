@@ -125,7 +125,6 @@ TEST(ChangeTypeText, ReadsHexadecimalAndOctalForEveryNumberType) {
 }
 
 TEST(ChangeTypeText, HexadecimalFillsTheBitsOfASignedTypeItFits) {
-  constexpr ULONGLONG kUI8Max = UINT64_MAX;
   const Conversion cases[] = {
       {Str(OLESTR("&h1f")), VT_I4, S_OK, I4(31)},
       {Str(OLESTR("&H1E3")), VT_I4, S_OK, I4(483)},

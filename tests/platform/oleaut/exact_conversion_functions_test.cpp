@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr LCID kUsEnglish = 0x409;
 
 struct Call {
   const char *name;

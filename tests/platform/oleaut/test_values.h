@@ -19,6 +19,10 @@ struct Value {
   bool negative = false;
 };
 
+// The largest unsigned 64-bit value, and US English, the locale of the texts.
+inline constexpr ULONGLONG kUI8Max = UINT64_MAX;
+inline constexpr LCID kUsEnglish = 0x409;
+
 inline Value Empty() { return {VT_EMPTY}; }
 inline Value Null() { return {VT_NULL}; }
 inline Value Signed(VARTYPE vt, LONGLONG v) { return {vt, v}; }

@@ -60,7 +60,8 @@ int PlayTest(const RunOptions &options) {
       engine = std::make_unique<engine::chromium::ChromiumEngine>(std::move(settings));
     }
     script::BuiltinWorld world(host, library.Plugins(), std::move(engine));
-    script::Journal journal(host.Log(), test, [&world] { return world.Screen(); });
+    script::Journal journal(host.Log(), test,
+                            [&world](IUnknown *actedOn) { return world.ErrorPicture(actedOn); });
     journalOfLoss = &journal;
     journal.AddSink([](const nlohmann::ordered_json &line) { PrintEntry(stdout, line); });
     journal.AddSink([&journalFile](const nlohmann::ordered_json &line) {

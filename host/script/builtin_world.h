@@ -9,6 +9,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class BuiltinWorld : public World {
                                     std::string_view selector) override;
   qx::com::ComPtr<IDispatch> Dialog(const NamedBrowser &browser, int page) override;
   qx::host::render::Picture Screen() override;
+  qx::host::render::Picture ErrorPicture(IUnknown *actedOn) override;
 
   // The browser of that name, started on first use, with the nodes of its
   // pages; and the browsers' desktop.
@@ -55,6 +57,9 @@ class BuiltinWorld : public World {
   };
 
   Started &Start(const NamedBrowser &browser);
+  // The element's border box on the screen, when the object is one of the
+  // browser's shown elements.
+  std::optional<qx::host::render::Area> ScreenRectOf(const Started &started, IUnknown *object) const;
   // The nodes of that page, which must be the one the browser shows.
   webnodes::PageNodes &ShownNodes(const NamedBrowser &browser, int page) const;
 

@@ -29,10 +29,11 @@ bool InLink(const DomTree &tree, ElementId id) {
 }
 
 void DrawLabel(Picture &picture, const WString &text, const Area &box, Colour colour, bool centred) {
-  const std::int32_t width = qx::host::render::TextWidth(text);
+  using qx::host::render::kControlText;
+  const std::int32_t width = qx::host::render::TextWidth(text, kControlText);
   const std::int32_t x = centred ? box.left + (box.right - box.left - width) / 2 : box.left + kTextInset;
-  const std::int32_t y = box.top + (box.bottom - box.top - qx::host::render::kTextHeight) / 2;
-  DrawText(picture, text, x, y, colour, Inset(box, 1));
+  const std::int32_t y = box.top + (box.bottom - box.top - qx::host::render::LineHeight(kControlText)) / 2;
+  DrawText(picture, text, x, y, colour, Inset(box, 1), kControlText);
 }
 
 std::vector<ListRow> SelectedRowsOf(const DomTree &tree, ElementId select) {
@@ -93,8 +94,11 @@ Picture DrawPageArea(const PageModel &page, const Rect &area, const Palette &col
   const DomTree &tree = page.Tree();
   for (const TextRun &run : page.Laid().texts) {
     const ElementId parent = tree[run.owner].parent;
-    const Colour colour = InLink(tree, parent) ? colours.link : colours.windowText;
-    DrawText(whole, run.text, run.rect.left, run.rect.top, colour, {0, 0, whole.Width(), whole.Height()});
+    const Colour colour = run.look.colour        ? *run.look.colour
+                          : InLink(tree, parent) ? colours.link
+                                                 : colours.windowText;
+    DrawText(whole, run.text, run.rect.left, run.rect.top, colour, {0, 0, whole.Width(), whole.Height()},
+             run.look.style);
   }
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
     const auto id = static_cast<ElementId>(i);

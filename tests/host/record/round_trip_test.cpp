@@ -80,7 +80,8 @@ EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestur
 EndState Play(const browsers::NamedBrowser &browser, const std::string &test) {
   RecordingWorld world;
   EndStateProbe probe(world.World().StartedBrowser(browser));
-  script::Journal journal(world.GetHost().Log(), "recorded.js", [&world] { return world.World().Screen(); });
+  script::Journal journal(world.GetHost().Log(), "recorded.js",
+                          [&world](IUnknown *actedOn) { return world.World().ErrorPicture(actedOn); });
   script::Session session(world.World(), journal, world.GetHost().Options(), world.GetHost().Progress(),
                           browser, QX_EXAMPLES);
   EXPECT_EQ(script::TestStatus::kPassed, script::PlayScript(session, "recorded.js", test)) << test;

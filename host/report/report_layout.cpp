@@ -9,7 +9,7 @@ const char *LayoutStyle() {
 td,th,h2{overflow-wrap:anywhere;word-break:break-word}
 col.time{width:6em}col.kind{width:5.5em}col.object{width:24%}col.where{width:15%}
 .step{font-family:monospace;font-size:.9em;margin-top:.4em;padding:.2em .4em;background:#fff;border-left:3px solid #b00020;white-space:pre-wrap}
-.frame{max-width:100%;overflow:auto}.frame img{max-width:100%;height:auto;display:block}
+.frame{max-width:100%;overflow:auto}.frame img{max-width:100%;height:auto;display:block;box-sizing:border-box}
 details.full[open]+.frame img{max-width:none}details.full summary{cursor:pointer;color:#1a5fb4;font-size:.9em;margin-top:.3em})";
 }
 

@@ -51,6 +51,12 @@ TEST_F(ReportTest, TheExamplesReportFitsAScreen1280PixelsWide) {
   const fs::path report = work_ / "report.html";
   arguments.insert(arguments.end(), {"--browser", "chrome", "--jobs", "4", "--report", report.string()});
   Run(arguments, 1);
+  std::ifstream in(report);
+  const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(std::string::npos,
+            html.find("failing_select.js:6\npage.find(&quot;#tea&quot;).SelectItem(&quot;Mint&quot;);"
+                      "</div><details class=\"full\">"))
+      << "the failed step's file, line and statement right above its picture";
 
   PageOptions options;
   options.placement.viewWidth = 1280;

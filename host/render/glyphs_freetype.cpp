@@ -28,8 +28,9 @@ struct Glyph {
   std::vector<std::uint8_t> coverage;
 };
 
-// The two faces and every glyph drawn so far, for the whole process. Pages
-// are drawn on any thread, so one lock guards it.
+// The two faces and every glyph drawn so far, kept to the process's end (a
+// picture may be drawn as late as a static object goes). Pages are drawn on
+// any thread, so one lock guards it.
 class Fonts {
  public:
   static Fonts &Instance() {

@@ -140,7 +140,8 @@ class LayoutBuilder {
       while (i < node.text.size()) {
         if (isSpace(node.text[i])) {
           while (i < node.text.size() && isSpace(node.text[i])) ++i;
-          items.push_back({.owner = id, .width = TextWidth(u" ", look.style), .height = height, .space = true});
+          items.push_back(
+              {.owner = id, .width = TextWidth(u" ", look.style), .height = height, .space = true});
           continue;
         }
         std::size_t end = i;

@@ -81,7 +81,8 @@ int PlayTest(const RunOptions &options) {
     // On the real clock the built-in engine answers as soon as it has the
     // input: its modelled delays would be real waits there.
     if (options.realTime) world.SetPageDelays(engine::kAnswersAtOnce);
-    script::Journal journal(host.Log(), test, [&world] { return world.Screen(); });
+    script::Journal journal(host.Log(), test,
+                            [&world](IUnknown *actedOn) { return world.ErrorPicture(actedOn); });
     journalOfLoss = &journal;
     journal.AddSink([](const nlohmann::ordered_json &line) { PrintEntry(stdout, line); });
     journal.AddSink([&journalFile, &options](const nlohmann::ordered_json &line) {

@@ -51,8 +51,8 @@ Picture DrawList(const ListFrame &frame, const std::vector<ListRow> &rows, const
     const Colour text = item.highlighted ? colours.highlightText
                         : item.disabled  ? colours.grayText
                                          : colours.windowText;
-    DrawText(picture, item.text, row.left + kTextIndent, row.top + (frame.rowHeight - kTextHeight) / 2, text,
-             clip);
+    DrawText(picture, item.text, row.left + kTextIndent,
+             row.top + (frame.rowHeight - LineHeight(kControlText)) / 2, text, clip, kControlText);
   }
   if (frame.scrollBar) DrawScrollBar(picture, frame, colours);
   return picture;

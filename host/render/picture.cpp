@@ -29,6 +29,18 @@ void Picture::Frame(const Area &area, Colour colour) {
   Fill({area.right - 1, area.top, area.right, area.bottom}, colour);
 }
 
+void Picture::Blend(std::int32_t x, std::int32_t y, Colour colour, std::uint8_t coverage) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage == 0) return;
+  Colour &pixel = pixels_[Index(x, y)];
+  Colour blended = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t under = (pixel >> shift) & 0xFF;
+    const std::uint32_t over = (colour >> shift) & 0xFF;
+    blended |= ((under * (255u - coverage) + over * coverage + 127u) / 255u) << shift;
+  }
+  pixel = blended;
+}
+
 void Picture::Draw(const Picture &other, std::int32_t x, std::int32_t y, const Area &clip) {
   const Area target =
       Clipped({std::max(x, clip.left), std::max(y, clip.top), std::min(x + other.width_, clip.right),

@@ -26,6 +26,8 @@ class Picture {
 
   void Fill(const Area &area, Colour colour);
   void Frame(const Area &area, Colour colour);  // one pixel inside the area's edge
+  // Covers the pixel by `coverage` 255ths of the colour; outside, nothing.
+  void Blend(std::int32_t x, std::int32_t y, Colour colour, std::uint8_t coverage);
   // Another picture with its top-left corner at (x, y); `clip` bounds it.
   void Draw(const Picture &other, std::int32_t x, std::int32_t y, const Area &clip);
   // The part of the picture inside the area; outside pixels are `outside`.

@@ -1,7 +1,9 @@
 #include "host/report/html_report.h"
 
 #include "host/report/html_runs.h"
+#include "host/report/entry_field.h"
 #include "host/report/html_text.h"
+#include "host/report/report_layout.h"
 
 namespace qx::host::report {
 namespace {
@@ -12,12 +14,8 @@ table{border-collapse:collapse;width:100%}td,th{border-bottom:1px solid #ddd;pad
 .kind{font-weight:bold;white-space:nowrap}.error .kind{color:#b00020}.warning .kind{color:#a05a00}
 .message .kind{color:#1a5fb4}.action .kind{color:#2e7d32}tr.error{background:#fdecee}
 .details{white-space:pre-wrap;color:#444;margin-top:.3em}.object,.where,.time{font-family:monospace;font-size:.9em}
-.status-0{color:#2e7d32}.status-1,.status-2{color:#b00020;font-weight:bold}img{max-width:100%;border:1px solid #999;margin-top:.4em})";
-
-std::string Text(const nlohmann::ordered_json &entry, const char *key) {
-  const auto found = entry.find(key);
-  return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+.status-0{color:#2e7d32}.status-1,.status-2{color:#b00020;font-weight:bold}img{max-width:100%;border:1px solid #999;margin-top:.4em}
+)";
 
 }  // namespace
 
@@ -32,23 +30,20 @@ const char *TestResultText(const TestLog &test) {
 namespace {
 
 void WriteEntry(std::ostream &out, const nlohmann::ordered_json &entry) {
-  const std::string kind = Text(entry, "kind");
+  const std::string kind = EntryText(entry, "kind");
   out << "<tr class=\"" << EscapeHtml(kind) << "\"><td class=\"time\">" << entry.value("time", 0)
       << " ms</td>"
-      << "<td class=\"kind\">" << EscapeHtml(kind) << "</td><td>" << EscapeHtml(Text(entry, "text"));
-  const std::string details = Text(entry, "additionalText");
+      << "<td class=\"kind\">" << EscapeHtml(kind) << "</td><td>" << EscapeHtml(EntryText(entry, "text"));
+  const std::string details = EntryText(entry, "additionalText");
   if (!details.empty()) {
-    if (Text(entry, "format") == "html")
+    if (EntryText(entry, "format") == "html")
       out << "<div class=\"details html\">" << ReduceHtml(details) << "</div>";
     else
       out << "<div class=\"details\">" << EscapeHtml(details) << "</div>";
   }
-  const std::string picture = Text(entry, "picture");
-  if (!picture.empty())
-    out << "<div><img alt=\"the screen at this error\" src=\"data:image/png;base64," << EscapeHtml(picture)
-        << "\"></div>";
-  const std::string file = Text(entry, "file");
-  out << "</td><td class=\"object\">" << EscapeHtml(Text(entry, "testedObject"))
+  WriteEntryPicture(out, entry);
+  const std::string file = EntryText(entry, "file");
+  out << "</td><td class=\"object\">" << EscapeHtml(EntryText(entry, "testedObject"))
       << "</td><td class=\"where\">";
   if (!file.empty()) out << EscapeHtml(file) << ":" << entry.value("line", 0);
   out << "</td></tr>\n";
@@ -65,7 +60,9 @@ void WriteTestsHtml(std::ostream &out, const std::vector<TestLog> &tests) {
   for (const auto &test : tests) {
     out << "<h2>" << EscapeHtml(test.test) << " <span class=\"status-" << test.status << "\">"
         << TestResultText(test) << "</span></h2>\n"
-        << "<table><tr><th>time</th><th>kind</th><th>entry</th><th>tested object</th><th>call</th></tr>\n";
+        << "<table class=\"entries\">";
+    WriteEntryColumns(out);
+    out << "<tr><th>time</th><th>kind</th><th>entry</th><th>tested object</th><th>call</th></tr>\n";
     for (const auto &entry : test.entries) WriteEntry(out, entry);
     out << "</table>\n";
   }
@@ -75,7 +72,7 @@ void WriteHtmlReport(std::ostream &out, const std::vector<RunSection> &runs) {
   out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
       << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
          "style-src 'unsafe-inline'\">"
-      << "<title>Test report</title><style>" << kStyle << "</style></head><body>\n<h1>Test report</h1>\n";
+      << "<title>Test report</title><style>" << kStyle << LayoutStyle() << "</style></head><body>\n<h1>Test report</h1>\n";
   WriteRunsHtml(out, runs);
   out << "</body></html>\n";
 }

@@ -3,7 +3,8 @@
 // entries in order with their time, kind (marked by colour and word), text,
 // additional text (as text, or as HTML when its format says so, reduced to
 // plain formatting tags), the tested object, the file and line of the call,
-// and at each error the picture of the screen. The page runs no script (its
+// and at each error the failed step and its picture, laid out to fit a
+// screen 1280 pixels wide (report_layout.h). The page runs no script (its
 // content security policy forbids any).
 #pragma once
 #include <ostream>

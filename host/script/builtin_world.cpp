@@ -2,7 +2,9 @@
 
 #include "host/engine/builtin/builtin_engine.h"
 #include "host/engine/selector.h"
+#include "host/render/marked_window.h"
 #include "host/script/journal.h"
+#include "qxcom/query.h"
 #include "qxcom/utf8.h"
 
 namespace qx::host::script {
@@ -161,5 +163,45 @@ void BuiltinWorld::CloseDialog(const NamedBrowser &browser, int page, bool accep
 }
 
 qx::host::render::Picture BuiltinWorld::Screen() { return browsers_.Desktop().ScreenPicture(); }
+
+std::optional<qx::host::render::Area> BuiltinWorld::ScreenRectOf(const Started &started,
+                                                                 IUnknown *object) const {
+  engine::Page *page = started.browser->CurrentPage();
+  webnodes::PageNodes *nodes = started.nodes->Nodes();
+  if (!object || !page || !nodes) return std::nullopt;
+  const ComPtr<IUnknown> identity = qx::com::TryQuery<IUnknown>(object);
+  const auto same = [&identity](IUnknown *other) {
+    return other && qx::com::TryQuery<IUnknown>(other).Get() == identity.Get();
+  };
+  for (const engine::ElementEntry &entry : page->Elements()) {
+    Node *node = nodes->ElementNode(entry.id);
+    ComPtr<IUnknown> control;
+    if (node) (void)node->GetExtension(kPrimaryControlExtension, control.ReleaseAndGetAddressOf());
+    if (!same(entry.object.Get()) && !(node && (same(node->TestObject().Get()) || same(control.Get()))))
+      continue;
+    const std::optional<engine::Rect> rect = page->ElementRect(entry.id);
+    if (!rect) return std::nullopt;
+    const engine::Rect onScreen = rect->Moved(page->Placed().viewOrigin.x, page->Placed().viewOrigin.y);
+    return qx::host::render::Area{onScreen.left, onScreen.top, onScreen.right, onScreen.bottom};
+  }
+  return std::nullopt;
+}
+
+qx::host::render::Picture BuiltinWorld::ErrorPicture(IUnknown *actedOn) {
+  const Started *shown = nullptr;
+  std::optional<qx::host::render::Area> element;
+  for (const auto &[name, started] : started_) {
+    if (!started.browser->CurrentPage()) continue;
+    if (!shown) shown = &started;
+    if ((element = ScreenRectOf(started, actedOn))) {
+      shown = &started;
+      break;
+    }
+  }
+  qx::host::render::Picture screen = Screen();
+  RECT frame{};
+  if (!shown || !GetWindowRect(shown->browser->TopWindow(), &frame)) return screen;
+  return qx::host::render::MarkedWindow(screen, {frame.left, frame.top, frame.right, frame.bottom}, element);
+}
 
 }  // namespace qx::host::script

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class BuiltinWorld : public World {
   std::vector<ShownDialog> ShownDialogs() const override;
   void CloseDialog(const NamedBrowser &browser, int page, bool accept) override;
   qx::host::render::Picture Screen() override;
+  qx::host::render::Picture ErrorPicture(IUnknown *actedOn) override;
 
   // The browser of that name, started on first use, with the nodes of its
   // pages; and the browsers' desktop.
@@ -64,6 +66,9 @@ class BuiltinWorld : public World {
   // Loads a page into the browser and shows it; `what` names the page for an error.
   int Show(const NamedBrowser &browser, const std::string &what,
            const std::function<void(browsers::Browser &)> &load);
+  // The element's border box on the screen, when the object is one of the
+  // browser's shown elements.
+  std::optional<qx::host::render::Area> ScreenRectOf(const Started &started, IUnknown *object) const;
   // The nodes of that page, which must be the one the browser shows.
   webnodes::PageNodes &ShownNodes(const NamedBrowser &browser, int page) const;
 

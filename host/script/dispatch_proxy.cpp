@@ -164,7 +164,7 @@ duk_ret_t GetTrap(duk_context *context) {
                                              outcome.result == DISP_E_BADPARAMCOUNT ||
                                              outcome.result == DISP_E_PARAMNOTOPTIONAL);
       if (!callable) {
-        SettleCall(context, outcome, member, path);
+        SettleCall(context, outcome, member, path, object);
         return 1;
       }
     }
@@ -215,7 +215,7 @@ duk_ret_t SetTrap(duk_context *context) {
     arguments.push_back(std::move(value));
     CallOutcome outcome;
     CallMember(object, kinds.id, flags, arguments, outcome);
-    SettleCall(context, outcome, member, path);
+    SettleCall(context, outcome, member, path, object);
     duk_pop(context);
     duk_push_true(context);
     return 1;
@@ -258,7 +258,7 @@ duk_ret_t CallMemberFunction(duk_context *context) {
     const std::string call = name + "(" + ArgumentsText(context, count) + ")";
     CallOutcome outcome;
     CallMember(object, id, flags, arguments, outcome);
-    SettleCall(context, outcome, call, path);
+    SettleCall(context, outcome, call, path, object);
     return 1;
   });
 }

@@ -374,7 +374,7 @@ duk_ret_t ControlClick(duk_context *context) {
     if (SUCCEEDED(outcome.result))
       Sleep(session.Options().Milliseconds(qx::contract::kDelayBetweenEventsOption, 0));
     SettleCall(context, outcome, "Click",
-               PagePath(browser, page) + "." + Step("control", qx::com::FromUtf8(selector)));
+               PagePath(browser, page) + "." + Step("control", qx::com::FromUtf8(selector)), control.Get());
     return 0;
   });
 }

@@ -1,5 +1,7 @@
 #include "host/script/journal.h"
 
+#include <algorithm>
+
 #include "host/log/log_json_writer.h"
 #include "host/report/png_image.h"
 #include "qxcom/com_ptr.h"
@@ -18,10 +20,10 @@ qx::com::Variant CountedText(qx::com::WStringView text) {
 
 }  // namespace
 
-Journal::Journal(LogObject &log, std::string test, std::function<qx::host::render::Picture()> screen)
+Journal::Journal(LogObject &log, std::string test, ErrorPicture picture)
     : log_(log),
       test_(std::move(test)),
-      screen_(std::move(screen)),
+      picture_(std::move(picture)),
       start_(GetTickCount()),
       taken_(log.Entries().size()) {}
 
@@ -29,7 +31,26 @@ void Journal::Tell(const nlohmann::ordered_json &line) {
   for (auto &sink : sinks_) sink(line);
 }
 
-void Journal::Take(const CallSite &site, const std::string &testedObject) {
+void Journal::QuoteStatementsOf(const std::string &file, std::string_view source) {
+  scriptFile_ = file;
+  scriptLines_.clear();
+  for (std::size_t start = 0; start <= source.size();) {
+    const std::size_t end = std::min(source.find('\n', start), source.size());
+    scriptLines_.emplace_back(source.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+std::string Journal::StatementAt(const CallSite &site) const {
+  if (site.file != scriptFile_ || site.line < 1 || static_cast<std::size_t>(site.line) > scriptLines_.size())
+    return {};
+  const std::string &line = scriptLines_[static_cast<std::size_t>(site.line - 1)];
+  const std::size_t first = line.find_first_not_of(" \t");
+  const std::size_t last = line.find_last_not_of(" \t\r");
+  return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+}
+
+void Journal::Take(const CallSite &site, const std::string &testedObject, IUnknown *actedOn) {
   const auto &entries = log_.Entries();
   for (; taken_ < entries.size(); ++taken_) {
     const LogEntry &entry = entries[taken_];
@@ -40,7 +61,9 @@ void Journal::Take(const CallSite &site, const std::string &testedObject) {
     line["testedObject"] = testedObject;
     if (entry.kind == LogEntryKind::kError) {
       errorLogged_ = true;
-      if (screen_) line["picture"] = qx::host::report::Base64(qx::host::report::EncodePng(screen_()));
+      if (picture_)
+        line["picture"] = qx::host::report::Base64(qx::host::report::EncodePng(picture_(actedOn)));
+      if (const std::string statement = StatementAt(site); !statement.empty()) line["statement"] = statement;
     }
     Tell(line);
   }
@@ -74,9 +97,9 @@ void WriteLogEntry(LogObject &log, LogEntryKind kind, qx::com::WStringView text,
 }
 
 void Journal::Write(LogEntryKind kind, qx::com::WStringView text, qx::com::WStringView additionalText,
-                    const CallSite &site, const std::string &testedObject) {
+                    const CallSite &site, const std::string &testedObject, IUnknown *actedOn) {
   WriteLogEntry(log_, kind, text, additionalText);
-  Take(site, testedObject);
+  Take(site, testedObject, actedOn);
 }
 
 void Journal::End(TestStatus status) { Tell({{"test", test_}, {"status", static_cast<int>(status)}}); }

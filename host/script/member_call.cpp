@@ -91,17 +91,17 @@ void CallMember(IDispatch *object, DISPID id, WORD flags, std::vector<qx::com::V
 }
 
 void SettleCall(duk_context *context, CallOutcome &outcome, const std::string &member,
-                const std::string &path) {
+                const std::string &path, IUnknown *object) {
   const CallSite site = CurrentCallSite(context);
   Journal &journal = SessionOf(context).GetJournal();
-  journal.Take(site, path);
+  journal.Take(site, path, object);
   if (SUCCEEDED(outcome.result)) {
     if (auto failure = PushValue(context, outcome.value, path + "." + member))
       throw ScriptError("The result of " + member + " cannot be given to the script: " + *failure + ".");
     return;
   }
   if (auto record = RecordedFailure(outcome)) {
-    journal.Write(record->kind, record->message, record->details, site, path);
+    journal.Write(record->kind, record->message, record->details, site, path, object);
     duk_push_undefined(context);
     return;
   }

@@ -28,8 +28,9 @@ void CallMember(IDispatch *object, DISPID id, WORD flags, std::vector<qx::com::V
                 CallOutcome &outcome);
 
 // Pushes the result (or undefined for a failure the host logged), or throws
-// CallFailure. `member` names the call, `path` the object.
+// CallFailure. `member` names the call, `path` the object, `object` is the
+// object called (which an error's picture marks).
 void SettleCall(duk_context *context, CallOutcome &outcome, const std::string &member,
-                const std::string &path);
+                const std::string &path, IUnknown *object);
 
 }  // namespace qx::host::script

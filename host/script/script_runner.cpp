@@ -171,6 +171,7 @@ class Heap {
 }  // namespace
 
 TestStatus PlayScript(Session &session, const std::string &name, std::string_view source) {
+  session.GetJournal().QuoteStatementsOf(name, source);
   Runtime runtime;
   runtime.session = &session;
   std::optional<Thrown> thrown;

@@ -68,6 +68,11 @@ class World {
   virtual void CloseDialog(const NamedBrowser &browser, int page, bool accept) = 0;
   // The simulated screen as it stands.
   virtual qx::host::render::Picture Screen() = 0;
+  // The picture for the log at an error: the window of the browser whose
+  // element `actedOn` is (a test object, the host's control object or the
+  // element itself), with the element marked; without such an element, a
+  // browser's window as it stands; with no browser, the screen.
+  virtual qx::host::render::Picture ErrorPicture(IUnknown *actedOn) = 0;
 };
 
 }  // namespace qx::host::script

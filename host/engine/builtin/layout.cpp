@@ -5,21 +5,24 @@
 
 #include "host/engine/builtin/form_controls.h"
 #include "host/engine/builtin/page_styles.h"
+#include "host/engine/builtin/text_style.h"
 #include "host/render/glyphs.h"
 
 namespace qx::host::engine::builtin {
 namespace {
 
 using qx::com::WString;
-using qx::host::render::kGlyphWidth;
+using qx::host::render::kControlText;
 using qx::host::render::kScrollBarWidth;
-using qx::host::render::kTextHeight;
+using qx::host::render::LineHeight;
 using qx::host::render::TextWidth;
 
 constexpr std::int32_t kLineHeight = 18;
 constexpr std::int32_t kBodyMargin = 8;
 constexpr std::int32_t kBlockMargin = 8;
 constexpr std::int32_t kIndent = 24;
+// A line around a control leaves a pixel above and below it.
+constexpr std::int32_t kControlLeading = 2;
 
 bool IsBlockTag(const std::string &tag) {
   static constexpr std::string_view kBlocks[] = {
@@ -53,7 +56,7 @@ bool NeverShown(const DomNode &node) {
 std::int32_t LongestOption(const DomTree &tree, ElementId select) {
   std::int32_t longest = 0;
   for (ElementId option : OptionsOf(tree, select))
-    longest = std::max(longest, TextWidth(InnerText(tree, option)));
+    longest = std::max(longest, TextWidth(InnerText(tree, option), kControlText));
   return std::min(longest, 2000);
 }
 
@@ -63,11 +66,12 @@ std::optional<Point> AtomicSize(const DomTree &tree, ElementId id) {
   if (node.Is("input")) {
     const WString type = InputType(node);
     if (type == u"checkbox" || type == u"radio") return Point{13, 13};
-    if (IsButtonLike(node)) return Point{TextWidth(ButtonLabel(tree, id)) + 16, kControlHeight};
+    if (IsButtonLike(node)) return Point{TextWidth(ButtonLabel(tree, id), kControlText) + 16, kControlHeight};
     if (type == u"file") return Point{240, kControlHeight};
     return Point{160, kControlHeight};
   }
-  if (node.Is("button")) return Point{std::min(TextWidth(ButtonLabel(tree, id)), 2000) + 16, kControlHeight};
+  if (node.Is("button"))
+    return Point{std::min(TextWidth(ButtonLabel(tree, id), kControlText), 2000) + 16, kControlHeight};
   if (node.Is("textarea")) return Point{200, 40};
   if (node.Is("img")) return Point{24, 24};
   if (node.Is("select")) {
@@ -116,19 +120,23 @@ class LayoutBuilder {
 
  private:
   struct Item {
-    ElementId owner;  // the text node or the control
-    std::int32_t width;
-    std::int32_t height;
-    bool space;
-    bool lineBreak;
+    ElementId owner = kNoElement;  // the text node or the control
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    bool space = false;
+    bool lineBreak = false;
+    bool control = false;
     std::size_t begin = 0;  // the word, for a text
     std::size_t length = 0;
+    TextLook look{};
   };
 
   void Collect(ElementId id, std::vector<Item> &items) {
     const DomNode &node = tree_[id];
     if (IsHidden(id)) return;
     if (node.isText) {
+      const TextLook look = TextLookOf(tree_, id);
+      const std::int32_t height = LineHeight(look.style);
       std::size_t i = 0;
       const auto isSpace = [](WCHAR c) {
         return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
@@ -136,23 +144,28 @@ class LayoutBuilder {
       while (i < node.text.size()) {
         if (isSpace(node.text[i])) {
           while (i < node.text.size() && isSpace(node.text[i])) ++i;
-          items.push_back({id, kGlyphWidth, kTextHeight, true, false});
+          items.push_back(
+              {.owner = id, .width = TextWidth(u" ", look.style), .height = height, .space = true});
           continue;
         }
         std::size_t end = i;
         while (end < node.text.size() && !isSpace(node.text[end])) ++end;
-        items.push_back({id, TextWidth(qx::com::WStringView(node.text).substr(i, end - i)), kTextHeight,
-                         false, false, i, end - i});
+        items.push_back({.owner = id,
+                         .width = TextWidth(qx::com::WStringView(node.text).substr(i, end - i), look.style),
+                         .height = height,
+                         .begin = i,
+                         .length = end - i,
+                         .look = look});
         i = end;
       }
       return;
     }
     if (node.tag == "br") {
-      items.push_back({id, 0, kTextHeight, false, true});
+      items.push_back({.owner = id, .height = LineHeight(TextLookOf(tree_, id).style), .lineBreak = true});
       return;
     }
     if (const std::optional<Point> size = AtomicSize(tree_, id)) {
-      items.push_back({id, size->x, size->y, false, false});
+      items.push_back({.owner = id, .width = size->x, .height = size->y, .control = true});
       return;
     }
     for (ElementId child : node.children) Collect(child, items);
@@ -179,7 +192,7 @@ class LayoutBuilder {
         }
         if (used + item.width > width && used > 0 && !item.space) break;
         used += item.width;
-        height = std::max(height, item.height + (item.height > kTextHeight ? 2 : 0));
+        height = std::max(height, item.height + (item.control ? kControlLeading : 0));
         ++end;
       }
       std::int32_t cursor = x;
@@ -191,7 +204,8 @@ class LayoutBuilder {
         if (item.space) continue;
         Place(container, item.owner, rect);
         if (item.length)
-          layout_.texts.push_back({item.owner, rect, tree_[item.owner].text.substr(item.begin, item.length)});
+          layout_.texts.push_back(
+              {item.owner, rect, tree_[item.owner].text.substr(item.begin, item.length), item.look});
       }
       y += height;
       start = end;

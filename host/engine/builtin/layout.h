@@ -4,10 +4,12 @@
 // Blocks (div, p, form, lists, headings, table parts...) stack from the top,
 // as wide as their container; body has a margin of 8, paragraphs, headings
 // and lists 8 above and below, lists and block quotes an indent of 24.
-// Everything else flows in lines: words of texts (kGlyphWidth per
-// character), spaces, and controls of fixed sizes; a line wraps between
-// items, is at least 18 high and centres its items. An inline element (a,
-// span, label...) gets the box around its items. Controls:
+// Everything else flows in lines: words of texts and spaces as wide as the
+// font draws them in their look (text_style.h) and as high as its lines, and
+// controls of fixed sizes; a line wraps between items, is at least 18 high
+// (a control's height plus 2 on a line with one) and centres its items. An
+// inline element (a, span, label...) gets the box around its items. Controls,
+// whose texts are in the controls' text (render::kControlText):
 //   text boxes 160x22, check boxes and radio buttons 13x13, buttons their
 //   label plus 16 by 22, text areas 200x40, single-line selects their
 //   longest option plus 30 by 22; list boxes their longest option plus 10
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "host/engine/builtin/dom_tree.h"
+#include "host/engine/builtin/text_style.h"
 #include "host/engine/geometry.h"
 #include "host/render/list_picture.h"
 
@@ -35,6 +38,7 @@ struct TextRun {
   ElementId owner = kNoElement;  // the text node
   Rect rect;
   qx::com::WString text;
+  TextLook look;
 };
 
 struct Layout {

@@ -28,10 +28,11 @@ bool InLink(const DomTree &tree, ElementId id) {
 }
 
 void DrawLabel(Picture &picture, const WString &text, const Area &box, Colour colour, bool centred) {
-  const std::int32_t width = qx::host::render::TextWidth(text);
+  using qx::host::render::kControlText;
+  const std::int32_t width = qx::host::render::TextWidth(text, kControlText);
   const std::int32_t x = centred ? box.left + (box.right - box.left - width) / 2 : box.left + kTextInset;
-  const std::int32_t y = box.top + (box.bottom - box.top - qx::host::render::kTextHeight) / 2;
-  DrawText(picture, text, x, y, colour, Inset(box, 1));
+  const std::int32_t y = box.top + (box.bottom - box.top - qx::host::render::LineHeight(kControlText)) / 2;
+  DrawText(picture, text, x, y, colour, Inset(box, 1), kControlText);
 }
 
 std::vector<ListRow> SelectedRowsOf(const DomTree &tree, ElementId select) {
@@ -94,9 +95,11 @@ Picture DrawPageArea(const PageModel &page, const Rect &area, const Palette &col
   for (const TextRun &run : page.Laid().texts) {
     if (invisible[static_cast<std::size_t>(run.owner)]) continue;
     const ElementId parent = tree[run.owner].parent;
-    const Colour colour = InLink(tree, parent) ? colours.link : colours.windowText;
+    const Colour colour = run.look.colour        ? *run.look.colour
+                          : InLink(tree, parent) ? colours.link
+                                                 : colours.windowText;
     DrawText(whole, run.text, run.rect.left, run.rect.top - page.PageScrollTop(), colour,
-             {0, 0, whole.Width(), whole.Height()});
+             {0, 0, whole.Width(), whole.Height()}, run.look.style);
   }
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
     const auto id = static_cast<ElementId>(i);

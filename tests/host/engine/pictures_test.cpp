@@ -2,10 +2,12 @@
 // list box shows its selected rows in the highlight colour.
 #include "engine_test.h"
 #include "host/render/list_picture.h"
+#include "host/render/marked_window.h"
 
 namespace qx::host::engine::testing {
 namespace {
 
+using qx::host::render::Area;
 using qx::host::render::Palette;
 using qx::host::render::Picture;
 using qx::host::render::Rgb;
@@ -69,6 +71,28 @@ TEST(ListPictureTest, RowsScrollBarAndHitTestingAgree) {
   EXPECT_EQ(colours.window, picture.At(2, 25));
   EXPECT_EQ(colours.face, picture.At(frame.width - 2, 1)) << "the scroll bar's track";
   EXPECT_EQ(5 * 16 - 48, frame.MaxScroll());
+}
+
+TEST(MarkedWindowTest, TheWindowIsCutFromTheScreenAndTheElementFramedAPixelAway) {
+  using qx::host::render::kMarkColour;
+  Picture screen(100, 80, Rgb(1, 2, 3));
+  screen.Fill({30, 20, 40, 30}, Rgb(9, 9, 9));  // the element, at (30, 20) on the screen
+  const Picture unchanged = screen;
+  const Picture window = qx::host::render::MarkedWindow(screen, {10, 5, 90, 75}, Area{30, 20, 40, 30});
+  EXPECT_EQ(unchanged, screen) << "the screen's own picture stays as it was";
+  ASSERT_EQ(80, window.Width());
+  ASSERT_EQ(70, window.Height());
+  // In the window the element is at (20, 15) to (30, 25).
+  EXPECT_EQ(Rgb(9, 9, 9), window.At(20, 15));
+  EXPECT_EQ(Rgb(1, 2, 3), window.At(19, 15)) << "a pixel between the element and the frame";
+  EXPECT_EQ(kMarkColour, window.At(18, 15));
+  EXPECT_EQ(kMarkColour, window.At(17, 15));
+  EXPECT_EQ(Rgb(1, 2, 3), window.At(16, 15));
+  EXPECT_EQ(kMarkColour, window.At(31, 26)) << "the frame's corner below on the right";
+  EXPECT_EQ(kMarkColour, window.At(32, 27));
+  EXPECT_EQ(Rgb(1, 2, 3), window.At(33, 28));
+  EXPECT_EQ(unchanged.Cut({10, 5, 90, 75}, 0), qx::host::render::MarkedWindow(screen, {10, 5, 90, 75}, {}))
+      << "nothing to mark: the window alone";
 }
 
 }  // namespace

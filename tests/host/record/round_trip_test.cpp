@@ -103,7 +103,8 @@ EndState Play(const browsers::NamedBrowser &browser, const std::string &test,
               const std::filesystem::path &folder) {
   RecordingWorld world;
   EndStateProbe probe(world.World().StartedBrowser(browser));
-  script::Journal journal(world.GetHost().Log(), "recorded.js", [&world] { return world.World().Screen(); });
+  script::Journal journal(world.GetHost().Log(), "recorded.js",
+                          [&world](IUnknown *actedOn) { return world.World().ErrorPicture(actedOn); });
   script::Session session(world.World(), journal, world.GetHost().Options(), world.GetHost().Progress(),
                           browser, folder);
   EXPECT_EQ(script::TestStatus::kPassed, script::PlayScript(session, "recorded.js", test)) << test;

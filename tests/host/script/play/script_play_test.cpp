@@ -51,8 +51,13 @@ class ObjectWorld : public World {
     throw WorldError("The page shows no dialog.");
   }
   qx::host::render::Picture Screen() override { return qx::host::render::Picture(4, 3, 0x00FF8000); }
+  qx::host::render::Picture ErrorPicture(IUnknown *actedOn) override {
+    actedOnAtErrors.push_back(actedOn);
+    return Screen();
+  }
 
   std::map<std::string, ComPtr<IDispatch>> objects;
+  std::vector<IUnknown *> actedOnAtErrors;
 
  private:
   int pages_ = 0;
@@ -83,7 +88,8 @@ class ScriptPlay : public HostFixture {
 
   TestStatus Play(const std::string &source) {
     lines_.clear();
-    Journal journal(Host().Log(), "test.js", [this] { return world_.Screen(); });
+    Journal journal(Host().Log(), "test.js",
+                    [this](IUnknown *actedOn) { return world_.ErrorPicture(actedOn); });
     journal.AddSink([this](const nlohmann::ordered_json &line) { lines_.push_back(line); });
     Session session(world_, journal, Host().Options(), Host().Progress(), Chrome(), ".");
     return PlayScript(session, "test.js", source);
@@ -132,6 +138,12 @@ TEST_F(ScriptPlay, AFailureTheObjectRecordedIsLoggedAndTheTestGoesOn) {
   EXPECT_EQ(lines_[0]["additionalText"],
             "Total number of items: 4.\r\nItems: 'red', 'green', 'blue', 'cyan'.");
   EXPECT_EQ(lines_[0]["picture"].get<std::string>().substr(0, 8), "iVBORw0K") << "a PNG of the screen";
+  EXPECT_EQ(lines_[0]["statement"], "colour.SelectItem('purple');")
+      << "the failed step, quoted beside its picture";
+  ASSERT_EQ(world_.actedOnAtErrors.size(), 1u);
+  EXPECT_EQ(qx::com::TryQuery<IUnknown>(world_.actedOnAtErrors[0]).Get(),
+            qx::com::TryQuery<IUnknown>(world_.objects["#colour"].Get()).Get())
+      << "the picture marks the object the step called";
   EXPECT_EQ(Entries()[1], "message 3 after | ");
   EXPECT_FALSE(lines_[1].contains("picture"));
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/duktape/duktape_budget.h"
 #include "host/script/host_objects.h"
 #include "host/script/native_call.h"
 #include "host/script/runtime.h"
@@ -132,16 +133,33 @@ Thrown TakeThrown(duk_context *context) {
 constexpr const char *kLanguageHint =
     " (scripts are ECMAScript 5: no let or const, arrow functions, template strings or classes)";
 
+// The heap's user data, which the interpreter hands to its allocations and
+// to its budget check alike: the runtime whose allocations it notes, and a
+// budget that the test's own script never spends (its time is the run's
+// limit).
+class HeapData final : public qx::host::duktape::DuktapeBudget {
+ public:
+  explicit HeapData(Runtime &runtime) : runtime_(runtime) {}
+  bool Spent() override { return false; }
+  static void *UserData(HeapData &data) { return static_cast<qx::host::duktape::DuktapeBudget *>(&data); }
+  static Runtime &RuntimeOf(void *userData) {
+    return static_cast<HeapData *>(static_cast<qx::host::duktape::DuktapeBudget *>(userData))->runtime_;
+  }
+
+ private:
+  Runtime &runtime_;
+};
+
 // The heap's memory, a failure noted: the engine answers it with an error
 // of its own that does not say the memory ran out.
-void *Allocate(void *runtime, duk_size_t size) {
+void *Allocate(void *data, duk_size_t size) {
   void *memory = std::malloc(size);
-  if (!memory && size) static_cast<Runtime *>(runtime)->outOfMemory = true;
+  if (!memory && size) HeapData::RuntimeOf(data).outOfMemory = true;
   return memory;
 }
-void *Reallocate(void *runtime, void *memory, duk_size_t size) {
+void *Reallocate(void *data, void *memory, duk_size_t size) {
   void *moved = std::realloc(memory, size);
-  if (!moved && size) static_cast<Runtime *>(runtime)->outOfMemory = true;
+  if (!moved && size) HeapData::RuntimeOf(data).outOfMemory = true;
   return moved;
 }
 void Free(void *, void *memory) { std::free(memory); }
@@ -149,7 +167,9 @@ void Free(void *, void *memory) { std::free(memory); }
 class Heap {
  public:
   explicit Heap(Runtime &runtime)
-      : runtime_(runtime), context_(duk_create_heap(Allocate, Reallocate, Free, &runtime, Fatal)) {
+      : runtime_(runtime),
+        data_(runtime),
+        context_(duk_create_heap(Allocate, Reallocate, Free, HeapData::UserData(data_), Fatal)) {
     if (!context_) throw std::bad_alloc();
     InstallRuntime(context_, runtime_);
   }
@@ -165,6 +185,7 @@ class Heap {
 
  private:
   Runtime &runtime_;
+  HeapData data_;
   duk_context *context_;
 };
 

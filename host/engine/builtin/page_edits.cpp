@@ -119,6 +119,7 @@ void PageModel::RemoveAttribute(ElementId element, std::string_view name) {
 }
 
 void PageModel::TreeEdited(bool elements) {
+  tree_.ShapeChanged();
   objects_.resize(tree_.nodes.size(), nullptr);
   layoutStale_ = true;
   if (elements) Tell([](PageObserver &o) { o.ElementsChanged(); });

@@ -3,8 +3,14 @@
 namespace qx::host::engine::testing {
 
 chromium::ChromiumEngine &ChromiumTest::Engine() {
-  // Lives to the program's end; its browser is ended with it.
-  static chromium::ChromiumEngine engine(chromium::ChromiumSettings{});
+  // Lives to the program's end; its browser is ended with it. A loaded
+  // machine may keep a call waiting for many seconds; how long one may take
+  // is not what these tests check.
+  static chromium::ChromiumEngine engine([] {
+    chromium::ChromiumSettings settings;
+    settings.callLimit = std::chrono::seconds(120);
+    return settings;
+  }());
   return engine;
 }
 

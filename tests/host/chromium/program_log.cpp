@@ -15,18 +15,20 @@ PlayedRun PlayTests(const std::vector<fs::path> &tests, const std::string &brows
   for (const fs::path &test : tests) arguments.push_back(test.string());
   arguments.insert(arguments.end(), {"--browser", browser, "--engine", engine, "--log", log.string()});
   // A browser that starts on a loaded machine may take a while to answer its first calls.
-  if (engine == "chromium") arguments.insert(arguments.end(), {"--browser-call-limit", "60"});
+  if (engine == "chromium") arguments.insert(arguments.end(), {"--browser-call-limit", "120"});
   arguments.insert(arguments.end(), more.begin(), more.end());
   PlayedRun played{qx::host::testing::RunProgram(QX_HOST_PROGRAM, arguments), {}};
   std::ifstream in(log);
-  for (std::string text; std::getline(in, text);) played.log.push_back(nlohmann::json::parse(text));
+  for (std::string text; std::getline(in, text);) {
+    nlohmann::json line = nlohmann::json::parse(text);
+    if (line.contains("test")) played.log.push_back(std::move(line));  // not the run's own first and last
+  }
   return played;
 }
 
 ComparableLog Comparable(const PlayedRun &played, const std::string &ignored) {
   ComparableLog comparable;
   for (const nlohmann::json &line : played.log) {
-    if (!line.contains("test")) continue;  // the run's own lines
     const std::string test = fs::path(line.value("test", "")).filename().string();
     if (line.contains("status")) {
       comparable.lines.push_back(test + "|" + std::to_string(line["status"].get<int>()));

@@ -12,7 +12,7 @@ namespace qx::host::engine::testing {
 
 struct PlayedRun {
   qx::host::testing::ProgramRun run;
-  std::vector<nlohmann::json> log;  // one line per entry, then one per test's status
+  std::vector<nlohmann::json> log;  // one line per entry, then one per test's status (not the run's own)
 };
 
 // `qxhost run TESTS... --browser BROWSER --engine ENGINE --log LOG`, with `more` arguments after;

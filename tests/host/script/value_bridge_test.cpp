@@ -155,8 +155,10 @@ TEST_F(Bridge, DatesCrossAsScriptDates) {
 }
 
 TEST_F(Bridge, WhatCannotCrossIsAFailureNotACrash) {
-  Variant record;
+  Variant record;  // a record with no record info: nothing to clear
   record.vt = VT_RECORD;
+  V_RECORD(&record) = nullptr;
+  V_RECORDINFO(&record) = nullptr;
   SAFEARRAYBOUND bounds[2] = {{2, 0}, {2, 0}};
   Variant square;
   square.vt = VT_ARRAY | VT_I4;

@@ -21,8 +21,9 @@ std::string FarPage() {
 
 constexpr const char *kLatePage = R"(<!DOCTYPE html><html><body>
 <input type="checkbox" id="early"><label for="early">Early</label>
+<button id="start">Start</button>
 <script>
-setTimeout(() => {
+document.getElementById('start').onclick = () => setTimeout(() => {
   const box = document.createElement('input');
   box.type = 'checkbox';
   box.id = 'late';
@@ -60,7 +61,8 @@ TEST(FarAndLateElementsTest, AnElementAddedAfterLoadGetsATestObjectAndOneRemoved
   work.Write("page.html", kLatePage);
   const auto test = work.Write("test.js", R"(var page = host.browser().open("page.html");
 var early = page.dom("#early");
-host.wait(2500);
+page.control("#start").Click();
+host.wait(5000);
 page.find("#late").ClickChecked(true);
 if (!page.dom("#late").checked) Log.Error("The late box is not checked.");
 if (page.findAll("#early").length != 0) Log.Error("The removed box is still found.");
@@ -70,7 +72,7 @@ try { early.checked; Log.Error("The removed box still answers."); } catch (e) { 
   EXPECT_EQ(0, played.run.status) << played.run.output;
   const std::vector<std::string> entries = Entries(played);
   ASSERT_EQ(1u, entries.size()) << played.run.output;
-  EXPECT_EQ(0u, entries[0].find("7|message|Gone: ")) << entries[0];
+  EXPECT_EQ(0u, entries[0].find("8|message|Gone: ")) << entries[0];
   EXPECT_NE(std::string::npos, entries[0].find("is gone")) << entries[0];
 }
 

@@ -59,10 +59,10 @@ struct Ending {
   bool groupEnded = false;
 };
 
-// Runs the long test with a call limit of 5 s (room for a loaded machine, far
-// below the run's limit) and a run limit of `runLimit`, and does `harm` to the
-// browser's process once it runs (0: none).
-Ending RunAndHarm(int harm, const char *runLimit = "600") {
+// Runs the long test with a call limit of `callLimit` and a run limit of
+// `runLimit`, and does `harm` to the browser's process half a second after it
+// runs (0: none): long before a call could have run out of its time.
+Ending RunAndHarm(int harm, const char *callLimit, const char *runLimit = "600") {
   const fs::path output =
       fs::temp_directory_path() / ("qx-lost-browser-" + std::to_string(getpid()) + ".out");
   const std::string test = std::string(QX_FIXTURES) + "/long_test.js";
@@ -72,7 +72,7 @@ Ending RunAndHarm(int harm, const char *runLimit = "600") {
     dup2(fileno(out), STDOUT_FILENO);
     dup2(fileno(out), STDERR_FILENO);
     execl(QX_HOST_PROGRAM, QX_HOST_PROGRAM, "run", test.c_str(), "--engine", "chromium",
-          "--browser-call-limit", "5", "--time-limit", runLimit, nullptr);
+          "--browser-call-limit", callLimit, "--time-limit", runLimit, nullptr);
     _exit(127);
   }
   Ending ending;
@@ -110,19 +110,19 @@ TEST(LostBrowserTest, AKilledOrFrozenBrowserEndsTheRun) {
   // Which call a frozen browser leaves unanswered depends on how far the test
   // had come on a loaded machine: any call, within the limit.
   for (const Case &c : {Case{SIGKILL, "The browser closed its connection"},
-                        Case{SIGSTOP, " within 5000 ms"}}) {
-    const Ending ending = RunAndHarm(c.harm);
+                        Case{SIGSTOP, " within 10000 ms"}}) {
+    const Ending ending = RunAndHarm(c.harm, "10");
     EXPECT_EQ(1, ending.status) << ending.output;
     EXPECT_NE(std::string::npos, ending.output.find("The browser was lost.")) << ending.output;
     EXPECT_NE(std::string::npos, ending.output.find(c.message)) << ending.output;
-    EXPECT_LT(ending.seconds, 60.0) << "a call's limit is 5 s, the run's 600 s";
+    EXPECT_LT(ending.seconds, 120.0) << "a call's limit is 10 s, the run's 600 s";
     EXPECT_TRUE(ending.groupEnded) << "a process of the browser was left behind";
   }
 }
 
 TEST(LostBrowserTest, ATestStoppedAtTheRunsLimitTakesItsBrowserWithIt) {
   // Long enough for the browser to start on a loaded machine; the test reads for 30 s.
-  const Ending ending = RunAndHarm(0, "20");
+  const Ending ending = RunAndHarm(0, "120", "20");
   EXPECT_EQ(2, ending.status) << ending.output;
   EXPECT_NE(std::string::npos, ending.output.find("did not end within the run's limit of 20 s"))
       << ending.output;

@@ -13,7 +13,7 @@
 
 namespace qx::host::browsers {
 
-class BrowserNodes : private BrowserObserver {
+class BrowserNodes final : private BrowserObserver {
  public:
   // Builds the nodes of the page shown now, if any. With an input service,
   // each element node gets a control object whose clicks go through it.

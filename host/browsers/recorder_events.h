@@ -53,7 +53,7 @@ struct RecordedTarget {
   bool secret = false;  // a password input: texts for it are not written out
 };
 
-class RecorderEvents : private BrowserObserver {
+class RecorderEvents final : private BrowserObserver {
  public:
   RecorderEvents(Browser &browser, BrowserNodes &nodes);
   ~RecorderEvents();

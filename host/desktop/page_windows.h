@@ -35,7 +35,7 @@ class ViewInputWatcher {
   ~ViewInputWatcher() = default;
 };
 
-class PageWindows : private qx::host::engine::PageObserver {
+class PageWindows final : private qx::host::engine::PageObserver {
  public:
   // Throws std::runtime_error when the system makes no windows.
   PageWindows(std::shared_ptr<Desktop> desktop, PageWindowsSetup setup);

@@ -1,8 +1,6 @@
 // Elements a user reaches only by scrolling, or that the page adds after
-// load, are clicked through their test objects as any other; one the page
-// removes answers as gone. On both engines where the engine can show it:
-// the built-in engine's pages change only through page scripts, so the
-// late and removed elements are the real browser's here.
+// load, are clicked through their test objects as any other, on both
+// engines; one the real browser's page removes answers as gone.
 #include <nlohmann/json.hpp>
 
 #include "chromium_test.h"
@@ -23,13 +21,16 @@ constexpr const char *kLatePage = R"(<!DOCTYPE html><html><body>
 <input type="checkbox" id="early"><label for="early">Early</label>
 <button id="start">Start</button>
 <script>
-document.getElementById('start').onclick = () => setTimeout(() => {
-  const box = document.createElement('input');
-  box.type = 'checkbox';
-  box.id = 'late';
-  document.body.appendChild(box);
-  document.getElementById('early').remove();
-}, 1000);
+document.getElementById('start').onclick = function () {
+  setTimeout(function () {
+    var box = document.createElement('input');
+    box.type = 'checkbox';
+    box.id = 'late';
+    document.body.appendChild(box);
+    var early = document.getElementById('early');
+    early.parentNode.removeChild(early);
+  }, 1000);
+};
 </script></body></html>)";
 
 std::vector<std::string> Entries(const PlayedRun &played) {
@@ -56,18 +57,35 @@ Log.Message("Checked.");
   }
 }
 
-TEST(FarAndLateElementsTest, AnElementAddedAfterLoadGetsATestObjectAndOneRemovedIsGone) {
-  const WorkFolder work("late-element");
-  work.Write("page.html", kLatePage);
-  const auto test = work.Write("test.js", R"(var page = host.browser().open("page.html");
+// The test starts the page's timer, so the early box is read before it goes.
+constexpr const char *kLateTest = R"(var page = host.browser().open("page.html");
 var early = page.dom("#early");
 page.control("#start").Click();
 host.wait(5000);
 page.find("#late").ClickChecked(true);
 if (!page.dom("#late").checked) Log.Error("The late box is not checked.");
 if (page.findAll("#early").length != 0) Log.Error("The removed box is still found.");
-try { early.checked; Log.Error("The removed box still answers."); } catch (e) { Log.Message("Gone: " + e.message); }
-)");
+)";
+
+TEST(FarAndLateElementsTest, AnElementAddedAfterLoadGetsATestObjectOnBothEngines) {
+  const WorkFolder work("late-element");
+  work.Write("page.html", kLatePage);
+  const auto test = work.Write("test.js", std::string(kLateTest) + "Log.Message(\"Checked.\");\n");
+  for (const char *engine : {"builtin", "chromium"}) {
+    const PlayedRun played = PlayTests({test}, "chrome", engine, work.Path() / "log.jsonl");
+    EXPECT_EQ(0, played.run.status) << engine << "\n" << played.run.output;
+    EXPECT_EQ(std::vector<std::string>{"8|message|Checked."}, Entries(played)) << engine;
+  }
+}
+
+// On the built-in engine a removed element's object still answers, as the
+// page's own scripts hold it; the real browser's proxy of it is gone.
+TEST(FarAndLateElementsTest, AnElementTheRealBrowsersPageRemovedIsGone) {
+  const WorkFolder work("removed-element");
+  work.Write("page.html", kLatePage);
+  const auto test = work.Write("test.js", std::string(kLateTest) +
+                                              "try { early.checked; Log.Error(\"The removed box still answers.\"); }"
+                                              " catch (e) { Log.Message(\"Gone: \" + e.message); }\n");
   const PlayedRun played = PlayTests({test}, "chrome", "chromium", work.Path() / "log.jsonl");
   EXPECT_EQ(0, played.run.status) << played.run.output;
   const std::vector<std::string> entries = Entries(played);

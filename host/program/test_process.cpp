@@ -10,6 +10,23 @@
 #include <stdexcept>
 
 namespace qx::host::program {
+namespace {
+
+// A sanitizer's shadow memory takes terabytes of address space, so a host
+// built with one cannot limit its tests' memory and leaves it unlimited.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kMemoryCanBeLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kMemoryCanBeLimited = false;
+#else
+constexpr bool kMemoryCanBeLimited = true;
+#endif
+#else
+constexpr bool kMemoryCanBeLimited = true;
+#endif
+
+}  // namespace
 
 pid_t StartTestProcess(const TestProcessStart &start) {
   std::vector<char *> argv{const_cast<char *>("qxhost")};
@@ -26,7 +43,7 @@ pid_t StartTestProcess(const TestProcessStart &start) {
   (void)setpgid(0, 0);
   // A host that is killed takes its tests with it.
   if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != host) _exit(126);
-  if (start.memoryLimitMiB) {
+  if (start.memoryLimitMiB && kMemoryCanBeLimited) {
     const rlim_t bytes = static_cast<rlim_t>(*start.memoryLimitMiB) << 20;
     const rlimit limit{bytes, bytes};
     if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);

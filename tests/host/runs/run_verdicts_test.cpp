@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qxtest/sanitizer.h"
+
 #include "host_runs.h"
 
 namespace qx::host::testing {
@@ -128,6 +130,10 @@ TEST(RunVerdicts, ATestThatRunsOutOfMemoryOrCannotWriteItsResultFailsSayingWhy) 
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     if (!c.wrapper.empty() && getuid() != 0) {
       std::printf("skipped: a tmpfs of its own needs root\n");
+      continue;
+    }
+    if (!c.options.empty() && qxtest::kUnderSanitizer) {
+      std::printf("skipped: a host built with a sanitizer does not limit its tests' memory\n");
       continue;
     }
     const HostRun run =

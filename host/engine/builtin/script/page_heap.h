@@ -24,7 +24,7 @@ struct HeapLimits {
 // Why the last entry was stopped.
 enum class HeapStop { kNone, kBudget, kMemory };
 
-class PageHeap : private qx::host::duktape::DuktapeBudget {
+class PageHeap final : private qx::host::duktape::DuktapeBudget {
  public:
   explicit PageHeap(const HeapLimits &limits);
   ~PageHeap();

@@ -10,7 +10,7 @@ namespace {
 class Service : public RecordedObject {
  public:
   explicit Service(std::shared_ptr<CallRecorder> recorder) : RecordedObject(std::move(recorder), "Service") {}
-  void Call(int slot, int argument) { Record(slot, argument); }
+  void Call(int slot, LONG argument) { Record(slot, argument); }
 };
 
 TEST(CallRecorder, KeepsEveryCallInOrderUntilToldToKeepNothing) {

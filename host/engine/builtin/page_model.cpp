@@ -265,8 +265,10 @@ void PageModel::Activate(ElementId element, ElementId clicked) {
   }
   // A dialog or an unload comes from the element or the nearest ancestor that
   // asks for one; a submit button's form goes to its action.
-  const bool submits = (node.Is("button") && ButtonType(node) == u"submit") ||
-                       (node.Is("input") && InputType(node) == u"submit");
+  // The handlers may have grown the tree: the node is read anew.
+  const DomNode &activated = tree_[element];
+  const bool submits = (activated.Is("button") && ButtonType(activated) == u"submit") ||
+                       (activated.Is("input") && InputType(activated) == u"submit");
   for (ElementId id = element; id != kNoElement; id = tree_[id].parent) {
     const DomNode &asking = tree_[id];
     if (const WString *kind = asking.Attribute("data-dialog")) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "host/script/call_site.h"
 #include "host/script/member_call.h"
@@ -267,14 +268,21 @@ void PutFunction(duk_context *context, const char *name, duk_c_function function
   duk_put_prop_string(context, -2, name);
 }
 
+// The browser and page of `this`, a page or its dialog's buttons, whose
+// dialog the step now handles.
+std::pair<NamedBrowser, int> TakeThisDialog(duk_context *context) {
+  const NamedBrowser browser = ThisBrowser(context);
+  const int page = ThisValue(context, kPageKey);
+  SessionOf(context).Dialogs().Take(browser.name, page);
+  return {browser, page};
+}
+
 duk_ret_t PageDialog(duk_context *context) {
   return Guarded(
       context,
       [&]() -> duk_ret_t {
-        const NamedBrowser browser = ThisBrowser(context);
-        const int page = ThisValue(context, kPageKey);
+        const auto [browser, page] = TakeThisDialog(context);
         Session &session = SessionOf(context);
-        session.Dialogs().Take(browser.name, page);
         qx::com::ComPtr<IDispatch> dialog;
         try {
           dialog = session.GetWorld().Dialog(browser, page);
@@ -293,9 +301,7 @@ duk_ret_t PageDialogButtons(duk_context *context) {
   return Guarded(
       context,
       [&]() -> duk_ret_t {
-        const NamedBrowser browser = ThisBrowser(context);
-        const int page = ThisValue(context, kPageKey);
-        SessionOf(context).Dialogs().Take(browser.name, page);
+        const auto [browser, page] = TakeThisDialog(context);
         PushWithPrototype(context, kDialogButtonsPrototype);
         duk_push_string(context, browser.name);
         duk_put_prop_string(context, -2, kBrowserKey);
@@ -313,10 +319,8 @@ duk_ret_t DialogButtonPress(duk_context *context) {
   return Guarded(
       context,
       [&]() -> duk_ret_t {
-        const NamedBrowser browser = ThisBrowser(context);
-        const int page = ThisValue(context, kPageKey);
+        const auto [browser, page] = TakeThisDialog(context);
         Session &session = SessionOf(context);
-        session.Dialogs().Take(browser.name, page);
         try {
           session.GetWorld().CloseDialog(browser, page, accept);
         } catch (const WorldError &error) {

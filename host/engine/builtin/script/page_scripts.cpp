@@ -23,6 +23,15 @@ constexpr char kEngineKey[] =
 // zero interval cannot hold the clock at one tick.
 constexpr unsigned kShortestInterval = 4;
 
+// Pushes the prelude's function `name` of the heap's stash.
+void PushEngineFunction(duk_context *context, const char *name) {
+  duk_push_heap_stash(context);
+  duk_get_prop_string(context, -1, kEngineKey);
+  duk_get_prop_string(context, -1, name);
+  duk_insert(context, -3);
+  duk_pop_2(context);
+}
+
 // A "src" that stays inside the page's folder: relative, and no step out.
 std::optional<std::filesystem::path> ScriptFile(const std::filesystem::path &folder,
                                                 const qx::com::WString &src) {
@@ -151,11 +160,7 @@ bool PageScripts::Dispatch(ElementId target, std::string_view type, qx::com::WSt
     return true;
   }
   duk_context *context = heap_->Context();
-  duk_push_heap_stash(context);
-  duk_get_prop_string(context, -1, kEngineKey);
-  duk_get_prop_string(context, -1, "dispatch");
-  duk_insert(context, -3);
-  duk_pop_2(context);
+  PushEngineFunction(context, "dispatch");
   duk_push_int(context, target);
   duk_push_lstring(context, type.data(), type.size());
   PushText(context, key);
@@ -180,11 +185,7 @@ void PageScripts::Schedule(int timer, unsigned delay, bool repeat) {
 void PageScripts::FireTimer(int timer, unsigned delay, bool repeat) {
   if (!heap_ || loadFailure_) return;
   duk_context *context = heap_->Context();
-  duk_push_heap_stash(context);
-  duk_get_prop_string(context, -1, kEngineKey);
-  duk_get_prop_string(context, -1, "fire");
-  duk_insert(context, -3);
-  duk_pop_2(context);
+  PushEngineFunction(context, "fire");
   duk_push_int(context, timer);
   duk_push_boolean(context, repeat);
   if (Enter(2)) Schedule(timer, delay, repeat);

@@ -42,7 +42,7 @@ void DialogWatch::KeepLooking() {
     const std::shared_ptr<DialogWatch *> watch = alive.lock();
     if (!watch) return;
     (*watch)->Look();
-    (*watch)->Settle(false);
+    if ((*watch)->callsRunning_ == 0) (*watch)->Settle(false);
     (*watch)->KeepLooking();
   });
 }

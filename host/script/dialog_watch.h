@@ -2,7 +2,11 @@
 // a step takes it (page.dialog(), page.dialogButtons()). One that no step
 // takes before the next step starts, or within a second on the clock, is an
 // error of the step that caused it: its entry is written at that step's line
-// and the host dismisses the dialog, so the test goes on.
+// and the host dismisses the dialog, so the test goes on. The clock does not
+// settle dialogs while a test object's call runs: the call's own work may take
+// longer than a second on a loaded machine, and a dialog it opened is for the
+// next step to take; the call never waits on a dialog (both engines answer at
+// once while one is open), so it ends and the next step settles it.
 #pragma once
 #include <memory>
 #include <string>
@@ -28,6 +32,18 @@ class DialogWatch {
   // The test ended: a dialog still open and not taken is its last step's error.
   void Finish();
 
+  // A test object's call runs while one of these lives.
+  class CallRunning {
+   public:
+    explicit CallRunning(DialogWatch &watch) : watch_(watch) { ++watch_.callsRunning_; }
+    ~CallRunning() { --watch_.callsRunning_; }
+    CallRunning(const CallRunning &) = delete;
+    CallRunning &operator=(const CallRunning &) = delete;
+
+   private:
+    DialogWatch &watch_;
+  };
+
  private:
   struct Watched {
     ShownDialog dialog;
@@ -46,6 +62,7 @@ class DialogWatch {
   Journal &journal_;
   CallSite step_;
   std::vector<Watched> watched_;
+  int callsRunning_ = 0;
   std::shared_ptr<DialogWatch *> alive_ = std::make_shared<DialogWatch *>(this);
 };
 

@@ -159,7 +159,7 @@ duk_ret_t GetTrap(duk_context *context) {
     if (readNow) {
       std::vector<Variant> none;
       CallOutcome outcome;
-      CallMember(object, kinds.id, DISPATCH_PROPERTYGET, none, outcome);
+      CallMember(context, object, kinds.id, DISPATCH_PROPERTYGET, none, outcome);
       const bool callable = !kinds.typed && (outcome.result == DISP_E_MEMBERNOTFOUND ||
                                              outcome.result == DISP_E_BADPARAMCOUNT ||
                                              outcome.result == DISP_E_PARAMNOTOPTIONAL);
@@ -214,7 +214,7 @@ duk_ret_t SetTrap(duk_context *context) {
     std::vector<Variant> arguments;
     arguments.push_back(std::move(value));
     CallOutcome outcome;
-    CallMember(object, kinds.id, flags, arguments, outcome);
+    CallMember(context, object, kinds.id, flags, arguments, outcome);
     SettleCall(context, outcome, member, path, object);
     duk_pop(context);
     duk_push_true(context);
@@ -257,7 +257,7 @@ duk_ret_t CallMemberFunction(duk_context *context) {
         throw ScriptError("Argument " + std::to_string(i + 1) + " of " + name + ": " + *failure + ".");
     const std::string call = name + "(" + ArgumentsText(context, count) + ")";
     CallOutcome outcome;
-    CallMember(object, id, flags, arguments, outcome);
+    CallMember(context, object, id, flags, arguments, outcome);
     SettleCall(context, outcome, call, path, object);
     return 1;
   });

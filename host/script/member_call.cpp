@@ -1,10 +1,12 @@
 #include "host/script/member_call.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "host/script/call_site.h"
 #include "host/script/failure_record.h"
 #include "host/script/native_call.h"
+#include "host/script/runtime.h"
 #include "host/script/session.h"
 #include "host/script/value_bridge.h"
 #include "host/text/bstr_text.h"
@@ -74,8 +76,8 @@ std::optional<FailureRecord> RecordedFailure(CallOutcome &outcome) {
 
 }  // namespace
 
-void CallMember(IDispatch *object, DISPID id, WORD flags, std::vector<qx::com::Variant> &arguments,
-                CallOutcome &outcome) {
+void CallMember(duk_context *context, IDispatch *object, DISPID id, WORD flags,
+                std::vector<qx::com::Variant> &arguments, CallOutcome &outcome) {
   // DISPPARAMS holds the last argument first.
   std::vector<VARIANT> reversed;
   reversed.reserve(arguments.size());
@@ -85,6 +87,9 @@ void CallMember(IDispatch *object, DISPID id, WORD flags, std::vector<qx::com::V
   DISPPARAMS params{reversed.empty() ? nullptr : reversed.data(), put ? &putId : nullptr,
                     static_cast<UINT>(reversed.size()), put ? 1u : 0u};
   (void)SetErrorInfo(0, nullptr);
+  Session *session = RuntimeOf(context).session;
+  std::optional<DialogWatch::CallRunning> running;
+  if (session) running.emplace(session->Dialogs());
   outcome.result =
       object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, put ? nullptr : outcome.value.Out(),
                      &outcome.exception, &outcome.argumentError);

@@ -24,8 +24,9 @@ struct CallOutcome {
 };
 
 // Arguments in script order; a put passes its value as the one named argument.
-void CallMember(IDispatch *object, DISPID id, WORD flags, std::vector<qx::com::Variant> &arguments,
-                CallOutcome &outcome);
+// The test's dialog watch knows the call runs (see DialogWatch::CallRunning).
+void CallMember(duk_context *context, IDispatch *object, DISPID id, WORD flags,
+                std::vector<qx::com::Variant> &arguments, CallOutcome &outcome);
 
 // Pushes the result (or undefined for a failure the host logged), or throws
 // CallFailure. `member` names the call, `path` the object, `object` is the

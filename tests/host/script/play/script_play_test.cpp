@@ -5,7 +5,9 @@
 // failed call, always with the file and line.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "host/input/input_service.h"
 #include "host/script/script_runner.h"
@@ -46,9 +48,14 @@ class ObjectWorld : public World {
     if (found == objects.end()) throw WorldError("The page shows no dialog.");
     return found->second;
   }
-  std::vector<ShownDialog> ShownDialogs() const override { return {}; }
+  // Page 1 shows a prompt while `dialogShows` says so, until it is closed.
+  std::vector<ShownDialog> ShownDialogs() const override {
+    if (!dialogShows || !dialogShows() || dialogClosedAt) return {};
+    return {{"chrome", 1, qx::host::engine::DialogKind::kPrompt, OLESTR("Your name?")}};
+  }
   void CloseDialog(const NamedBrowser &, int, bool) override {
-    throw WorldError("The page shows no dialog.");
+    if (ShownDialogs().empty()) throw WorldError("The page shows no dialog.");
+    dialogClosedAt = GetTickCount();
   }
   qx::host::render::Picture Screen() override { return qx::host::render::Picture(4, 3, 0x00FF8000); }
   qx::host::render::Picture ErrorPicture(IUnknown *actedOn) override {
@@ -58,6 +65,8 @@ class ObjectWorld : public World {
 
   std::map<std::string, ComPtr<IDispatch>> objects;
   std::vector<IUnknown *> actedOnAtErrors;
+  std::function<bool()> dialogShows;
+  std::optional<DWORD> dialogClosedAt;
 
  private:
   int pages_ = 0;
@@ -185,6 +194,39 @@ TEST_F(ScriptPlay, AScriptArrayIsAnItemList) {
   EXPECT_TRUE(list_->list.options[0].selected);
   EXPECT_FALSE(list_->list.options[1].selected);
   EXPECT_TRUE(list_->list.options[2].selected);
+}
+
+// A dialog no step takes is dismissed a second after it showed while the
+// test waits, but one that a test object's call opened waits for the next
+// step, however long the call's own work takes (here its wait for a list
+// that never opens).
+TEST_F(ScriptPlay, TheClockSettlesADialogOnlyWhileNoCallRuns) {
+  const DWORD start = GetTickCount();
+  world_.dialogShows = [start] { return GetTickCount() - start >= 500; };
+  EXPECT_EQ(Play("host.wait(3000);\nLog.Message('after');\n"), TestStatus::kErrorLogged);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{
+                           "error 1 The page shows a prompt dialog that no test step handles; the host "
+                           "dismissed it. | ",
+                           "message 2 after | ",
+                       }));
+  ASSERT_TRUE(world_.dialogClosedAt);
+  EXPECT_LE(*world_.dialogClosedAt - start, 1600u);
+
+  world_.dialogClosedAt.reset();
+  Host().Options().Set(qx::contract::kStateChangeTimeoutOption, qx::com::Variant::Int(3000));
+  combo_->list.opensOnInput = false;
+  world_.dialogShows = [this] { return !combo_->list.inputs.empty(); };
+  world_.objects["dialog"] = world_.objects["#fruit"];
+  EXPECT_EQ(Play("var page = host.browser().open('page.html');\n"
+                 "page.find('#colour').SelectItem('blue');\n"
+                 "page.dialog();\n"
+                 "Log.Message('after');\n"),
+            TestStatus::kErrorLogged);
+  ASSERT_EQ(lines_.size(), 2u) << lines_[0].dump();
+  EXPECT_EQ(lines_[0]["line"], 2);
+  EXPECT_EQ(lines_[0]["text"], "The drop-down box cannot be opened.");
+  EXPECT_EQ(Entries()[1], "message 4 after | ");
+  EXPECT_FALSE(world_.dialogClosedAt);
 }
 
 TEST_F(ScriptPlay, HowATestEndsEarly) {

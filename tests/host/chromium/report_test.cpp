@@ -12,6 +12,7 @@
 #include "host/render/marked_window.h"
 #include "host/report/png_image.h"
 #include "program/program_run.h"
+#include "program_log.h"
 
 namespace qx::host::engine::testing {
 namespace {
@@ -100,15 +101,13 @@ TEST_F(ReportTest, TheFailingSelectsPicturesShowTheWindowWithTheSelectFramed) {
   page_.reset();
   for (const char *engine : {"builtin", "chromium"}) {
     SCOPED_TRACE(engine);
-    const fs::path log = work_ / (std::string(engine) + ".jsonl");
-    Run({"run", std::string(QX_EXAMPLES) + "/failing_select.js", "--browser", "chrome", "--engine", engine,
-         "--log", log.string()},
-        1);
-    std::ifstream in(log);
+    const PlayedRun played =
+        PlayTests({fs::path(QX_EXAMPLES) / "failing_select.js"}, "chrome", engine, work_ / "run.jsonl");
+    ASSERT_EQ(1, played.run.status) << played.run.output;
     int errors = 0;
-    for (std::string text; std::getline(in, text);) {
-      const nlohmann::json line = nlohmann::json::parse(text);
+    for (const nlohmann::json &line : played.log) {
       if (line.value("kind", "") != "error") continue;
+      SCOPED_TRACE(line.value("text", ""));
       ++errors;
       const Picture picture =
           qx::host::report::DecodePng(qx::host::report::FromBase64(line["picture"].get<std::string>()));

@@ -18,19 +18,24 @@ std::string NarrowText(const WCHAR *text) {
   return narrow;
 }
 
-std::filesystem::path ProgramFolder(const BrowserSetup &setup, DWORD processId) {
-  if (!setup.programFolder.empty()) return setup.programFolder;
-  return std::filesystem::temp_directory_path() / "qxhost-browsers" / std::to_string(GetCurrentProcessId()) /
-         std::to_string(processId);
+// The folder of the system's temporary folder where this host writes the
+// program files of its browsers that were given no folder.
+std::filesystem::path OwnProgramFolders() {
+  return std::filesystem::temp_directory_path() / "qxhost-browsers" / std::to_string(GetCurrentProcessId());
 }
 
 // The process's modules: the program's folder is where its file was written,
 // or the kind's installation folder.
-ProcessSetup ProcessOf(const BrowserSetup &setup, int majorVersion, DWORD processId) {
+ProcessSetup ProcessOf(const BrowserSetup &setup, int majorVersion, DWORD processId,
+                       std::vector<std::filesystem::path> &written) {
   const BrowserProfile &profile = ProfileOf(setup.kind);
   qx::com::WString folder = profile.installFolder;
   if (profile.writesProgramFile) {
-    const std::filesystem::path programFolder = ProgramFolder(setup, processId);
+    std::filesystem::path programFolder = setup.programFolder;
+    if (programFolder.empty()) {
+      programFolder = OwnProgramFolders() / std::to_string(processId);
+      written.push_back(programFolder);
+    }
     WriteProgramFile(programFolder / NarrowText(profile.modules.front()),
                      {static_cast<std::uint16_t>(majorVersion), profile.minor, profile.build, profile.patch});
     folder = WindowsPathOf(programFolder);
@@ -49,13 +54,20 @@ Browsers::Browsers(Host &host, qx::host::engine::Engine &engine)
       processes_(InstallProcesses(host)),
       desktop_(qx::host::desktop::InstallDesktop(host, input_)) {}
 
-Browsers::~Browsers() = default;
+Browsers::~Browsers() {
+  browsers_.clear();
+  std::error_code ignored;
+  for (const std::filesystem::path &folder : programFolders_) std::filesystem::remove_all(folder, ignored);
+  // Gone once no other host of the process has browsers there; the folder
+  // above is shared with other processes, and stays.
+  std::filesystem::remove(OwnProgramFolders(), ignored);
+}
 
 Browser &Browsers::Open(const BrowserSetup &setup) {
   const DWORD processId = kFirstProcessId + 4 * static_cast<DWORD>(browsers_.size());
   const int majorVersion =
       setup.majorVersion ? setup.majorVersion : ProfileOf(setup.kind).defaultMajorVersion;
-  ProcessObject &process = processes_.AddProcess(ProcessOf(setup, majorVersion, processId));
+  ProcessObject &process = processes_.AddProcess(ProcessOf(setup, majorVersion, processId, programFolders_));
   BrowserSetup own = setup;
   own.majorVersion = majorVersion;
   browsers_.push_back(std::make_unique<Browser>(own, processId, process, engine_, desktop_));

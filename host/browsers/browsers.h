@@ -3,6 +3,7 @@
 // the module-information service that lists their processes, and the
 // browsers themselves, each a process of its own with its own windows.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,8 @@ class Browsers {
   ProcessesService &processes_;
   std::shared_ptr<qx::host::desktop::Desktop> desktop_;
   std::vector<std::unique_ptr<Browser>> browsers_;
+  // The program files' folders written for browsers given none, removed with the browsers.
+  std::vector<std::filesystem::path> programFolders_;
 };
 
 }  // namespace qx::host::browsers

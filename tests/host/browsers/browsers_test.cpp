@@ -173,6 +173,17 @@ TEST_F(BrowsersTest, ChromeOfAGivenVersionReportsIt) {
   EXPECT_EQ(11, MajorVersionOf(program.folder + OLESTR("\\") + program.fileName));
 }
 
+// A program file written for a browser goes with the browsers; none is left
+// behind in the temporary folder.
+TEST_F(BrowsersTest, AProgramFileGoesWithItsBrowsers) {
+  const auto &program = Open(BrowserKind::kChromiumOpera).Process().Setup().modules[0];
+  const WString folder = program.folder, file = folder + OLESTR("\\") + program.fileName;
+  ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(file.c_str()));
+  browsers_.reset();
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(file.c_str()));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(folder.c_str()));
+}
+
 TEST_F(BrowsersTest, APopupWindowOpensBesideTheElementShowsItsHighlightFollowsKeysAndPicksOnAClick) {
   Browser &browser = Open(BrowserKind::kChrome);
   const HWND popup = browser.PopupWindow();

@@ -105,7 +105,7 @@ std::string FileText(const std::filesystem::path &file) {
 struct Gestures {
   std::filesystem::path folder;
   std::string file;
-  qx::com::WString endPage;  // empty: the page they started on
+  qx::com::WString endPage;  // the file the browser shows at the end
   std::map<qx::com::WString, qx::com::WString> changed;
 
   GestureFile Read() const { return ReadGestures(FileText(folder / file), folder); }

@@ -1,7 +1,9 @@
 #include "host/program/host_setup.h"
 
+#include <chrono>
 #include <stdexcept>
 
+#include "host/engine/chromium/chromium_engine.h"
 #include "host/loader/load_failure.h"
 #include "host/loader/product_folder.h"
 #include "host/options/settings_file.h"
@@ -36,6 +38,16 @@ void LoadLibrary(PluginLibrary &library) {
   if (const HRESULT hr = library.Load(folder); FAILED(hr))
     throw std::runtime_error("cannot load " + qx::com::ToUtf8(library.LibraryPath()) + ": " +
                              qx::com::ToUtf8(LoadFailureText(hr, library.RefusalAccount())));
+}
+
+std::unique_ptr<engine::Engine> MakeEngine(const RunOptions &options,
+                                           std::function<void(const std::string &why)> lost) {
+  if (options.engine != EngineKind::kChromium) return nullptr;
+  engine::chromium::UseListBoxHighlight();
+  engine::chromium::ChromiumSettings settings;
+  settings.callLimit = std::chrono::seconds(options.browserCallLimitSeconds);
+  settings.lost = std::move(lost);
+  return std::make_unique<engine::chromium::ChromiumEngine>(std::move(settings));
 }
 
 }  // namespace qx::host::program

@@ -2,13 +2,11 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <new>
 #include <sstream>
 
-#include "host/engine/chromium/chromium_engine.h"
 #include "host/program/entry_printer.h"
 #include "host/program/host_setup.h"
 #include "host/program/run_checks.h"
@@ -57,26 +55,17 @@ int PlayTest(const RunOptions &options) {
   TestStatus status = TestStatus::kPassed;
   {
     script::Journal *journalOfLoss = nullptr;
-    std::unique_ptr<engine::Engine> engine;
-    if (options.engine == EngineKind::kChromium) {
-      // Its list boxes show their selection in the colour the library looks for.
-      const INT element = COLOR_HIGHLIGHT;
-      const COLORREF highlight = engine::chromium::kListBoxHighlight;
-      (void)SetSysColors(1, &element, &highlight);
-      engine::chromium::ChromiumSettings settings;
-      settings.callLimit = std::chrono::seconds(options.browserCallLimitSeconds);
-      // A browser lost is the end of the test, a failed one: its error entry, and no return.
-      settings.lost = [&journalOfLoss, &test](const std::string &why) {
-        if (journalOfLoss) {
-          journalOfLoss->Write(LogEntryKind::kError, qx::com::FromUtf8("The browser was lost. " + why), u"",
-                               {test, 0}, "");
-          journalOfLoss->End(TestStatus::kErrorLogged);
-        }
-        std::fflush(stdout);
-        _exit(static_cast<int>(TestStatus::kErrorLogged));
-      };
-      engine = std::make_unique<engine::chromium::ChromiumEngine>(std::move(settings));
-    }
+    // A browser lost is the end of the test, a failed one: its error entry, and no return.
+    std::unique_ptr<engine::Engine> engine =
+        MakeEngine(options, [&journalOfLoss, &test](const std::string &why) {
+          if (journalOfLoss) {
+            journalOfLoss->Write(LogEntryKind::kError, qx::com::FromUtf8("The browser was lost. " + why), u"",
+                                 {test, 0}, "");
+            journalOfLoss->End(TestStatus::kErrorLogged);
+          }
+          std::fflush(stdout);
+          _exit(static_cast<int>(TestStatus::kErrorLogged));
+        });
     script::BuiltinWorld world(host, library.Plugins(), std::move(engine));
     // On the real clock the built-in engine answers as soon as it has the
     // input: its modelled delays would be real waits there.

@@ -37,7 +37,11 @@ std::string Recorded(const RunOptions &options, const std::string &gesturesName,
   LoadLibrary(library);
   std::string test;
   {
-    script::BuiltinWorld world(host, library.Plugins());
+    script::BuiltinWorld world(
+        host, library.Plugins(), MakeEngine(options, [](const std::string &why) {
+          std::fprintf(stderr, "qxhost: the browser was lost, nothing was recorded: %s\n", why.c_str());
+          _exit(2);
+        }));
     const record::Recording recording =
         record::RecordGestures(world, recorder, options.browser, file,
                                // How long the page is given to answer each gesture.
@@ -78,8 +82,6 @@ bool WriteWhole(const fs::path &out, const std::string &test) {
 
 int RecordTest(const RunOptions &options) {
   if (options.tests.size() != 1) throw UsageError("record takes one gestures file");
-  if (options.engine != EngineKind::kBuiltin)
-    throw UsageError("record plays gestures on the built-in engine only");
   const std::string &name = options.tests.front();
   if (options.out && SameFile(*options.out, name))
     throw UsageError("--out names the gestures file " + name + " itself; name the test's own file");

@@ -103,6 +103,7 @@ const char *UsageText() {
          "                  [--real-time] [--jobs N] [--shard K/N] [--time-limit SECONDS]\n"
          "                  [--memory-limit MIB] [--engine builtin|chromium] [--browser-call-limit SECONDS]\n"
          "       qxhost record GESTURES.json [--browser NAME] [--settings FILE] [--out TEST.js]\n"
+         "                     [--engine builtin|chromium] [--browser-call-limit SECONDS]\n"
          "       qxhost report LOG.jsonl... [--report FILE.html] [--junit FILE.xml] [--log MERGED.jsonl]\n"
          "       qxhost help | --help | -h | --version\n";
 }

@@ -8,6 +8,12 @@
 
 namespace qx::host::engine::chromium {
 
+void UseListBoxHighlight() {
+  const INT element = COLOR_HIGHLIGHT;
+  const COLORREF highlight = kListBoxHighlight;
+  (void)SetSysColors(1, &element, &highlight);
+}
+
 ChromiumEngine::ChromiumEngine(ChromiumSettings settings) : settings_(std::move(settings)) {}
 
 // The connection may outlive the engine in a proxy a script still holds: it

@@ -20,6 +20,9 @@ namespace qx::host::engine::chromium {
 // measured from its own pictures: the system's highlight colour while it
 // runs, so a picture's highlight band is found on its pixels.
 inline constexpr qx::host::render::Colour kListBoxHighlight = qx::host::render::Rgb(25, 103, 210);
+// Makes it the system's highlight colour, for the library to find the
+// selection on the real browser's pictures.
+void UseListBoxHighlight();
 
 // What the engine refuses a page of a browser it does not play with: it
 // plays Chrome's, Chromium Opera's and Safari's pages, whose pop-up lists

@@ -1,11 +1,12 @@
 // A host as `qxhost record` and `qxhost run` have it, with the library of
 // the product folder loaded (its plug-ins register their recorder
 // components with the host's recorder as they start) and a world of
-// browsers over it; on the virtual clock. The library unloads with nothing
-// of it left alive.
+// browsers over it, their pages from the built-in engine or the one given.
+// The library unloads with nothing of it left alive.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "host/host.h"
@@ -22,11 +23,12 @@ inline constexpr DWORD kPause = 100;  // the host's delay between events
 
 class RecordingWorld {
  public:
-  RecordingWorld() : recorder_(InstallRecorder(host_)), library_(host_) {
+  explicit RecordingWorld(std::unique_ptr<engine::Engine> engine = nullptr)
+      : recorder_(InstallRecorder(host_)), library_(host_) {
     host_.Options().Set(qx::contract::kStateChangeTimeoutOption, qx::com::Variant::Int(10000));
     host_.Options().Set(qx::contract::kDelayBetweenEventsOption, qx::com::Variant::Int(kPause));
     EXPECT_EQ(S_OK, library_.Load(WindowsPathOf(QX_PRODUCT_DIR)));
-    world_.emplace(host_, library_.Plugins());
+    world_.emplace(host_, library_.Plugins(), std::move(engine));
   }
   ~RecordingWorld() {
     world_.reset();

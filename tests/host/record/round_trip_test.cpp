@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/engine/chromium/chromium_engine.h"
 #include "host/record/gesture_recording.h"
 #include "host/record/test_writer.h"
 #include "host/script/script_runner.h"
@@ -16,36 +17,47 @@
 namespace qx::host::record {
 namespace {
 
-// Where a browser ended: its address, and every control of the page it
-// showed last as it stood when that page was last there to be read: a box's
-// or radio button's check, a text box's text, the options a select has
-// selected.
+// Where a browser ended: the page its address names, and every control of
+// the page it showed last as it stood when that page was last there to be
+// read: a box's or radio button's check, a text box's text, the options a
+// select has selected.
 struct EndState {
-  qx::com::WString address;
+  qx::com::WString page;
   std::map<qx::com::WString, qx::com::WString> controls;
   friend bool operator==(const EndState &, const EndState &) = default;
+  friend void PrintTo(const EndState &state, std::ostream *out) {
+    *out << qx::com::ToUtf8(state.page) << ":";
+    for (const auto &[id, value] : state.controls)
+      *out << " " << qx::com::ToUtf8(id) << "=" << qx::com::ToUtf8(value);
+  }
 };
 
+// Reads the page as every press finds it, before the press is handled (a
+// press may take the page away), and once more at the end.
 class EndStateProbe : private browsers::BrowserObserver {
  public:
   explicit EndStateProbe(browsers::Browser &browser) : browser_(browser) { browser_.AddObserver(*this); }
   ~EndStateProbe() { browser_.RemoveObserver(*this); }
 
-  EndState State() const { return {browser_.Address(), controls_}; }
+  // The file the address names: the built-in engine's link target is the
+  // link's own text, the real browser's the address it resolved.
+  EndState State() {
+    Read();
+    return {std::filesystem::path(qx::com::ToUtf8(browser_.Address())).filename().u16string(), controls_};
+  }
 
  private:
-  void PageLoaded(browsers::Browser &) override { Read(); }
-  void PageChanged(browsers::Browser &) override { Read(); }
+  void ClickArriving(browsers::Browser &, const engine::MouseInput &) override { Read(); }
   void Read() {
     engine::Page *page = browser_.CurrentPage();
     if (!page || page->Unloaded()) return;
-    controls_.clear();
+    std::map<qx::com::WString, qx::com::WString> controls;
     const std::vector<engine::ElementEntry> elements = page->Elements();
     for (const engine::ElementEntry &entry : elements) {
       IDispatch *element = entry.object.Get();
       const qx::com::WString tag = webnodes::ReadText(element, OLESTR("tagName"));
       const qx::com::WString type = webnodes::ReadText(element, OLESTR("type"));
-      qx::com::WString &value = controls_[webnodes::ReadText(element, OLESTR("id"))];
+      qx::com::WString &value = controls[webnodes::ReadText(element, OLESTR("id"))];
       if (type == OLESTR("checkbox") || type == OLESTR("radio"))
         value = IsOn(element, OLESTR("checked")) ? OLESTR("checked") : OLESTR("unchecked");
       else if (tag == OLESTR("INPUT"))
@@ -53,8 +65,10 @@ class EndStateProbe : private browsers::BrowserObserver {
       else if (tag == OLESTR("SELECT"))
         value = Selected(elements, entry.id);
       else
-        controls_.erase(webnodes::ReadText(element, OLESTR("id")));
+        controls.erase(webnodes::ReadText(element, OLESTR("id")));
     }
+    // A real page may go while it is read: what it showed before stands.
+    if (!page->Unloaded()) controls_ = std::move(controls);
   }
   static bool IsOn(IDispatch *element, const OLECHAR *name) {
     auto flag = webnodes::ReadMember(element, name);
@@ -86,10 +100,45 @@ std::string FileText(const std::filesystem::path &file) {
   return text.str();
 }
 
-// Records the gestures in a world of their own; the test is written to be
-// played from the page's folder.
-EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestures, std::string &test) {
-  RecordingWorld world;
+// A gestures file, and where its gestures leave the page and the controls
+// they change.
+struct Gestures {
+  std::filesystem::path folder;
+  std::string file;
+  qx::com::WString endPage;  // the file the browser shows at the end
+  std::map<qx::com::WString, qx::com::WString> changed;
+
+  GestureFile Read() const { return ReadGestures(FileText(folder / file), folder); }
+};
+
+// The shop's gestures change every kind of control, then follow the link.
+const Gestures kShop{std::filesystem::path(QX_EXAMPLES) / "recording",
+                     "shop_gestures.json",
+                     OLESTR("terms.html"),
+                     {{OLESTR("quantity"), OLESTR("15")},
+                      {OLESTR("coupon"), OLESTR("2")},
+                      {OLESTR("gift"), OLESTR("checked")},
+                      {OLESTR("newsletter"), OLESTR("unchecked")},
+                      {OLESTR("post"), OLESTR("unchecked")},
+                      {OLESTR("pickup"), OLESTR("checked")},
+                      {OLESTR("tea"), OLESTR("Cherry")},
+                      {OLESTR("extras"), OLESTR("Milk;Sugar")},
+                      {OLESTR("size"), OLESTR("Large")}}};
+// Items named by their index, and the selection of a list box of one.
+const Gestures kSelects{QX_RECORD_FIXTURES,
+                        "selects_gestures.json",
+                        OLESTR("selects.html"),
+                        {{OLESTR("pots"), OLESTR("teapot")},
+                         {OLESTR("marks"), OLESTR("Tea*")},
+                         {OLESTR("flavours"), OLESTR("Rose")},
+                         {OLESTR("blends"), OLESTR("Green; Jasmine;Oolong")}}};
+
+// Records the gestures in a world of their own, its pages from `engine`
+// (the built-in one when none is given); the test is written to be played
+// from the page's folder.
+EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestures, std::string &test,
+                std::unique_ptr<engine::Engine> engine = nullptr) {
+  RecordingWorld world(std::move(engine));
   EndStateProbe probe(world.World().StartedBrowser(browser));
   {
     const Recording recording = RecordGestures(world.World(), world.Recorder(), browser, gestures, kPause);
@@ -100,8 +149,8 @@ EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestur
 }
 
 EndState Play(const browsers::NamedBrowser &browser, const std::string &test,
-              const std::filesystem::path &folder) {
-  RecordingWorld world;
+              const std::filesystem::path &folder, std::unique_ptr<engine::Engine> engine = nullptr) {
+  RecordingWorld world(std::move(engine));
   EndStateProbe probe(world.World().StartedBrowser(browser));
   script::Journal journal(world.GetHost().Log(), "recorded.js",
                           [&world](IUnknown *actedOn) { return world.World().ErrorPicture(actedOn); });
@@ -112,53 +161,110 @@ EndState Play(const browsers::NamedBrowser &browser, const std::string &test,
   return probe.State();
 }
 
+void ExpectChanged(const Gestures &gestures, const EndState &recorded) {
+  EXPECT_EQ(gestures.endPage, recorded.page);
+  for (const auto &[id, value] : gestures.changed)
+    EXPECT_EQ(value, recorded.controls.count(id) ? recorded.controls.at(id) : OLESTR("(none)"))
+        << qx::com::ToUtf8(id);
+}
+
 // Recorded in a browser whose plug-in registers the web controls analyzer,
 // played in each browser.
 class RoundTrip : public VirtualClock,
-                  public ::testing::WithParamInterface<std::tuple<const char *, const char *>> {};
+                  public ::testing::WithParamInterface<std::tuple<const char *, const char *>> {
+ protected:
+  void RoundTripOf(const Gestures &gestures) {
+    const browsers::NamedBrowser recordedIn = *browsers::BrowserNamed(std::get<0>(GetParam()));
+    const browsers::NamedBrowser playedIn = *browsers::BrowserNamed(std::get<1>(GetParam()));
+    const GestureFile file = gestures.Read();
+    std::string test;
+    const EndState recorded = Record(recordedIn, file, test);
+    ExpectChanged(gestures, recorded);
+    EXPECT_EQ(std::string::npos, test.find("no statement was recorded")) << test;
+    EXPECT_EQ(recorded, Play(playedIn, test, file.page.parent_path())) << test;
+  }
+};
 
-TEST_P(RoundTrip, TheRecordedTestReachesWhereTheGesturesDid) {
-  const browsers::NamedBrowser recordedIn = *browsers::BrowserNamed(std::get<0>(GetParam()));
-  const browsers::NamedBrowser playedIn = *browsers::BrowserNamed(std::get<1>(GetParam()));
-  const std::filesystem::path examples = QX_EXAMPLES;
-  const GestureFile gestures =
-      ReadGestures(FileText(examples / "recording/shop_gestures.json"), examples / "recording");
-  std::string test;
-  const EndState recorded = Record(recordedIn, gestures, test);
-  // The gestures changed every kind of control, then followed the link.
-  EXPECT_EQ(OLESTR("terms.html"), recorded.address);
-  const std::map<qx::com::WString, qx::com::WString> changed = {
-      {OLESTR("quantity"), OLESTR("15")},    {OLESTR("coupon"), OLESTR("2")},
-      {OLESTR("gift"), OLESTR("checked")},   {OLESTR("newsletter"), OLESTR("unchecked")},
-      {OLESTR("post"), OLESTR("unchecked")}, {OLESTR("pickup"), OLESTR("checked")},
-      {OLESTR("tea"), OLESTR("Cherry")},     {OLESTR("extras"), OLESTR("Milk;Sugar")},
-      {OLESTR("size"), OLESTR("Large")}};
-  for (const auto &[id, value] : changed) EXPECT_EQ(value, recorded.controls.at(id)) << qx::com::ToUtf8(id);
-  EXPECT_EQ(std::string::npos, test.find("no statement was recorded")) << test;
-  EXPECT_EQ(recorded, Play(playedIn, test, examples)) << test;
-}
+TEST_P(RoundTrip, TheRecordedTestReachesWhereTheGesturesDid) { RoundTripOf(kShop); }
 
-// Items named by their index, and the selection of a list box of one.
-TEST_P(RoundTrip, ItemsRecordedByTheirIndexAreChosenAgain) {
-  const browsers::NamedBrowser recordedIn = *browsers::BrowserNamed(std::get<0>(GetParam()));
-  const browsers::NamedBrowser playedIn = *browsers::BrowserNamed(std::get<1>(GetParam()));
-  const std::filesystem::path fixtures = QX_RECORD_FIXTURES;
-  const GestureFile gestures = ReadGestures(FileText(fixtures / "selects_gestures.json"), fixtures);
-  std::string test;
-  const EndState recorded = Record(recordedIn, gestures, test);
-  const std::map<qx::com::WString, qx::com::WString> changed = {
-      {OLESTR("pots"), OLESTR("teapot")},
-      {OLESTR("marks"), OLESTR("Tea*")},
-      {OLESTR("flavours"), OLESTR("Rose")},
-      {OLESTR("blends"), OLESTR("Green; Jasmine;Oolong")}};
-  for (const auto &[id, value] : changed) EXPECT_EQ(value, recorded.controls.at(id)) << qx::com::ToUtf8(id);
-  EXPECT_EQ(recorded, Play(playedIn, test, fixtures)) << test;
-}
+TEST_P(RoundTrip, ItemsRecordedByTheirIndexAreChosenAgain) { RoundTripOf(kSelects); }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, RoundTrip,
                          ::testing::Combine(::testing::Values("chrome", "opera"),
                                             ::testing::Values("chrome", "chrome31", "opera", "presto",
                                                               "safari")));
+
+// The real browser of a case, lent to each world the case makes, so that
+// recording and playing start it once.
+class LentEngine : public engine::Engine {
+ public:
+  explicit LentEngine(engine::Engine &engine) : engine_(engine) {}
+  std::unique_ptr<engine::Page> LoadFile(const std::filesystem::path &file,
+                                         const engine::PageOptions &options) override {
+    return engine_.LoadFile(file, options);
+  }
+  std::unique_ptr<engine::Page> LoadHtml(std::string_view utf8, const engine::PageOptions &options) override {
+    return engine_.LoadHtml(utf8, options);
+  }
+
+ private:
+  engine::Engine &engine_;
+};
+
+// Recorded in the real browser, in real time: the gestures are the real
+// page's input, and the test that comes of them is the one the built-in
+// engine's recording writes. Played on either engine, in a browser each
+// plays, it reaches where the gestures did.
+struct RealBrowserCase {
+  const char *name;
+  const Gestures &gestures;
+  bool playedInTheRealBrowser;
+  const char *playedIn;
+  friend void PrintTo(const RealBrowserCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class RealBrowserRoundTrip : public ::testing::TestWithParam<RealBrowserCase> {};
+
+TEST_P(RealBrowserRoundTrip, TheRecordedTestIsTheBuiltInEnginesAndReachesWhereTheGesturesDid) {
+  const RealBrowserCase &c = GetParam();
+  const browsers::NamedBrowser chrome = *browsers::BrowserNamed("chrome");
+  const GestureFile file = c.gestures.Read();
+  std::string builtinTest;
+  qx::platform::UseVirtualClock();
+  (void)Record(chrome, file, builtinTest);
+
+  qx::platform::UseRealClock();
+  engine::chromium::UseListBoxHighlight();
+  engine::chromium::ChromiumEngine browser({});
+  std::string test;
+  const EndState recorded = Record(chrome, file, test, std::make_unique<LentEngine>(browser));
+  ExpectChanged(c.gestures, recorded);
+  EXPECT_EQ(std::string::npos, test.find("no statement was recorded")) << test;
+  EXPECT_EQ(builtinTest, test);
+
+  std::unique_ptr<engine::Engine> played;
+  if (c.playedInTheRealBrowser)
+    played = std::make_unique<LentEngine>(browser);
+  else
+    qx::platform::UseVirtualClock();
+  EXPECT_EQ(recorded,
+            Play(*browsers::BrowserNamed(c.playedIn), test, file.page.parent_path(), std::move(played)))
+      << test;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealBrowserRoundTrip,
+    ::testing::Values(RealBrowserCase{"ShopPlayedInTheRealChrome", kShop, true, "chrome"},
+                      RealBrowserCase{"ShopPlayedInTheRealChrome31", kShop, true, "chrome31"},
+                      RealBrowserCase{"ShopPlayedInTheRealOpera", kShop, true, "opera"},
+                      RealBrowserCase{"ShopPlayedInTheRealSafari", kShop, true, "safari"},
+                      RealBrowserCase{"ShopPlayedInChrome", kShop, false, "chrome"},
+                      RealBrowserCase{"ShopPlayedInChrome31", kShop, false, "chrome31"},
+                      RealBrowserCase{"ShopPlayedInOpera", kShop, false, "opera"},
+                      RealBrowserCase{"ShopPlayedInPresto", kShop, false, "presto"},
+                      RealBrowserCase{"ShopPlayedInSafari", kShop, false, "safari"},
+                      RealBrowserCase{"SelectsPlayedInTheRealChrome", kSelects, true, "chrome"}),
+    [](const ::testing::TestParamInfo<RealBrowserCase> &info) { return std::string(info.param.name); });
 
 using RecordedStatements = VirtualClock;
 

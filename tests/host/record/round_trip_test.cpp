@@ -214,21 +214,17 @@ class LentEngine : public engine::Engine {
 // Recorded in the real browser, in real time: the gestures are the real
 // page's input, and the test that comes of them is the one the built-in
 // engine's recording writes. Played on either engine, in a browser each
-// plays, it reaches where the gestures did.
-struct RealBrowserCase {
-  const char *name;
-  const Gestures &gestures;
-  bool playedInTheRealBrowser;
-  const char *playedIn;
-  friend void PrintTo(const RealBrowserCase &c, std::ostream *out) { *out << c.name; }
+// plays, it reaches where the gestures did. One recording serves every
+// playback; the real browser's playbacks come first, in real time, and then
+// the built-in engine's on the virtual clock.
+struct Playback {
+  bool inTheRealBrowser;
+  const char *browser;
 };
 
-class RealBrowserRoundTrip : public ::testing::TestWithParam<RealBrowserCase> {};
-
-TEST_P(RealBrowserRoundTrip, TheRecordedTestIsTheBuiltInEnginesAndReachesWhereTheGesturesDid) {
-  const RealBrowserCase &c = GetParam();
+void RecordInTheRealBrowserAndPlay(const Gestures &gestures, const std::vector<Playback> &playbacks) {
   const browsers::NamedBrowser chrome = *browsers::BrowserNamed("chrome");
-  const GestureFile file = c.gestures.Read();
+  const GestureFile file = gestures.Read();
   std::string builtinTest;
   qx::platform::UseVirtualClock();
   (void)Record(chrome, file, builtinTest);
@@ -238,33 +234,38 @@ TEST_P(RealBrowserRoundTrip, TheRecordedTestIsTheBuiltInEnginesAndReachesWhereTh
   engine::chromium::ChromiumEngine browser({});
   std::string test;
   const EndState recorded = Record(chrome, file, test, std::make_unique<LentEngine>(browser));
-  ExpectChanged(c.gestures, recorded);
+  ExpectChanged(gestures, recorded);
   EXPECT_EQ(std::string::npos, test.find("no statement was recorded")) << test;
   EXPECT_EQ(builtinTest, test);
 
-  std::unique_ptr<engine::Engine> played;
-  if (c.playedInTheRealBrowser)
-    played = std::make_unique<LentEngine>(browser);
-  else
-    qx::platform::UseVirtualClock();
-  EXPECT_EQ(recorded,
-            Play(*browsers::BrowserNamed(c.playedIn), test, file.page.parent_path(), std::move(played)))
-      << test;
+  for (const Playback &playback : playbacks) {
+    SCOPED_TRACE(std::string(playback.browser) + (playback.inTheRealBrowser ? " in the real browser" : ""));
+    std::unique_ptr<engine::Engine> played;
+    if (playback.inTheRealBrowser)
+      played = std::make_unique<LentEngine>(browser);
+    else
+      qx::platform::UseVirtualClock();
+    EXPECT_EQ(recorded,
+              Play(*browsers::BrowserNamed(playback.browser), test, file.page.parent_path(), std::move(played)))
+        << test;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RealBrowserRoundTrip,
-    ::testing::Values(RealBrowserCase{"ShopPlayedInTheRealChrome", kShop, true, "chrome"},
-                      RealBrowserCase{"ShopPlayedInTheRealChrome31", kShop, true, "chrome31"},
-                      RealBrowserCase{"ShopPlayedInTheRealOpera", kShop, true, "opera"},
-                      RealBrowserCase{"ShopPlayedInTheRealSafari", kShop, true, "safari"},
-                      RealBrowserCase{"ShopPlayedInChrome", kShop, false, "chrome"},
-                      RealBrowserCase{"ShopPlayedInChrome31", kShop, false, "chrome31"},
-                      RealBrowserCase{"ShopPlayedInOpera", kShop, false, "opera"},
-                      RealBrowserCase{"ShopPlayedInPresto", kShop, false, "presto"},
-                      RealBrowserCase{"ShopPlayedInSafari", kShop, false, "safari"},
-                      RealBrowserCase{"SelectsPlayedInTheRealChrome", kSelects, true, "chrome"}),
-    [](const ::testing::TestParamInfo<RealBrowserCase> &info) { return std::string(info.param.name); });
+TEST(RealBrowserRoundTrip, TheShopsGesturesPlayOnBothEnginesInEveryBrowserEachServes) {
+  RecordInTheRealBrowserAndPlay(kShop, {{true, "chrome"},
+                                        {true, "chrome31"},
+                                        {true, "opera"},
+                                        {true, "safari"},
+                                        {false, "chrome"},
+                                        {false, "chrome31"},
+                                        {false, "opera"},
+                                        {false, "presto"},
+                                        {false, "safari"}});
+}
+
+TEST(RealBrowserRoundTrip, ItemsNamedByTheirIndexPlayInTheRealChrome) {
+  RecordInTheRealBrowserAndPlay(kSelects, {{true, "chrome"}});
+}
 
 using RecordedStatements = VirtualClock;
 

@@ -14,6 +14,7 @@
 #include "qxwin/base.h"
 #include "qxwin/kernel.h"
 #include "qxwin/resources.h"
+#include "qxwin/gdi.h"
 #include "qxwin/message.h"
 #include "qxwin/user.h"
 #include "qxwin/version.h"

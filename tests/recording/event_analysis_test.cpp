@@ -193,7 +193,9 @@ TEST_F(RecordingTest, HandledEventsGetTheirCopiedProperties) {
       Run({Click(kBox, 6), With(Event(kKind6Item, kBox, 6), kSourceText, Variant::Text(OLESTR("chosen")))});
   ASSERT_EQ(1u, kind6.items.size());
   // Copied from the kind-6 item event into the click before it.
-  EXPECT_EQ("\"chosen\"", ArgumentText(*kind6.items[0].events[0]->Property(kCopiedText)));
+  const Variant *chosen = kind6.items[0].events[0]->Property(kCopiedText);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ("\"chosen\"", ArgumentText(*chosen));
   // A marked click takes its own text.
   const RecordingResult marked =
       Run({Click(kBox, 6),

@@ -5,6 +5,7 @@
 #include "host/loader/plugin_library.h"
 #include "opera_fixture.h"
 #include "qxcom/bstr.h"
+#include "qxtest/bitmap_pixels.h"
 #include "qxtest/windows_path.h"
 
 namespace qx::host::testing {
@@ -61,6 +62,31 @@ TEST_F(LoadedOperaPlugin, IsCreatedInitialisedActivatesThePrestoHookAndAnswersIt
     EXPECT_NE(typeIcon, prestoIcon);
     EXPECT_NE(typeIcon, secondType);
     EXPECT_NE(prestoIcon, secondPresto);
+
+    // Each icon shows the picture of its own bitmap of the module, and no
+    // two of them, Chrome's among them, are alike.
+    HBITMAP chromeIcon = nullptr;
+    ASSERT_EQ(S_OK, library.Plugins().at(1).plugin.Query<IqxOpenApplicationTypeDescription>()->GetTypeIcon(
+                        &chromeIcon));
+    const HMODULE module = GetModuleHandleW(OLESTR("qxOpenAppsWeb.pls"));
+    ASSERT_NE(nullptr, module);
+    const struct {
+      const char *what;
+      HBITMAP icon;
+      WORD resource;
+    } icons[] = {{"Chrome", chromeIcon, 401}, {"Presto", prestoIcon, 402}, {"Opera", typeIcon, 403}};
+    std::vector<std::vector<DWORD>> pictures;
+    for (const auto &icon : icons) {
+      pictures.push_back(qxtest::PixelsOf(icon.icon));
+      EXPECT_EQ(16u * 16u, pictures.back().size()) << icon.what;
+      const HBITMAP resource = LoadBitmapW(module, MAKEINTRESOURCEW(icon.resource));
+      EXPECT_EQ(qxtest::PixelsOf(resource), pictures.back()) << icon.what;
+      DeleteObject(resource);
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    DeleteObject(chromeIcon);
     ExpectTypeIcon(typeIcon);
     ExpectTypeIcon(prestoIcon);
     ExpectTypeIcon(secondType);

@@ -97,15 +97,28 @@ IDispatch *PrestoTest::Element(const OLECHAR *id) {
   return nullptr;
 }
 
-GUID PrestoTest::KeyOf(const OLECHAR *id) {
+qx::host::engine::ElementId PrestoTest::IdOf(const OLECHAR *id) {
   IDispatch *wanted = Element(id);
-  for (const qx::host::engine::ElementEntry &entry : browser_->CurrentPage()->Elements()) {
-    if (entry.object.Get() != wanted) continue;
-    GUID key{};
-    if (qx::host::Node *node = nodes_->Nodes()->ElementNode(entry.id)) (void)node->GetKey(&key);
-    return key;
+  for (const qx::host::engine::ElementEntry &entry : browser_->CurrentPage()->Elements())
+    if (entry.object.Get() == wanted) return entry.id;
+  return qx::host::engine::kNoElement;
+}
+
+GUID PrestoTest::KeyOf(const OLECHAR *id) {
+  GUID key{};
+  if (qx::host::Node *node = nodes_->Nodes()->ElementNode(IdOf(id))) (void)node->GetKey(&key);
+  return key;
+}
+
+RECT PrestoTest::ScreenRectOf(const OLECHAR *id) {
+  qx::host::engine::Page &page = *browser_->CurrentPage();
+  const std::optional<qx::host::engine::Rect> rect = page.ElementRect(IdOf(id));
+  if (!rect) {
+    ADD_FAILURE() << "no rectangle of " << Narrow(id);
+    return {};
   }
-  return GUID_NULL;
+  const auto origin = page.Placed().viewOrigin;
+  return {rect->left + origin.x, rect->top + origin.y, rect->right + origin.x, rect->bottom + origin.y};
 }
 
 const std::vector<std::string> &PrestoTest::Inputs() const { return input_->kept; }

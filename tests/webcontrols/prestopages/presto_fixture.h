@@ -38,6 +38,8 @@ class PrestoTest : public ::testing::Test {
   qx::host::Host &Host() { return *host_; }
   qx::host::browsers::Browser &Browser() { return *browser_; }
   IDispatch *Element(const OLECHAR *id);
+  // The element's border box on the screen.
+  RECT ScreenRectOf(const OLECHAR *id);
   // Since the test began: "[Down]", "click in OperaWindowClass", "wheel -1
   // in OperaWindowClass".
   const std::vector<std::string> &Inputs() const;
@@ -45,6 +47,7 @@ class PrestoTest : public ::testing::Test {
   void SetPlaying(bool playing);
 
  private:
+  qx::host::engine::ElementId IdOf(const OLECHAR *id);
   GUID KeyOf(const OLECHAR *id);
 
   std::optional<qx::host::Host> host_{std::in_place};

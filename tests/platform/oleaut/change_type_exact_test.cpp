@@ -16,6 +16,7 @@ TEST(ChangeTypeCurrency, CountsTenThousandthsWithinItsRange) {
       {I1(1), VT_CY, S_OK, Cy(10000)},
       {Empty(), VT_CY, S_OK, Cy(0)},
       {Bool(true), VT_CY, S_OK, Cy(-10000)},
+      {Signed(VT_BOOL, 1), VT_CY, S_OK, Cy(10000)},  // a Boolean counts as its number
       {I4(2147483647), VT_CY, S_OK, Cy(21474836470000LL)},
       // A VT_I8 stops one whole unit short of the range, at either end.
       {I8(922337203685476LL), VT_CY, S_OK, Cy(9223372036854760000LL)},
@@ -78,6 +79,7 @@ TEST(ChangeTypeDecimal, HoldsNinetySixBitsAndUpToTwentyEightDecimals) {
       {I4(-5), VT_DECIMAL, S_OK, Dec(-5)},
       {UI8(kUI8Max), VT_DECIMAL, S_OK, WideDec(0, kUI8Max)},
       {Bool(true), VT_DECIMAL, S_OK, Dec(-1), 0, ConversionAnswer{S_OK, Dec(1)}},
+      {Signed(VT_BOOL, 1), VT_DECIMAL, S_OK, Dec(1)},
       {Empty(), VT_DECIMAL, S_OK, Dec(0)},
       {R8(0.1), VT_DECIMAL, S_OK, Dec(1, 1)},
       {R4(0.1), VT_DECIMAL, S_OK, Dec(1, 1)},
@@ -126,6 +128,7 @@ TEST(ChangeTypeDate, CountsDaysFromTheLastDaysOf1899) {
       {Date(1.0), VT_I1, S_OK, I1(1)},
       {Empty(), VT_DATE, S_OK, Date(0)},
       {Bool(true), VT_DATE, S_OK, Date(-1.0)},
+      {Signed(VT_BOOL, 1), VT_DATE, S_OK, Date(1.0)},
       {R8(2958465.5), VT_DATE, S_OK, Date(2958465.5)},
       {R8(2958466.0), VT_DATE, DISP_E_OVERFLOW},
       {R8(-657434.5), VT_DATE, S_OK, Date(-657434.5)},

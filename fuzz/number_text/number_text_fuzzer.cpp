@@ -3,7 +3,8 @@
 // the target type, then the text as UTF-16 (zeros included: a BSTR may
 // hold them), taken byte for byte, an odd last one too. The high four bits
 // of the first byte reallocate the string from a part of itself first (a
-// tail of it, longer than the tail when the top bit is set). The
+// tail of it, longer than the tail when the top bit is set); a copy of it
+// is reallocated with no source, shorter (it keeps its start) and longer. The
 // conversion answers a value, a type mismatch or an overflow; an exact
 // value it answers (an integer, a currency, a decimal, a date to the
 // second) writes as text that reads back as the same value (the same text
@@ -36,6 +37,22 @@ BSTR SourceText(const std::uint8_t *bytes, std::size_t size, unsigned choice) {
   return text;
 }
 
+// Reallocated with no source, a string keeps its first characters when it
+// shrinks and takes the new length either way.
+void CheckReallocationWithoutSource(BSTR text) {
+  const UINT length = SysStringLen(text);
+  BSTR copy = SysAllocStringLen(text, length);
+  if (!copy) std::abort();
+  const UINT shorter = length / 2;
+  if (!SysReAllocStringLen(&copy, nullptr, shorter) || SysStringLen(copy) != shorter || copy[shorter] != 0 ||
+      std::u16string(copy, shorter) != std::u16string(text, shorter))
+    std::abort();
+  const UINT longer = length + 5;
+  if (!SysReAllocStringLen(&copy, nullptr, longer) || SysStringLen(copy) != longer || copy[longer] != 0)
+    std::abort();
+  SysFreeString(copy);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -45,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (VARIANT *v : {&source, &number, &written, &reread, &rewritten}) VariantInit(v);
   source.vt = VT_BSTR;
   source.bstrVal = SourceText(data + 1, size - 1, data[0] >> 4);
+  CheckReallocationWithoutSource(source.bstrVal);
   const HRESULT hr = VariantChangeType(&number, &source, 0, vt);
   if (hr != S_OK && hr != DISP_E_TYPEMISMATCH && hr != DISP_E_OVERFLOW) std::abort();
   if (hr == S_OK) {

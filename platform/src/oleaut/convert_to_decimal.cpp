@@ -14,9 +14,16 @@ HRESULT TextToExactValue(const OLECHAR *text, Decimal *out) {
   return radix;
 }
 
+// A VT_I8 takes whole units up to one short of the currency's range at
+// either end; a VT_UI8 reaches the range's last whole unit.
+constexpr LONGLONG kLargestI8Currency = 922337203685476;
+
 // A real becomes a currency from its exact value, anything else from the
 // value ReadExactValue reads.
 HRESULT ToCurrency(const VARIANT &source, CY *out) {
+  if (source.vt == VT_I8 && (source.llVal > kLargestI8Currency || source.llVal < -kLargestI8Currency)) {
+    return DISP_E_OVERFLOW;
+  }
   if (source.vt == VT_R4 || source.vt == VT_R8 || source.vt == VT_DATE) {
     Number real;
     ReadNumber(source, &real);

@@ -120,7 +120,9 @@ HRESULT VariantCopy(VARIANTARG *pvargDest, const VARIANTARG *pvargSrc) {
 HRESULT VariantCopyInd(VARIANT *pvarDest, const VARIANTARG *pvargSrc) {
   if (!pvarDest || !pvargSrc) return E_INVALIDARG;
   if (!(pvargSrc->vt & VT_BYREF)) return VariantCopy(pvarDest, pvargSrc);
-  if (!IsValidVariantType(pvargSrc->vt)) return DISP_E_BADVARTYPE;
+  // A reference of a bad type is a bad argument here, where a direct value of
+  // one is a bad type.
+  if (!IsValidVariantType(pvargSrc->vt)) return E_INVALIDARG;
   VARIANT copy;
   HRESULT hr = ReadThroughReference(*pvargSrc, &copy);
   if (FAILED(hr)) return hr;

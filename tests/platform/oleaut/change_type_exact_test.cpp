@@ -5,29 +5,9 @@
 
 #include <limits>
 
-#include "test_values.h"
+#include "conversion_check.h"
 
 namespace {
-
-
-struct Conversion {
-  Value source;
-  VARTYPE target;
-  HRESULT hr;
-  Value expected = {};  // when hr is S_OK
-};
-
-void Check(const Conversion &c) {
-  SCOPED_TRACE(Describe(c.source) + " -> " + TypeName(c.target));
-  OwnedVariant source(c.source);
-  OwnedVariant result;
-  EXPECT_EQ(VariantChangeTypeEx(result.get(), source.get(), kUsEnglish, 0, c.target), c.hr);
-  if (c.hr == S_OK) {
-    EXPECT_EQ(Describe(*result), Describe(c.expected));
-  } else {
-    EXPECT_EQ(V_VT(result.get()), VT_EMPTY) << "a failed conversion leaves the destination alone";
-  }
-}
 
 constexpr LONGLONG kCyMax = std::numeric_limits<LONGLONG>::max();  // 922337203685477.5807
 
@@ -36,9 +16,13 @@ TEST(ChangeTypeCurrency, CountsTenThousandthsWithinItsRange) {
       {I1(1), VT_CY, S_OK, Cy(10000)},
       {Empty(), VT_CY, S_OK, Cy(0)},
       {Bool(true), VT_CY, S_OK, Cy(-10000)},
+      {Signed(VT_BOOL, 1), VT_CY, S_OK, Cy(10000)},  // a Boolean counts as its number
       {I4(2147483647), VT_CY, S_OK, Cy(21474836470000LL)},
-      {I8(922337203685477LL), VT_CY, S_OK, Cy(9223372036854770000LL)},
-      {I8(922337203685478LL), VT_CY, DISP_E_OVERFLOW},
+      // A VT_I8 stops one whole unit short of the range, at either end.
+      {I8(922337203685476LL), VT_CY, S_OK, Cy(9223372036854760000LL)},
+      {I8(922337203685477LL), VT_CY, DISP_E_OVERFLOW},
+      {I8(-922337203685477LL), VT_CY, DISP_E_OVERFLOW},
+      {UI8(922337203685477ULL), VT_CY, S_OK, Cy(9223372036854770000LL)},
       {UI8(kUI8Max), VT_CY, DISP_E_OVERFLOW},
       {R8(1.5), VT_CY, S_OK, Cy(15000)},
       {R8(-1.23456), VT_CY, S_OK, Cy(-12346)},
@@ -60,22 +44,24 @@ TEST(ChangeTypeCurrency, CountsTenThousandthsWithinItsRange) {
       {Cy(2555000), VT_UI1, DISP_E_OVERFLOW},
       {Cy(2554999), VT_UI1, S_OK, UI1(255)},
   };
-  for (const auto &c : cases) Check(c);
+  for (const auto &c : cases) Check(c, kUsEnglish);
 }
 
 // Ties go to the even neighbour, at the currency's last decimal and at
 // whole numbers alike. A real is taken at its exact binary value, which
 // lies off the tie: 0.00025 is a little above it, 0.00035 a little below.
+// Wine reads text as a real first, and so rounds the real's value, and
+// rounds a decimal's tie away from zero.
 TEST(ChangeTypeCurrency, RoundsHalfToEven) {
   const Conversion cases[] = {
       {R8(0.00025), VT_CY, S_OK, Cy(3)},
       {R8(0.00035), VT_CY, S_OK, Cy(3)},
       {R8(-0.00025), VT_CY, S_OK, Cy(-3)},
       {Date(0.00005), VT_CY, S_OK, Cy(1)},
-      {Str(OLESTR("0.00025")), VT_CY, S_OK, Cy(2)},
-      {Str(OLESTR("0.00035")), VT_CY, S_OK, Cy(4)},
-      {Dec(-25, 5), VT_CY, S_OK, Cy(-2)},
-      {Str(OLESTR("1.00005")), VT_CY, S_OK, Cy(10000)},
+      {Str(OLESTR("0.00025")), VT_CY, S_OK, Cy(2), 0, ConversionAnswer{S_OK, Cy(3)}},
+      {Str(OLESTR("0.00035")), VT_CY, S_OK, Cy(4), 0, ConversionAnswer{S_OK, Cy(3)}},
+      {Dec(-25, 5), VT_CY, S_OK, Cy(-2), 0, ConversionAnswer{S_OK, Cy(-3)}},
+      {Str(OLESTR("1.00005")), VT_CY, S_OK, Cy(10000), 0, ConversionAnswer{S_OK, Cy(10001)}},
       {Str(OLESTR("1.00015")), VT_CY, S_OK, Cy(10002)},
       {Str(OLESTR("1.000051")), VT_CY, S_OK, Cy(10001)},
       {Cy(25000), VT_I4, S_OK, I4(2)},
@@ -84,14 +70,16 @@ TEST(ChangeTypeCurrency, RoundsHalfToEven) {
       {Cy(25001), VT_I1, S_OK, I1(3)},
       {Cy(24999), VT_UI4, S_OK, UI4(2)},
   };
-  for (const auto &c : cases) Check(c);
+  for (const auto &c : cases) Check(c, kUsEnglish);
 }
 
+// Wine makes a true Boolean +1, and rounds a tie away from zero.
 TEST(ChangeTypeDecimal, HoldsNinetySixBitsAndUpToTwentyEightDecimals) {
   const Conversion cases[] = {
       {I4(-5), VT_DECIMAL, S_OK, Dec(-5)},
       {UI8(kUI8Max), VT_DECIMAL, S_OK, WideDec(0, kUI8Max)},
-      {Bool(true), VT_DECIMAL, S_OK, Dec(-1)},
+      {Bool(true), VT_DECIMAL, S_OK, Dec(-1), 0, ConversionAnswer{S_OK, Dec(1)}},
+      {Signed(VT_BOOL, 1), VT_DECIMAL, S_OK, Dec(1)},
       {Empty(), VT_DECIMAL, S_OK, Dec(0)},
       {R8(0.1), VT_DECIMAL, S_OK, Dec(1, 1)},
       {R4(0.1), VT_DECIMAL, S_OK, Dec(1, 1)},
@@ -111,13 +99,13 @@ TEST(ChangeTypeDecimal, HoldsNinetySixBitsAndUpToTwentyEightDecimals) {
       {Dec(25, 1), VT_I4, S_OK, I4(2)},
       {Dec(35, 1), VT_I4, S_OK, I4(4)},
       {Dec(-25, 1), VT_I8, S_OK, I8(-2)},
-      {Dec(25, 5), VT_CY, S_OK, Cy(2)},
+      {Dec(25, 5), VT_CY, S_OK, Cy(2), 0, ConversionAnswer{S_OK, Cy(3)}},
       {Dec(35, 5), VT_CY, S_OK, Cy(4)},
       {Dec(255, 0), VT_UI1, S_OK, UI1(255)},
       {Dec(256, 0), VT_UI1, DISP_E_OVERFLOW},
       {Dec(1, 28), VT_BOOL, S_OK, Bool(true)},
   };
-  for (const auto &c : cases) Check(c);
+  for (const auto &c : cases) Check(c, kUsEnglish);
 }
 
 TEST(ChangeTypeDecimal, RefusesAScaleBeyondTwentyEightOrABadSign) {
@@ -140,6 +128,7 @@ TEST(ChangeTypeDate, CountsDaysFromTheLastDaysOf1899) {
       {Date(1.0), VT_I1, S_OK, I1(1)},
       {Empty(), VT_DATE, S_OK, Date(0)},
       {Bool(true), VT_DATE, S_OK, Date(-1.0)},
+      {Signed(VT_BOOL, 1), VT_DATE, S_OK, Date(1.0)},
       {R8(2958465.5), VT_DATE, S_OK, Date(2958465.5)},
       {R8(2958466.0), VT_DATE, DISP_E_OVERFLOW},
       {R8(-657434.5), VT_DATE, S_OK, Date(-657434.5)},
@@ -156,7 +145,7 @@ TEST(ChangeTypeDate, CountsDaysFromTheLastDaysOf1899) {
       {Date(0.1), VT_DECIMAL, S_OK, Dec(1, 1)},
       {Date(0), VT_BOOL, S_OK, Bool(false)},
   };
-  for (const auto &c : cases) Check(c);
+  for (const auto &c : cases) Check(c, kUsEnglish);
 }
 
 // The short date alone when there is no time, the time alone on day 0, and
@@ -185,7 +174,7 @@ TEST(ChangeTypeDate, ReadsAsUsEnglishText) {
       {Str(OLESTR("25:00")), VT_DATE, DISP_E_TYPEMISMATCH},
       {Str(OLESTR("tomorrow")), VT_DATE, DISP_E_TYPEMISMATCH},
   };
-  for (const auto &c : cases) Check(c);
+  for (const auto &c : cases) Check(c, kUsEnglish);
 }
 
 TEST(ChangeTypeDate, ADateOutsideTheCalendarHasNoText) {

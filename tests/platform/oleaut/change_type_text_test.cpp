@@ -74,16 +74,20 @@ TEST(ChangeTypeText, RejectsTextThatIsNoNumberAndOverflowsBeyondTheType) {
   for (const auto &c : cases) Check(c);
 }
 
+// The nearest real to the text. Wine builds the real up a digit and a power
+// of ten at a time, rounding at each step, and so lands off the nearest one
+// for many digits or a large exponent.
 TEST(ChangeTypeText, ParsesReals) {
   const Conversion cases[] = {
       {Str(OLESTR("0.1")), VT_R8, S_OK, R8(0.1)},
       {Str(OLESTR("-1.5")), VT_R8, S_OK, R8(-1.5)},
       {Str(OLESTR(" 1,000.25 ")), VT_R8, S_OK, R8(1000.25)},
-      {Str(OLESTR("1e308")), VT_R8, S_OK, R8(1e308)},
+      {Str(OLESTR("1e308")), VT_R8, S_OK, R8(1e308), 0, ConversionAnswer{S_OK, R8(9.9999999999999981e+307)}},
       {Str(OLESTR("1.5E-7")), VT_R8, S_OK, R8(1.5e-7)},
       {Str(OLESTR("(2.5)")), VT_R8, S_OK, R8(-2.5)},
       {Str(OLESTR("0.1")), VT_R4, S_OK, R4(0.1)},
-      {Str(OLESTR("123456789012345678")), VT_R8, S_OK, R8(123456789012345678.0)},
+      {Str(OLESTR("123456789012345678")), VT_R8, S_OK, R8(123456789012345678.0), 0,
+       ConversionAnswer{S_OK, R8(1.234567890123457e+17)}},
   };
   for (const auto &c : cases) Check(c);
 }
@@ -144,9 +148,11 @@ TEST(ChangeTypeText, HexadecimalFillsTheBitsOfASignedTypeItFits) {
       {Str(OLESTR("&H8000000000000000")), VT_I8, S_OK, I8(INT64_MIN)},
       {Str(OLESTR("&HFFFFFFFFFFFFFFFF")), VT_I8, S_OK, I8(-1), 0, ConversionAnswer{DISP_E_OVERFLOW}},
       {Str(OLESTR("&HFFFFFFFFFFFFFFFF")), VT_UI8, S_OK, UI8(kUI8Max), 0, ConversionAnswer{DISP_E_OVERFLOW}},
-      {Str(OLESTR("&O1777777777777777777777")), VT_UI8, S_OK, UI8(kUI8Max), 0, ConversionAnswer{DISP_E_OVERFLOW}},
+      {Str(OLESTR("&O1777777777777777777777")), VT_UI8, S_OK, UI8(kUI8Max), 0,
+       ConversionAnswer{DISP_E_OVERFLOW}},
       {Str(OLESTR("&HFFFF")), VT_R8, S_OK, R8(65535)},
-      {Str(OLESTR("&H80000000")), VT_R8, S_OK, R8(2147483648.0), 0, ConversionAnswer{S_OK, R8(-2147483648.0)}},
+      {Str(OLESTR("&H80000000")), VT_R8, S_OK, R8(2147483648.0), 0,
+       ConversionAnswer{S_OK, R8(-2147483648.0)}},
       {Str(OLESTR("&HFFFFFFFF")), VT_R8, S_OK, R8(4294967295.0), 0, ConversionAnswer{DISP_E_OVERFLOW}},
       // A sign or parentheses are taken and change nothing.
       {Str(OLESTR("-&H10")), VT_I4, S_OK, I4(16)},

@@ -1,4 +1,4 @@
-// One VariantChangeType case of a table and its check: the answer, the value
+// One VariantChangeTypeEx case of a table and its check: the answer, the value
 // the conversion gives, and a destination left alone when it fails.
 #pragma once
 #include <gtest/gtest.h>
@@ -23,12 +23,13 @@ struct Conversion {
   std::optional<ConversionAnswer> wine = std::nullopt;  // what Wine answers where it is not what Windows does
 };
 
-inline void Check(const Conversion &c) {
+inline void Check(const Conversion &c, LCID lcid = LOCALE_USER_DEFAULT) {
   SCOPED_TRACE(Describe(c.source) + " -> " + TypeName(c.target) + " flags " + std::to_string(c.flags));
-  const ConversionAnswer answer = c.wine && qxtest::RunningUnderWine() ? *c.wine : ConversionAnswer{c.hr, c.expected};
+  const ConversionAnswer answer =
+      c.wine && qxtest::RunningUnderWine() ? *c.wine : ConversionAnswer{c.hr, c.expected};
   OwnedVariant source(c.source);
   OwnedVariant result;
-  EXPECT_EQ(VariantChangeType(result.get(), source.get(), c.flags, c.target), answer.hr);
+  EXPECT_EQ(VariantChangeTypeEx(result.get(), source.get(), lcid, c.flags, c.target), answer.hr);
   if (answer.hr == S_OK) {
     EXPECT_EQ(Describe(*result), Describe(answer.value));
   } else {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "qxtest/wine.h"
 #include "test_values.h"
 
 namespace {
-
 
 struct Call {
   const char *name;
@@ -55,6 +55,8 @@ TEST(ExactConversionFunctions, AnswerAsVariantChangeTypeExDoes) {
   const Call calls[] = {
       {"VarCyFromI4", Into<CY>(VT_CY, [](CY *o) { return VarCyFromI4(3, o); }), S_OK, Cy(30000)},
       {"VarCyFromR8", Into<CY>(VT_CY, [](CY *o) { return VarCyFromR8(0.00025, o); }), S_OK, Cy(3)},
+      {"VarCyFromI8", Into<CY>(VT_CY, [](CY *o) { return VarCyFromI8(-922337203685477LL, o); }),
+       DISP_E_OVERFLOW},
       {"VarCyFromUI8", Into<CY>(VT_CY, [](CY *o) { return VarCyFromUI8(~0ull, o); }), DISP_E_OVERFLOW},
       {"VarCyFromBool", Into<CY>(VT_CY, [](CY *o) { return VarCyFromBool(VARIANT_TRUE, o); }), S_OK,
        Cy(-10000)},
@@ -110,6 +112,7 @@ TEST(ExactConversionFunctions, WriteTextAsVariantChangeTypeExDoes) {
     const char *name;
     std::function<HRESULT(BSTR *)> call;
     const OLECHAR *text;
+    const OLECHAR *wineText = nullptr;  // where Wine writes another
   } calls[] = {
       {"VarBstrFromCy", [](BSTR *o) { return VarBstrFromCy(Currency(15000), kUsEnglish, 0, o); },
        OLESTR("1.5")},
@@ -123,13 +126,17 @@ TEST(ExactConversionFunctions, WriteTextAsVariantChangeTypeExDoes) {
        [](BSTR *o) { return VarBstrFromDate(25570.75, kUsEnglish, VAR_DATEVALUEONLY, o); },
        OLESTR("1/2/1970")},
       {"VarBstrFromDate, midnight of day 0 as a date",
-       [](BSTR *o) { return VarBstrFromDate(0.0, kUsEnglish, VAR_DATEVALUEONLY, o); }, OLESTR("12/30/1899")},
+       [](BSTR *o) { return VarBstrFromDate(0.0, kUsEnglish, VAR_DATEVALUEONLY, o); }, OLESTR("12/30/1899"),
+       // Wine takes day 0 for the time alone, on top of the date alone, and
+       // so writes neither.
+       OLESTR("")},
   };
   for (const auto &c : calls) {
     SCOPED_TRACE(c.name);
     BSTR text = nullptr;
     ASSERT_EQ(c.call(&text), S_OK);
-    EXPECT_EQ(Printable(TextOf(text)), Printable(OleString(c.text)));
+    const OLECHAR *expected = qxtest::RunningUnderWine() && c.wineText ? c.wineText : c.text;
+    EXPECT_EQ(Printable(TextOf(text)), Printable(OleString(expected)));
     SysFreeString(text);
   }
 }

@@ -213,11 +213,24 @@ TEST(VariantLifetime, CopyOntoItselfChecksTheTypeFirst) {
     }
     EXPECT_EQ(V_VT(&v), c.vt);
   }
-  LONG number = 0;
-  VARIANT reference;
-  V_VT(&reference) = VT_BYREF | 15;
-  V_BYREF(&reference) = &number;
-  EXPECT_EQ(VariantCopyInd(&reference, &reference), DISP_E_BADVARTYPE) << "VariantCopyInd of a reference";
+}
+
+// VariantCopyInd answers a reference of a bad type as a bad argument, onto
+// itself or elsewhere, and leaves both alone.
+TEST(VariantLifetime, CopyIndCallsAReferenceOfABadTypeABadArgument) {
+  LONGLONG storage = 0;
+  for (const VARTYPE vt : {VARTYPE(VT_BYREF | 15), VARTYPE(VT_BYREF | VT_VOID), VARTYPE(VT_BYREF | VT_EMPTY),
+                           VARTYPE(VT_BYREF | VT_NULL), VARTYPE(VT_BYREF | VT_CLSID)}) {
+    SCOPED_TRACE(TypeName(vt));
+    VARIANT reference;
+    V_VT(&reference) = vt;
+    V_BYREF(&reference) = &storage;
+    EXPECT_EQ(VariantCopyInd(&reference, &reference), E_INVALIDARG);
+    EXPECT_EQ(V_VT(&reference), vt);
+    OwnedVariant dest(I4(1));
+    EXPECT_EQ(VariantCopyInd(dest.get(), &reference), E_INVALIDARG);
+    EXPECT_EQ(Describe(*dest), Describe(I4(1)));
+  }
 }
 
 // A bare VT_VARIANT holds no value and is copied and cleared without

@@ -397,10 +397,12 @@ TEST_F(InvokeTest, OutParameterFillsTheCallersStorage) {
   SysFreeString(label);
 }
 
+// Wine writes what the callee gave back over the argument.
 TEST_F(InvokeTest, OutParameterPassedByValueLeavesTheArgumentAlone) {
   Variant byValue = Variant::Text(OLESTR("kept"));
   ASSERT_EQ(S_OK, Invoke(7, DISPATCH_METHOD, {byValue}, {}, nullptr));
-  EXPECT_EQ(OLESTR("kept"), Text(byValue.bstrVal));
+  EXPECT_EQ(qxtest::WindowsOrWine<qx::com::WString>(OLESTR("kept"), OLESTR("calculator")),
+            Text(byValue.bstrVal));
 }
 
 TEST_F(InvokeTest, ByrefArgumentIsReadForAValueParameter) {

@@ -5,6 +5,7 @@
 
 #include "typelib_fixture.h"
 #include "qxcom/wstring.h"
+#include "qxtest/wine.h"
 
 namespace typelib_test {
 namespace {
@@ -59,7 +60,10 @@ TEST_F(TypeInfoTest, DualInterfaceAnswersADispatchHalfAndAnInterfaceHalf) {
   EXPECT_EQ(TKIND_INTERFACE, half.typekind);
   EXPECT_EQ(__uuidof(ICalculator), half.guid);
   EXPECT_EQ(8, half.cFuncs);
-  EXPECT_EQ(15 * sizeof(void *), half.cbSizeVft);
+  // The library is written for 32-bit processes. Wine gives the size as its
+  // file holds it, in 4-byte slots, though it gives each function's offset
+  // in this process's; in a 32-bit process the two agree.
+  EXPECT_EQ(qxtest::WindowsOrWine<std::size_t>(15 * sizeof(void *), 15 * 4), half.cbSizeVft);
   EXPECT_EQ(OLESTR("IDispatch"), NameOf(ImplType(vtable.Get(), 0).Get()));
   // From the interface half, -1 leads back to the dispatch half.
   HREFTYPE ref = 0;

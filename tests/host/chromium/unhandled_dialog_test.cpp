@@ -120,5 +120,48 @@ TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
   }
 }
 
+// A dialog the page opens while it loads, from its script or its onload
+// handler: the next step may take it; one that no step takes is an error of
+// the open, and the page goes on with the dismissal.
+TEST(UnhandledDialogTest, ADialogOfThePagesLoadIsTakenOrAnErrorOfTheOpen) {
+  const WorkFolder work("load-dialog");
+  work.Write("script.html", R"html(<!DOCTYPE html><html><body><p id="state">Loading</p>
+<script>document.getElementById('state').textContent = String(prompt('Your name?', 'Ann'));</script>
+</body></html>)html");
+  work.Write("onload.html", R"html(<!DOCTYPE html><html>
+<body onload="document.getElementById('state').textContent = String(confirm('Stay?'))">
+<p id="state">Loading</p></body></html>)html");
+  struct Case {
+    const char *page;
+    const char *step;  // line 2
+    int status;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {"script.html",
+       "// nothing",
+       1,
+       {"1|error|The page shows a prompt dialog that no test step handles; the host dismissed it.|Your name?",
+        "3|message|null|"}},
+      {"script.html", "page.dialog().wValue = \"Bea\"; page.dialogButtons().Accept();", 0, {"3|message|Bea|"}},
+      {"onload.html",
+       "// nothing",
+       1,
+       {"1|error|The page shows a confirm dialog that no test step handles; the host dismissed it.|Stay?",
+        "3|message|false|"}},
+      {"onload.html", "page.dialogButtons().Accept();", 0, {"3|message|true|"}},
+  };
+  for (const Case &c : cases) {
+    work.Write("test.js", std::string("var page = host.browser().open(\"") + c.page + "\");\n" + c.step +
+                              "\nLog.Message(page.dom(\"#state\").innerText);\n");
+    for (const std::string engine : {"builtin", "chromium"}) {
+      SCOPED_TRACE(std::string(c.page) + ": " + c.step + " on " + engine);
+      const Seen seen = Play(work, engine);
+      EXPECT_EQ(c.status, seen.status);
+      EXPECT_EQ(c.entries, seen.entries);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qx::host::engine::testing

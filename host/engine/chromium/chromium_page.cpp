@@ -133,8 +133,8 @@ bool ChromiumPage::FinishLoad() {
     if (std::chrono::steady_clock::now() > deadline) return false;
     ReadEvents();
     if (target_->HeldForDialog() || unreachable_) return false;
-    const std::optional<json> state = target_->Input(
-        "Runtime.evaluate", {{"expression", "document.readyState"}, {"returnByValue", true}});
+    const std::optional<json> state =
+        target_->Input("Runtime.evaluate", {{"expression", "document.readyState"}, {"returnByValue", true}});
     if (!state) {
       ReadEvents();  // the dialog that holds the page
       return false;

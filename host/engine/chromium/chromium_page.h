@@ -113,8 +113,8 @@ class ChromiumPage : public Page {
   PageOptions options_;
   int context_ = -1;  // the page's execution context, once loaded
   bool loaded_ = false;
-  bool unreachable_ = false;
-  bool viewSizeStale_ = false;  // placed anew while a dialog held the load  // the browser shows its error page instead
+  bool unreachable_ = false;    // the browser shows its error page instead
+  bool viewSizeStale_ = false;  // placed anew while a dialog held the load
   std::string requested_;  // where the page last asked to go
   std::optional<PopupList> popup_;
   int pickedAtOpen_ = -1;

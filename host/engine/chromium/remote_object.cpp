@@ -86,7 +86,7 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
 
   std::shared_ptr<PageTarget> target_;
   const ElementId element_;
-  std::string objectId_;  // empty: the page's document, not yet found
+  std::string objectId_;            // empty: the page's document, not yet found
   std::vector<std::string> names_;  // DISPID n is names_[n - 1]
 };
 

@@ -93,8 +93,8 @@ try { early.checked; Log.Error("The removed box still answers."); } catch (e) { 
 box.ClickChecked(true);
 )");
   const std::vector<std::string> expected{
-      "6|message|Gone: host.browser(\"chrome\").page(1).dom(\"#early\") is gone (its page was unloaded, or it "
-      "left the page).",
+      "6|message|Gone: host.browser(\"chrome\").page(1).dom(\"#early\") is gone "
+      "(its page was unloaded, or it left the page).",
       "7|error|The control does not exist."};
   for (const char *engine : {"builtin", "chromium"}) {
     const PlayedRun played = PlayTests({test}, "chrome", engine, work.Path() / "log.jsonl");

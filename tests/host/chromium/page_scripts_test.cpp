@@ -21,12 +21,12 @@ constexpr const char *kScriptFailed = "The page's script failed";
 
 TEST(PageScriptsCorpusTest, PagesWithScriptsPlayInTheRealBrowserAsInTheBuiltInOne) {
   const WorkFolder work("chromium-page-scripts");
-  const char *pages[] = {"form_validate",  "form_submit",    "select_filled",      "select_cascade",
-                         "list_grows",     "list_shrinks",   "checkbox_prevented", "interval_counter",
-                         "hidden_element", "show_panel",     "style_toggle",       "event_order",
-                         "bubbling",       "enable_button",  "radio_choice",       "inner_html",
-                         "location",       "alert_at_load",  "alert_saved",        "confirm_delete",
-                         "prompt_name",    "script_error",   "script_src"};
+  const char *pages[] = {"form_validate",  "form_submit",   "select_filled",      "select_cascade",
+                         "list_grows",     "list_shrinks",  "checkbox_prevented", "interval_counter",
+                         "hidden_element", "show_panel",    "style_toggle",       "event_order",
+                         "bubbling",       "enable_button", "radio_choice",       "inner_html",
+                         "location",       "alert_at_load", "alert_saved",        "confirm_delete",
+                         "prompt_name",    "script_error",  "script_src"};
   std::vector<fs::path> tests;
   for (const char *page : pages) tests.push_back(fs::path(QX_PAGE_SCRIPTS) / (std::string(page) + ".js"));
   const PlayedRun builtin = PlayTests(tests, "chrome", "builtin", work.Path() / "builtin.jsonl", {"--jobs", "4"});

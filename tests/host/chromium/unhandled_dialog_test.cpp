@@ -1,8 +1,8 @@
 // A page dialog that the test does not expect, on both engines: the step
 // that caused it ends with an error entry at its line within a second, the
 // host dismisses the dialog, and the next step runs; never a lost browser.
-// The built-in engine shows the dialogs its elements ask for; the real
-// browser those and the page's own.
+// Both engines show the dialogs the page's elements ask the host for and
+// those of the page's own script.
 #include <nlohmann/json.hpp>
 
 #include "chromium_test.h"
@@ -54,17 +54,16 @@ TEST(UnhandledDialogTest, TheStepThatCausedItFailsAndTheNextStepRuns) {
     const char *name;
     const char *button;
     const char *between;  // line 3
-    std::vector<std::string> engines;
     const char *message;
   };
   const Case cases[] = {
-      {"the next step is a click", "#ask", "// nothing", {"builtin", "chromium"}, "Your name?"},
-      {"the test waits", "#ask", "host.wait(3000);", {"builtin", "chromium"}, "Your name?"},
-      {"the page's own prompt", "#own", "host.wait(3000);", {"chromium"}, "Your real name?"},
+      {"the next step is a click", "#ask", "// nothing", "Your name?"},
+      {"the test waits", "#ask", "host.wait(3000);", "Your name?"},
+      {"the page's own prompt", "#own", "host.wait(3000);", "Your real name?"},
   };
   for (const Case &c : cases) {
     work.Write("test.js", TestClicking(c.button, c.between));
-    for (const std::string &engine : c.engines) {
+    for (const std::string engine : {"builtin", "chromium"}) {
       SCOPED_TRACE(std::string(c.name) + " on " + engine);
       const Seen seen = Play(work, engine);
       EXPECT_EQ(1, seen.status);
@@ -83,7 +82,7 @@ TEST(UnhandledDialogTest, TheStepThatCausedItFailsAndTheNextStepRuns) {
 }
 
 // The host's object of a dialog's buttons accepts or dismisses it on both
-// engines; the real browser's page goes on with what the test filled in.
+// engines; the page's script goes on with what the test filled in.
 TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
   const WorkFolder work("dialog-buttons");
   work.Write("page.html", R"html(<!DOCTYPE html><html><body>
@@ -94,14 +93,13 @@ TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
   struct Case {
     const char *button;
     const char *press;
-    std::vector<std::string> engines;
     const char *answer;  // what the page's script got; empty: the page has no script that asks
   };
   const Case cases[] = {
-      {"#ask", "Accept", {"builtin", "chromium"}, ""},
-      {"#ask", "Dismiss", {"builtin", "chromium"}, ""},
-      {"#own", "Accept", {"chromium"}, "Bea"},
-      {"#own", "Dismiss", {"chromium"}, "null"},
+      {"#ask", "Accept", ""},
+      {"#ask", "Dismiss", ""},
+      {"#own", "Accept", "Bea"},
+      {"#own", "Dismiss", "null"},
   };
   for (const Case &c : cases) {
     work.Write("test.js", std::string("var page = host.browser().open(\"page.html\");\n") + "page.find(\"" +
@@ -109,7 +107,7 @@ TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
                               "page.dialogButtons()." + c.press + "();\n" + "host.wait(500);\n" +
                               "try { page.dialog(); } catch (e) { Log.Message(\"closed\"); }\n" +
                               "Log.Message(page.dom(\"#answer\").innerText);\n");
-    for (const std::string &engine : c.engines) {
+    for (const std::string engine : {"builtin", "chromium"}) {
       SCOPED_TRACE(std::string(c.button) + " " + c.press + " on " + engine);
       const Seen seen = Play(work, engine);
       EXPECT_EQ(0, seen.status);

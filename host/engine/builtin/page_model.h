@@ -98,6 +98,8 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
   void SetAttribute(ElementId element, std::string_view name, qx::com::WStringView value);
   void RemoveAttribute(ElementId element, std::string_view name);
 
+  // The caller is the page's own script.
+  bool OnScriptThread() const;
   // Runs a task that may enter the page's scripts: on their own thread when
   // the page has scripts (a dialog they open waits there for its answer),
   // at once otherwise.
@@ -141,7 +143,6 @@ class PageModel : public std::enable_shared_from_this<PageModel> {
     for (PageObserver *observer : observers)
       if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) notice(*observer);
   }
-  bool OnScriptThread() const;
 
   void ClickListBox(ElementId select, ElementId option, Modifiers modifiers);
   void OpenPopupFor(ElementId select);

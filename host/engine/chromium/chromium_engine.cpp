@@ -33,6 +33,11 @@ void ChromiumEngine::Start() {
                                                        process_->End();
                                                        if (settings_.lost) settings_.lost(why);
                                                      });
+  // Every new page waits for the host before it loads, so that the host
+  // hears of everything it does from the start: a dialog its first script
+  // opens too.
+  (void)connection_->Call("Target.setAutoAttach",
+                          {{"autoAttach", true}, {"waitForDebuggerOnStart", true}, {"flatten", true}});
 }
 
 std::unique_ptr<Page> ChromiumEngine::Load(const std::string &url, const PageOptions &options) {

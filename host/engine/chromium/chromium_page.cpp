@@ -69,11 +69,11 @@ const char *ButtonName(MouseButton button) {
 
 std::unique_ptr<ChromiumPage> ChromiumPage::Open(std::shared_ptr<DevToolsConnection> connection,
                                                  const std::string &url, const PageOptions &options) {
-  const json made = connection->Call("Target.createTarget", {{"url", "about:blank"}});
+  const json made = connection->Call("Target.createTarget", {{"url", url}});
   const std::string targetId = made.value("targetId", "");
-  json attached;
+  std::string session;
   try {
-    attached = connection->Call("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}});
+    session = connection->AttachedSession(targetId);
   } catch (const ProtocolError &) {
     // The browser keeps no tab of a page that did not open.
     try {
@@ -82,8 +82,7 @@ std::unique_ptr<ChromiumPage> ChromiumPage::Open(std::shared_ptr<DevToolsConnect
     }
     throw;
   }
-  auto page = std::make_unique<ChromiumPage>(std::move(connection), targetId, attached.value("sessionId", ""),
-                                             options);
+  auto page = std::make_unique<ChromiumPage>(std::move(connection), targetId, std::move(session), options);
   page->WaitForLoad(url);
   return page;
 }
@@ -108,44 +107,65 @@ ChromiumPage::~ChromiumPage() {
 }
 
 void ChromiumPage::WaitForLoad(const std::string &url) {
-  for (const char *domain : {"Page.enable", "Runtime.enable"}) (void)target_->Call(domain);
-  // A page in the background paints no focus: every page acts as the focused one.
-  (void)target_->Call("Emulation.setFocusEmulationEnabled", {{"enabled", true}});
-  SetViewSize();
-  const json navigated = target_->Call("Page.navigate", {{"url", url}});
-  if (navigated.contains("errorText"))
-    throw PageLoadError("the browser cannot load " + url + ": " + navigated["errorText"].get<std::string>());
-  const auto deadline = std::chrono::steady_clock::now() + connection_->Limit();
-  for (bool loaded = false; !loaded;) {
-    if (std::chrono::steady_clock::now() > deadline)
-      throw PageLoadError("the browser did not finish loading " + url + " in time");
-    ReadEvents();
-    const json state =
-        target_->Call("Runtime.evaluate", {{"expression", "document.readyState"}, {"returnByValue", true}});
-    loaded = state["result"].value("value", "") == "complete";
-    if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ReadEvents();
-  target_->MakeHostWorld(targetId_);
-  (void)target_->Registry();
-  loaded_ = true;
+  // The page waits for the host until the last of these, and answers the
+  // others only then. A page in the background paints no focus: every page
+  // acts as the focused one.
+  (void)connection_->CallTogether({{"Page.enable", json::object()},
+                                   {"Runtime.enable", json::object()},
+                                   {"Emulation.setFocusEmulationEnabled", {{"enabled", true}}},
+                                   {"Emulation.setDeviceMetricsOverride", ViewSize()},
+                                   {"Runtime.runIfWaitingForDebugger", json::object()}},
+                                  target_->Session());
   target_->SetEventReader([this] { ReadEvents(); });
   target_->SetChangeListener([this] { Changed(); });
+  const bool finished = FinishLoad();
+  if (unreachable_) throw PageLoadError("the browser cannot load " + url);
+  // A dialog the page opened while it loaded holds the rest of its load
+  // until the test answers it.
+  if (!finished && !target_->HeldForDialog())
+    throw PageLoadError("the browser did not finish loading " + url + " in time");
   KeepReadingEvents();
 }
 
-void ChromiumPage::SetViewSize() {
-  (void)target_->Call("Emulation.setDeviceMetricsOverride", {{"width", options_.placement.viewWidth},
-                                                             {"height", options_.placement.viewHeight},
-                                                             {"deviceScaleFactor", 1},
-                                                             {"mobile", false}});
+bool ChromiumPage::FinishLoad() {
+  const auto deadline = std::chrono::steady_clock::now() + connection_->Limit();
+  for (bool complete = false; !complete;) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    ReadEvents();
+    if (target_->HeldForDialog() || unreachable_) return false;
+    const std::optional<json> state =
+        target_->Input("Runtime.evaluate", {{"expression", "document.readyState"}, {"returnByValue", true}});
+    if (!state) {
+      ReadEvents();  // the dialog that holds the page
+      return false;
+    }
+    complete = (*state)["result"].value("value", "") == "complete";
+    if (!complete) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ReadEvents();
+  if (viewSizeStale_) SetViewSize();
+  target_->MakeHostWorld(targetId_);
+  (void)target_->Registry();
+  loaded_ = true;
+  return true;
 }
+
+json ChromiumPage::ViewSize() const {
+  return {{"width", options_.placement.viewWidth},
+          {"height", options_.placement.viewHeight},
+          {"deviceScaleFactor", 1},
+          {"mobile", false}};
+}
+
+void ChromiumPage::SetViewSize() { (void)target_->Call("Emulation.setDeviceMetricsOverride", ViewSize()); }
 
 void ChromiumPage::Place(const Placement &placement) {
   const bool resized = placement.viewWidth != options_.placement.viewWidth ||
                        placement.viewHeight != options_.placement.viewHeight;
   options_.placement = placement;
-  if (resized && !target_->Gone()) SetViewSize();
+  // A page that a dialog holds while it loads takes its size once it has loaded.
+  if (resized && !loaded_) viewSizeStale_ = true;
+  if (resized && !target_->Gone() && !target_->HeldForDialog()) SetViewSize();
 }
 
 template <typename Notice>
@@ -214,7 +234,12 @@ void ChromiumPage::ReadEvents() {
         context_ = context.value("id", -1);
     } else if (method == "Page.frameRequestedNavigation" || method == "Page.frameStartedNavigating") {
       if (params.value("frameId", "") == targetId_) requested_ = params.value("url", "");
+    } else if (method == "Page.javascriptDialogOpening") {
+      DialogFromPage(params);
     } else if (!loaded_) {
+      if (method == "Page.frameNavigated" && params["frame"].value("id", "") == targetId_ &&
+          params["frame"].contains("unreachableUrl"))
+        unreachable_ = true;
       continue;
     } else if (method == "Runtime.executionContextsCleared" ||
                (method == "Runtime.executionContextDestroyed" &&
@@ -222,8 +247,6 @@ void ChromiumPage::ReadEvents() {
                (method == "Page.frameNavigated" && params["frame"].value("id", "") == targetId_) ||
                method == "Inspector.targetCrashed" || method == "Inspector.detached") {
       gone = true;
-    } else if (method == "Page.javascriptDialogOpening") {
-      DialogFromPage(params);
     } else if (method == "Runtime.bindingCalled" &&
                params.value("name", "") == scripts::kElementsChangedBinding) {
       ElementsChanged();
@@ -276,9 +299,7 @@ json ChromiumPage::Ask(const char *function, json arguments) const {
 
 ComPtr<IDispatch> ChromiumPage::Document() {
   if (target_->Gone()) return nullptr;
-  const json document = target_->Evaluate("document");
-  if (!document["result"].contains("objectId")) return nullptr;
-  return ObjectProxy(target_, document["result"]["objectId"]);
+  return DocumentProxy(target_);
 }
 
 std::vector<ElementEntry> ChromiumPage::Elements() {
@@ -535,7 +556,8 @@ void ChromiumPage::OpenDialog(DialogKind kind, qx::com::WStringView message, qx:
 void ChromiumPage::CloseDialog(bool accept) {
   const PageDialog *dialog = dialogs_.Current();
   if (!dialog) return;
-  if (pageDialog_ && !target_->Gone()) {
+  const bool answerPage = pageDialog_ && !target_->Gone();
+  if (answerPage) {
     // The page's script goes on with the answer: what the test filled in.
     React([accept, text = qx::com::ToUtf8(dialog->value)](ChromiumPage &page) {
       (void)page.target_->CallBrowser("Page.handleJavaScriptDialog",
@@ -545,6 +567,11 @@ void ChromiumPage::CloseDialog(bool accept) {
   }
   dialogs_.Close(accept);
   Tell([](PageObserver &o) { o.DialogClosed(); });
+  // A dialog of the page's load: the load goes on, unless another dialog holds it.
+  if (answerPage && !loaded_)
+    React([](ChromiumPage &page) {
+      if (page.FinishLoad()) page.ElementsChanged();
+    });
 }
 
 }  // namespace qx::host::engine::chromium

@@ -73,6 +73,10 @@ class ChromiumPage : public Page {
 
  private:
   void WaitForLoad(const std::string &url);
+  // Waits for the page to stand complete and makes the host's world of it;
+  // false when a dialog holds it first or the time limit passed.
+  bool FinishLoad();
+  nlohmann::json ViewSize() const;  // the view's metrics as the protocol takes them
   void SetViewSize();
   // Answers input; a page gone meanwhile is left alone.
   void React(const std::function<void(ChromiumPage &)> &reaction);
@@ -109,6 +113,8 @@ class ChromiumPage : public Page {
   PageOptions options_;
   int context_ = -1;  // the page's execution context, once loaded
   bool loaded_ = false;
+  bool unreachable_ = false;    // the browser shows its error page instead
+  bool viewSizeStale_ = false;  // placed anew while a dialog held the load
   std::string requested_;  // where the page last asked to go
   std::optional<PopupList> popup_;
   int pickedAtOpen_ = -1;

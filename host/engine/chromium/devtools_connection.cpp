@@ -74,6 +74,15 @@ json DevToolsConnection::Call(std::string_view method, json params, const std::s
   return *Await(Send(method, std::move(params), session), method, nullptr);
 }
 
+std::vector<json> DevToolsConnection::CallTogether(const std::vector<std::pair<std::string, json>> &calls,
+                                                   const std::string &session) {
+  std::vector<long> ids;
+  for (const auto &[method, params] : calls) ids.push_back(Send(method, params, session));
+  std::vector<json> results;
+  for (std::size_t i = 0; i < ids.size(); ++i) results.push_back(*Await(ids[i], calls[i].first, nullptr));
+  return results;
+}
+
 std::optional<json> DevToolsConnection::CallUnlessEvent(std::string_view method, json params,
                                                         const std::string &session, std::string_view event) {
   return Await(Send(method, std::move(params), session), method,
@@ -101,6 +110,21 @@ std::deque<json> DevToolsConnection::TakeEvents(const std::string &session) {
   return taken;
 }
 
+std::string DevToolsConnection::AttachedSession(const std::string &targetId) {
+  const auto deadline = Clock::now() + limit_;
+  for (;;) {
+    const auto found = attached_.find(targetId);
+    if (found != attached_.end()) {
+      std::string session = found->second;
+      attached_.erase(found);
+      return session;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) throw ProtocolError("the browser did not attach to its new page in time");
+    (void)ReadSome(left);
+  }
+}
+
 bool DevToolsConnection::ReadSome(std::chrono::milliseconds wait) {
   pollfd ready{fromBrowser_, POLLIN, 0};
   const int polled = poll(&ready, 1, static_cast<int>(wait.count()));
@@ -124,8 +148,14 @@ bool DevToolsConnection::ReadSome(std::chrono::milliseconds wait) {
 void DevToolsConnection::Keep(json message) {
   if (message.contains("id")) {
     if (abandoned_.erase(message["id"].get<long>()) == 0) answers_.push_back(std::move(message));
-  } else if (message.contains("sessionId"))  // the browser's own events are not needed
+  } else if (message.contains("sessionId")) {
     events_.push_back(std::move(message));
+  } else if (message.value("method", "") == "Target.attachedToTarget") {
+    const json &params = message["params"];
+    // Only a new target waits; the browser's first tab is attached to as well.
+    if (params.value("waitingForDebugger", false))
+      attached_[params["targetInfo"].value("targetId", "")] = params.value("sessionId", "");
+  }
 }
 
 }  // namespace qx::host::engine::chromium

@@ -5,17 +5,21 @@
 // a while (a dialog the page opened holds input events until it closes):
 // its answer, when it comes, is dropped. A browser that
 // closes its pipe or does not answer in time is lost: the connection tells
-// its handler (which ends the run) and throws BrowserLost.
+// its handler (which ends the run) and throws BrowserLost. Of the browser's
+// own events only the sessions of the targets it attached to are kept.
 #pragma once
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qx::host::engine::chromium {
 
@@ -44,6 +48,10 @@ class DevToolsConnection {
   // The call's result; `session` empty for the browser itself.
   nlohmann::json Call(std::string_view method, nlohmann::json params = nlohmann::json::object(),
                       const std::string &session = {});
+  // Calls sent at once, their results in order: for calls the browser
+  // answers only once a later one of them has run.
+  std::vector<nlohmann::json> CallTogether(const std::vector<std::pair<std::string, nlohmann::json>> &calls,
+                                           const std::string &session);
   // As Call, but nothing once an event of the session named `event` was read
   // before the answer (the event stays kept).
   std::optional<nlohmann::json> CallUnlessEvent(std::string_view method, nlohmann::json params,
@@ -52,6 +60,10 @@ class DevToolsConnection {
   void Poll();
   // The events of a session read so far, oldest first.
   std::deque<nlohmann::json> TakeEvents(const std::string &session);
+  // The session the browser attached to a new target with (see
+  // Target.setAutoAttach), once it is; throws ProtocolError when it is not
+  // within the time limit.
+  std::string AttachedSession(const std::string &targetId);
 
   bool Lost() const { return lost_; }
   std::chrono::milliseconds Limit() const { return limit_; }
@@ -82,6 +94,7 @@ class DevToolsConnection {
   std::deque<nlohmann::json> answers_;
   std::deque<nlohmann::json> events_;
   std::set<long> abandoned_;  // calls whose answers are not waited for
+  std::map<std::string, std::string> attached_;  // target → session, until asked for
 };
 
 }  // namespace qx::host::engine::chromium

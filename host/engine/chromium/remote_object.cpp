@@ -39,7 +39,7 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
     try {
       if (element_ != kNoElement)
         (void)target_->CallOnRegistry(scripts::kRelease, json::array({json{{"value", element_}}}), true);
-      else
+      else if (!objectId_.empty())
         (void)target_->Call("Runtime.releaseObject", {{"objectId", objectId_}});
     } catch (const std::exception &) {
       // The page went meanwhile: nothing is held any more.
@@ -52,9 +52,9 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
     return nullptr;
   }
   // The argument that stands for this object in a call on `target`.
-  std::optional<json> AsArgument(const PageTarget &target) const {
+  std::optional<json> AsArgument(const PageTarget &target) {
     if (target_.get() != &target) return std::nullopt;
-    if (element_ == kNoElement) return json{{"objectId", objectId_}};
+    if (element_ == kNoElement) return json{{"objectId", ObjectId()}};
     return json{{"value", {{scripts::kElementArgumentKey, element_}}}};
   }
   ElementId Element() const { return element_; }
@@ -80,10 +80,13 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
   // scripts write it, for an element or for another object.
   json Run(const char *elementFunction, const char *objectFunction, json arguments, bool byValue);
   HRESULT Answer(const json &answer, VARIANT *result, EXCEPINFO *exception);
+  // The remote object; the page's document is found when first needed, so
+  // that its proxy can be made while a dialog holds the page.
+  const std::string &ObjectId();
 
   std::shared_ptr<PageTarget> target_;
   const ElementId element_;
-  const std::string objectId_;
+  std::string objectId_;            // empty: the page's document, not yet found
   std::vector<std::string> names_;  // DISPID n is names_[n - 1]
 };
 
@@ -94,10 +97,19 @@ json RemoteObject::Run(const char *elementFunction, const char *objectFunction, 
     return target_->CallOnRegistry(elementFunction, std::move(arguments), byValue);
   }
   arguments.insert(arguments.begin(), json{{"objectId", target_->Registry()}});
-  return target_->Call("Runtime.callFunctionOn", {{"objectId", objectId_},
+  return target_->Call("Runtime.callFunctionOn", {{"objectId", ObjectId()},
                                                   {"functionDeclaration", objectFunction},
                                                   {"arguments", std::move(arguments)},
                                                   {"returnByValue", byValue}});
+}
+
+const std::string &RemoteObject::ObjectId() {
+  if (objectId_.empty()) {
+    const json document = target_->Evaluate("document");
+    if (!document["result"].contains("objectId")) throw ProtocolError("the page has no document");
+    objectId_ = document["result"]["objectId"];
+  }
+  return objectId_;
 }
 
 HRESULT RemoteObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) {
@@ -149,7 +161,7 @@ std::optional<json> ArgumentOf(const VARIANT &given, const PageTarget &target) {
                                                              : "-Infinity"}};
     }
     case VT_DISPATCH: {
-      const RemoteObject *proxy = value.pdispVal ? RemoteObject::Of(value.pdispVal) : nullptr;
+      RemoteObject *proxy = value.pdispVal ? RemoteObject::Of(value.pdispVal) : nullptr;
       if (!value.pdispVal) return json{{"value", nullptr}};
       if (proxy) return proxy->AsArgument(target);
       return std::nullopt;
@@ -293,6 +305,10 @@ ComPtr<IDispatch> ElementProxy(const std::shared_ptr<PageTarget> &target, Elemen
   if (element == kNoElement) return nullptr;
   if (IDispatch *cached = target->CachedElement(element)) return cached;
   return qx::com::MakeObject<RemoteObject>(target, element, std::string());
+}
+
+ComPtr<IDispatch> DocumentProxy(const std::shared_ptr<PageTarget> &target) {
+  return qx::com::MakeObject<RemoteObject>(target, kNoElement, std::string());
 }
 
 ComPtr<IDispatch> ObjectProxy(const std::shared_ptr<PageTarget> &target, std::string objectId) {

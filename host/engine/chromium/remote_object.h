@@ -20,6 +20,8 @@ namespace qx::host::engine::chromium {
 
 // The proxy of an element of the registry.
 qx::com::ComPtr<IDispatch> ElementProxy(const std::shared_ptr<PageTarget> &target, ElementId element);
+// The proxy of the page's document.
+qx::com::ComPtr<IDispatch> DocumentProxy(const std::shared_ptr<PageTarget> &target);
 // The proxy of a remote object; it takes over the object's id.
 qx::com::ComPtr<IDispatch> ObjectProxy(const std::shared_ptr<PageTarget> &target, std::string objectId);
 

@@ -1,6 +1,6 @@
 // Elements a user reaches only by scrolling, or that the page adds after
 // load, are clicked through their test objects as any other, on both
-// engines; one the real browser's page removes answers as gone.
+// engines; one the page removes answers as gone.
 #include <nlohmann/json.hpp>
 
 #include "chromium_test.h"
@@ -78,20 +78,29 @@ TEST(FarAndLateElementsTest, AnElementAddedAfterLoadGetsATestObjectOnBothEngines
   }
 }
 
-// On the built-in engine a removed element's object still answers, as the
-// page's own scripts hold it; the real browser's proxy of it is gone.
-TEST(FarAndLateElementsTest, AnElementTheRealBrowsersPageRemovedIsGone) {
+// An element the page's script removed answers as gone on both engines,
+// through the page's object of it and through its test object, though the
+// page's scripts may still hold it.
+TEST(FarAndLateElementsTest, AnElementThePageRemovedIsGoneOnBothEngines) {
   const WorkFolder work("removed-element");
   work.Write("page.html", kLatePage);
-  const auto test = work.Write("test.js", std::string(kLateTest) +
-                                              "try { early.checked; Log.Error(\"The removed box still answers.\"); }"
-                                              " catch (e) { Log.Message(\"Gone: \" + e.message); }\n");
-  const PlayedRun played = PlayTests({test}, "chrome", "chromium", work.Path() / "log.jsonl");
-  EXPECT_EQ(0, played.run.status) << played.run.output;
-  const std::vector<std::string> entries = Entries(played);
-  ASSERT_EQ(1u, entries.size()) << played.run.output;
-  EXPECT_EQ(0u, entries[0].find("8|message|Gone: ")) << entries[0];
-  EXPECT_NE(std::string::npos, entries[0].find("is gone")) << entries[0];
+  const auto test = work.Write("test.js", R"(var page = host.browser().open("page.html");
+var early = page.dom("#early");
+var box = page.find("#early");
+page.control("#start").Click();
+host.wait(5000);
+try { early.checked; Log.Error("The removed box still answers."); } catch (e) { Log.Message("Gone: " + e.message); }
+box.ClickChecked(true);
+)");
+  const std::vector<std::string> expected{
+      "6|message|Gone: host.browser(\"chrome\").page(1).dom(\"#early\") is gone "
+      "(its page was unloaded, or it left the page).",
+      "7|error|The control does not exist."};
+  for (const char *engine : {"builtin", "chromium"}) {
+    const PlayedRun played = PlayTests({test}, "chrome", engine, work.Path() / "log.jsonl");
+    EXPECT_EQ(1, played.run.status) << engine << "\n" << played.run.output;
+    EXPECT_EQ(expected, Entries(played)) << engine;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A page dialog that the test does not expect, on both engines: the step
 // that caused it ends with an error entry at its line within a second, the
 // host dismisses the dialog, and the next step runs; never a lost browser.
-// The built-in engine shows the dialogs its elements ask for; the real
-// browser those and the page's own.
+// Both engines show the dialogs the page's elements ask the host for and
+// those of the page's own script.
 #include <nlohmann/json.hpp>
 
 #include "chromium_test.h"
@@ -54,17 +54,16 @@ TEST(UnhandledDialogTest, TheStepThatCausedItFailsAndTheNextStepRuns) {
     const char *name;
     const char *button;
     const char *between;  // line 3
-    std::vector<std::string> engines;
     const char *message;
   };
   const Case cases[] = {
-      {"the next step is a click", "#ask", "// nothing", {"builtin", "chromium"}, "Your name?"},
-      {"the test waits", "#ask", "host.wait(3000);", {"builtin", "chromium"}, "Your name?"},
-      {"the page's own prompt", "#own", "host.wait(3000);", {"chromium"}, "Your real name?"},
+      {"the next step is a click", "#ask", "// nothing", "Your name?"},
+      {"the test waits", "#ask", "host.wait(3000);", "Your name?"},
+      {"the page's own prompt", "#own", "host.wait(3000);", "Your real name?"},
   };
   for (const Case &c : cases) {
     work.Write("test.js", TestClicking(c.button, c.between));
-    for (const std::string &engine : c.engines) {
+    for (const std::string engine : {"builtin", "chromium"}) {
       SCOPED_TRACE(std::string(c.name) + " on " + engine);
       const Seen seen = Play(work, engine);
       EXPECT_EQ(1, seen.status);
@@ -83,7 +82,7 @@ TEST(UnhandledDialogTest, TheStepThatCausedItFailsAndTheNextStepRuns) {
 }
 
 // The host's object of a dialog's buttons accepts or dismisses it on both
-// engines; the real browser's page goes on with what the test filled in.
+// engines; the page's script goes on with what the test filled in.
 TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
   const WorkFolder work("dialog-buttons");
   work.Write("page.html", R"html(<!DOCTYPE html><html><body>
@@ -94,14 +93,13 @@ TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
   struct Case {
     const char *button;
     const char *press;
-    std::vector<std::string> engines;
     const char *answer;  // what the page's script got; empty: the page has no script that asks
   };
   const Case cases[] = {
-      {"#ask", "Accept", {"builtin", "chromium"}, ""},
-      {"#ask", "Dismiss", {"builtin", "chromium"}, ""},
-      {"#own", "Accept", {"chromium"}, "Bea"},
-      {"#own", "Dismiss", {"chromium"}, "null"},
+      {"#ask", "Accept", ""},
+      {"#ask", "Dismiss", ""},
+      {"#own", "Accept", "Bea"},
+      {"#own", "Dismiss", "null"},
   };
   for (const Case &c : cases) {
     work.Write("test.js", std::string("var page = host.browser().open(\"page.html\");\n") + "page.find(\"" +
@@ -109,13 +107,59 @@ TEST(UnhandledDialogTest, TheDialogsButtonsAnswerItWithWhatTheTestFilledIn) {
                               "page.dialogButtons()." + c.press + "();\n" + "host.wait(500);\n" +
                               "try { page.dialog(); } catch (e) { Log.Message(\"closed\"); }\n" +
                               "Log.Message(page.dom(\"#answer\").innerText);\n");
-    for (const std::string &engine : c.engines) {
+    for (const std::string engine : {"builtin", "chromium"}) {
       SCOPED_TRACE(std::string(c.button) + " " + c.press + " on " + engine);
       const Seen seen = Play(work, engine);
       EXPECT_EQ(0, seen.status);
       EXPECT_EQ((std::vector<std::string>{"6|message|closed|",
                                           std::string("7|message|") + (*c.answer ? c.answer : "none") + "|"}),
                 seen.entries);
+    }
+  }
+}
+
+// A dialog the page opens while it loads, from its script or its onload
+// handler: the next step may take it; one that no step takes is an error of
+// the open, and the page goes on with the dismissal.
+TEST(UnhandledDialogTest, ADialogOfThePagesLoadIsTakenOrAnErrorOfTheOpen) {
+  const WorkFolder work("load-dialog");
+  work.Write("script.html", R"html(<!DOCTYPE html><html><body><p id="state">Loading</p>
+<script>document.getElementById('state').textContent = String(prompt('Your name?', 'Ann'));</script>
+</body></html>)html");
+  work.Write("onload.html", R"html(<!DOCTYPE html><html>
+<body onload="document.getElementById('state').textContent = String(confirm('Stay?'))">
+<p id="state">Loading</p></body></html>)html");
+  struct Case {
+    const char *page;
+    const char *step;  // line 2
+    int status;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {"script.html",
+       "// nothing",
+       1,
+       {"1|error|The page shows a prompt dialog that no test step handles; the host dismissed it.|Your name?",
+        "3|message|null|"}},
+      {"script.html",
+       "page.dialog().wValue = \"Bea\"; page.dialogButtons().Accept();",
+       0,
+       {"3|message|Bea|"}},
+      {"onload.html",
+       "// nothing",
+       1,
+       {"1|error|The page shows a confirm dialog that no test step handles; the host dismissed it.|Stay?",
+        "3|message|false|"}},
+      {"onload.html", "page.dialogButtons().Accept();", 0, {"3|message|true|"}},
+  };
+  for (const Case &c : cases) {
+    work.Write("test.js", std::string("var page = host.browser().open(\"") + c.page + "\");\n" + c.step +
+                              "\nLog.Message(page.dom(\"#state\").innerText);\n");
+    for (const std::string engine : {"builtin", "chromium"}) {
+      SCOPED_TRACE(std::string(c.page) + ": " + c.step + " on " + engine);
+      const Seen seen = Play(work, engine);
+      EXPECT_EQ(c.status, seen.status);
+      EXPECT_EQ(c.entries, seen.entries);
     }
   }
 }

@@ -21,7 +21,7 @@ HRESULT DomObject::GetTypeInfo(UINT, LCID, ITypeInfo **info) {
 HRESULT DomObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) {
   if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
   if (!names || !ids || count == 0) return E_INVALIDARG;
-  if (page_->Gone()) return RPC_E_DISCONNECTED;
+  if (Disconnected()) return RPC_E_DISCONNECTED;
   for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
   const MemberInfo *member = names[0] ? MemberNamed(names[0]) : nullptr;
   if (!member || !Answers(member->id)) return DISP_E_UNKNOWNNAME;
@@ -36,7 +36,7 @@ HRESULT DomObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *p
   if (!params || (params->cArgs && !params->rgvarg) || params->cNamedArgs > params->cArgs ||
       (params->cNamedArgs && !params->rgdispidNamedArgs))
     return E_INVALIDARG;
-  if (page_->Gone()) return RPC_E_DISCONNECTED;
+  if (Disconnected()) return RPC_E_DISCONNECTED;
   const MemberInfo *member = MemberWithId(id);
   if (!member || !Answers(member->id)) return DISP_E_MEMBERNOTFOUND;
   try {

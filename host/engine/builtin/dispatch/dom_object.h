@@ -4,7 +4,9 @@
 // property, DISP_E_BADPARAMCOUNT, DISP_E_TYPEMISMATCH with the argument's
 // index, DISP_E_NONAMEDARGS, DISP_E_PARAMNOTFOUND for a put without its named
 // argument). Once its page is gone every call answers RPC_E_DISCONNECTED, as
-// an object of a browser process that went away does.
+// an object of a browser process that went away does; so does an element
+// taken out of the page, except to the page's own scripts, which may still
+// work on it (or on one they made and have not inserted yet).
 #pragma once
 #include <oaidl.h>
 
@@ -29,6 +31,8 @@ class DomObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch> {
  protected:
   explicit DomObject(std::shared_ptr<PageModel> page) : page_(std::move(page)) {}
 
+  // The object stands for nothing the caller may reach any more.
+  virtual bool Disconnected() const { return page_->Gone(); }
   virtual bool Answers(Member member) const = 0;
   virtual HRESULT Get(Member member, qx::com::Variant &value) = 0;
   virtual HRESULT Put(Member member, const VARIANT &value) { return DISP_E_MEMBERNOTFOUND; }

@@ -49,6 +49,9 @@ class ElementObject : public DomObject {
   ~ElementObject() override { Page().CacheObject(element_, nullptr); }
 
  protected:
+  bool Disconnected() const override {
+    return DomObject::Disconnected() || (!Page().Tree().InDocument(element_) && !Page().OnScriptThread());
+  }
   bool Answers(Member member) const override {
     const DomNode &node = Page().Tree()[element_];
     const bool input = node.Is("input");

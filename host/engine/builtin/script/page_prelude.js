@@ -59,9 +59,11 @@
   Event.prototype.stopPropagation = function () { this.__stopped = true; };
   Event.prototype.stopImmediatePropagation = function () { this.__stopped = this.__stoppedNow = true; };
 
+  // The body's onload attribute is the window's load handler.
   function attributeHandler(target, type) {
-    if (target === global || target === document) return null;
-    var id = target.__node, source = N.attr(id, 'on' + type);
+    var owner = target === global && type === 'load' ? document.body : target;
+    if (!owner || owner === global || owner === document) return null;
+    var id = owner.__node, source = N.attr(id, 'on' + type);
     if (source === null) return null;
     var slot = compiled[id] || (compiled[id] = {});
     if (!slot[type] || slot[type].source !== source)

@@ -28,16 +28,25 @@ inline constexpr const char *kRegistry = R"JS((() => {
       },
       hold(e) { const id = this.idOf(e); this.held.set(id, e); return id; },
       release(id) { this.held.delete(id); },
-      scan() {
+      // Every element with its parent and the members named: a plain value,
+      // null for a member it lacks, [] for one whose value is not plain.
+      scan(names) {
         const out = [];
         if (!document.documentElement) return out;
         const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
         for (let n = walker.currentNode; n; n = walker.nextNode()) {
           if (n.nodeType !== Node.ELEMENT_NODE) { this.idOf(n); continue; }
           const p = n.parentElement;
-          out.push([this.hold(n), p ? this.idOf(p) : -1]);
+          out.push([this.hold(n), p ? this.idOf(p) : -1, names.map(name => this.plainMember(n, name))]);
         }
         return out;
+      },
+      // An element's text other than an option's may be the whole of its content: it is not read.
+      plainMember(e, name) {
+        if (!(name in e)) return null;
+        if (name === 'text' && !(e instanceof HTMLOptionElement)) return [];
+        const v = e[name];
+        return typeof v === 'string' || typeof v === 'boolean' || (typeof v === 'number' && Number.isFinite(v) && !Object.is(v, -0)) ? v : [];
       },
       // An element given as an argument comes as {qxhostElement: its number}:
       // no other argument is an object by value.
@@ -141,7 +150,7 @@ inline constexpr const char *kCallElement =
 inline constexpr const char *kElementHas =
     "function(id, name) { const e = this.element(id); return e ? name in e : 'gone'; }";
 inline constexpr const char *kRelease = "function(id) { this.release(id); }";
-inline constexpr const char *kScan = "function() { return this.scan(); }";
+inline constexpr const char *kScan = "function(names) { return this.scan(names); }";
 inline constexpr const char *kElementAt = "function(x, y) { return this.at(x, y); }";
 inline constexpr const char *kRect = "function(id) { return this.rect(id); }";
 inline constexpr const char *kScrollBar = "function(id) { return this.scrollBar(id); }";
@@ -152,7 +161,7 @@ inline constexpr const char *kFocused = "function() { return this.focused(); }";
 inline constexpr const char *kPopupOf = "function(id) { return this.popupOf(id); }";
 inline constexpr const char *kPick = "function(id, index, events) { this.pick(id, index, events); }";
 inline constexpr const char *kBringIntoView =
-    "function(id, width, height) { return this.bringIntoView(id, width, height); }";
+    "function(id, width, height) { return {moved: this.bringIntoView(id, width, height), rect: this.rect(id)}; }";
 inline constexpr const char *kTakeAskedDialog = "function() { return this.takeAsked(); }";
 
 // With `this` another object, the registry the first argument.

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "host/engine/chromium/devtools_connection.h"
+#include "host/engine/chromium/element_reads.h"
 #include "host/engine/element_id.h"
 
 namespace qx::host::engine::chromium {
@@ -28,11 +29,15 @@ class PageTarget {
   // Reads the browser's events for this page first, so a page that went
   // away is seen as gone before a call is made.
   bool Gone();
-  void MarkGone() { gone_ = true; }
+  void MarkGone() {
+    gone_ = true;
+    reads_.Forget();
+  }
   void SetEventReader(std::function<void()> reader) { readEvents_ = std::move(reader); }
   // The page's state may have changed through a proxy (a write, a call).
   void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
   void Changed() {
+    reads_.Forget();
     if (changed_) changed_();
   }
 
@@ -59,6 +64,9 @@ class PageTarget {
   // Calls a function on the registry with `this` the registry.
   nlohmann::json CallOnRegistry(const char *function, nlohmann::json arguments, bool byValue);
 
+  // What was read of the elements since the page last changed.
+  ElementReads &Reads() { return reads_; }
+
   // The proxy of an element while one lives, for identity.
   IDispatch *CachedElement(ElementId element) const;
   void CacheElement(ElementId element, IDispatch *proxy);
@@ -73,6 +81,7 @@ class PageTarget {
   bool heldForDialog_ = false;
   std::function<void()> readEvents_;
   std::function<void()> changed_;
+  ElementReads reads_;
   std::map<ElementId, IDispatch *> elements_;  // not counted: a proxy clears its entry when it goes
 };
 

@@ -79,6 +79,10 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
   // Runs a function in the page on this object: `function` as the registry
   // scripts write it, for an element or for another object.
   json Run(const char *elementFunction, const char *objectFunction, json arguments, bool byValue);
+  // S_OK, DISP_E_UNKNOWNNAME, or RPC_E_DISCONNECTED for an element no longer in the page.
+  HRESULT HasMember(const std::string &name);
+  // A plain member of an element as read since the page last changed.
+  std::optional<json> ReadMember(const std::string &name, int kind, const DISPPARAMS &params) const;
   HRESULT Answer(const json &answer, VARIANT *result, EXCEPINFO *exception);
 
   std::shared_ptr<PageTarget> target_;
@@ -100,6 +104,21 @@ json RemoteObject::Run(const char *elementFunction, const char *objectFunction, 
                                                   {"returnByValue", byValue}});
 }
 
+HRESULT RemoteObject::HasMember(const std::string &name) {
+  if (element_ != kNoElement)
+    if (const std::optional<bool> scanned = target_->Reads().Has(element_, name))
+      return *scanned ? S_OK : DISP_E_UNKNOWNNAME;
+  try {
+    const json answer =
+        Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}), true);
+    const json has = answer["result"].value("value", json(false));
+    if (has == "gone") return RPC_E_DISCONNECTED;
+    return has == true ? S_OK : DISP_E_UNKNOWNNAME;
+  } catch (const std::exception &) {
+    return target_->Gone() ? RPC_E_DISCONNECTED : DISP_E_UNKNOWNNAME;
+  }
+}
+
 HRESULT RemoteObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) {
   if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
   if (!names || !ids || count == 0 || !names[0]) return E_INVALIDARG;
@@ -111,15 +130,8 @@ HRESULT RemoteObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCI
       ids[0] = static_cast<DISPID>(i + 1);
       return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
     }
-  try {
-    const json answer =
-        Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}), true);
-    const json has = answer["result"].value("value", json(false));
-    if (has == "gone") return RPC_E_DISCONNECTED;
-    if (has != true) return DISP_E_UNKNOWNNAME;
-  } catch (const std::exception &) {
-    return target_->Gone() ? RPC_E_DISCONNECTED : DISP_E_UNKNOWNNAME;
-  }
+  const HRESULT has = HasMember(name);
+  if (has != S_OK) return has;
   names_.push_back(name);
   ids[0] = static_cast<DISPID>(names_.size());
   // Page members take no named parameters.
@@ -241,6 +253,12 @@ HRESULT RemoteObject::Answer(const json &answer, VARIANT *result, EXCEPINFO *exc
   return S_OK;
 }
 
+std::optional<json> RemoteObject::ReadMember(const std::string &name, int kind,
+                                             const DISPPARAMS &params) const {
+  if (element_ == kNoElement || !(kind & kGet) || params.cArgs != 0) return std::nullopt;
+  return target_->Reads().Member(element_, name);
+}
+
 HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
                              EXCEPINFO *exception, UINT *argumentError) {
   if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
@@ -257,8 +275,15 @@ HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS
   if (!put && params->cNamedArgs) return DISP_E_NONAMEDARGS;
   if (put && params->cArgs != 1) return DISP_E_BADPARAMCOUNT;
 
-  json arguments =
-      json::array({json{{"value", names_[static_cast<std::size_t>(id - 1)]}}, json{{"value", kind}}});
+  const std::string &name = names_[static_cast<std::size_t>(id - 1)];
+  if (const std::optional<json> read = ReadMember(name, kind, *params)) {
+    // A plain value: nothing of the page ran to give it.
+    Variant value;
+    const HRESULT hr = ValueOf(*read, target_, value);
+    if (SUCCEEDED(hr) && result) *result = value.Detach();
+    return hr;
+  }
+  json arguments = json::array({json{{"value", name}}, json{{"value", kind}}});
   // Arguments come last first.
   for (UINT i = params->cArgs; i-- > 0;) {
     std::optional<json> argument = ArgumentOf(params->rgvarg[i], *target_);

@@ -278,17 +278,15 @@ json ChromiumPage::Ask(const char *function, json arguments) const {
 
 ComPtr<IDispatch> ChromiumPage::Document() {
   if (target_->Gone()) return nullptr;
-  const json document = target_->Evaluate("document");
-  if (!document["result"].contains("objectId")) return nullptr;
-  return ObjectProxy(target_, document["result"]["objectId"]);
+  const json document = Ask(scripts::kDocument, json::array());
+  if (!document.is_object() || !document.contains("object")) return nullptr;
+  return ObjectProxy(target_, document["object"].get<long>(), document.value("kind", std::string()));
 }
 
 std::vector<ElementEntry> ChromiumPage::Elements() {
   std::vector<ElementEntry> elements;
   if (target_->Gone()) return elements;
-  json names = json::array();
-  for (const char *name : ElementReads::ScannedMembers()) names.push_back(name);
-  for (const json &entry : Ask(scripts::kScan, json::array({json{{"value", std::move(names)}}}))) {
+  for (const json &entry : Ask(scripts::kScan, json::array({ScannedNames()}))) {
     const ElementId id = entry[0], parent = entry[1];
     target_->Reads().KeepMembers(id, entry[2]);
     elements.push_back({id, parent, ElementProxy(target_, id)});

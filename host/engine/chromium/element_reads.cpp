@@ -2,6 +2,7 @@
 
 #include <qxwin/clock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx::host::engine::chromium {
@@ -11,7 +12,8 @@ using nlohmann::json;
 namespace {
 
 constexpr const char *kScannedMembers[] = {"tagName",  "id",       "className",     "disabled", "checked",
-                                           "selected", "readOnly", "selectedIndex", "type",     "text"};
+                                           "selected", "readOnly", "selectedIndex", "type",     "text",
+                                           "size",     "multiple", "ObjectType"};
 
 // The protocol's result for a plain value; nothing for any other.
 std::optional<json> ResultOf(const json &value) {
@@ -24,7 +26,15 @@ std::optional<json> ResultOf(const json &value) {
 
 }  // namespace
 
-std::span<const char *const> ElementReads::ScannedMembers() { return kScannedMembers; }
+json ScannedNames() {
+  json names = json::array();
+  for (const char *name : kScannedMembers) names.push_back(name);
+  return json{{"value", std::move(names)}};
+}
+
+bool ElementReads::Scanned(const std::string &name) {
+  return std::find(std::begin(kScannedMembers), std::end(kScannedMembers), name) != std::end(kScannedMembers);
+}
 
 void ElementReads::KeepMembers(ElementId element, const json &values) {
   if (!values.is_array() || values.size() != std::size(kScannedMembers)) return;

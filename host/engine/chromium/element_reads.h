@@ -12,7 +12,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 
 #include "host/engine/element_id.h"
@@ -20,16 +19,20 @@
 
 namespace qx::host::engine::chromium {
 
+// The scanned members' names as a call argument.
+nlohmann::json ScannedNames();
+
 class ElementReads {
  public:
-  // The members the scan reads of every element; only plain values (text,
-  // Booleans, finite numbers) are kept.
-  static std::span<const char *const> ScannedMembers();
+  // Whether the scan reads the member of every element; only plain values
+  // (text, Booleans, finite numbers) are kept.
+  static bool Scanned(const std::string &name);
 
-  // The scan's values of one element, in ScannedMembers' order: the value,
+  // The scan's values of one element, in ScannedNames' order: the value,
   // null for a member the element lacks, anything else for one it has
   // whose value is not kept.
   void KeepMembers(ElementId element, const nlohmann::json &values);
+  bool Kept(ElementId element) const { return members_.contains(element); }
   // The member's value as the protocol gives a result ({type, value}).
   std::optional<nlohmann::json> Member(ElementId element, const std::string &name) const;
   // Whether the element has the member, when the scan told.

@@ -78,6 +78,10 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   // The control side is answered once the node has an enabled state or a
   // place on the screen; without a state it answers enabled.
   void SetEnabled(std::optional<bool> enabled);
+  // The enabled state read anew whenever it is asked for; a read that
+  // answers nothing leaves the state last known.
+  using EnabledSource = std::function<std::optional<bool>()>;
+  void SetEnabledSource(EnabledSource source) { enabledSource_ = std::move(source); }
   void SetInputTarget(bool target);
   // A failed preparation sets this error description.
   void FailInputPreparation(std::optional<qx::com::WString> description);
@@ -173,6 +177,7 @@ class Node : public qx::com::ComObject<qx::com::MultiThreaded, IqxNodeImpl<Node>
   std::optional<HWND> window_;
   ScreenRectSource screenRect_;
   CaptureSource captureSource_;
+  EnabledSource enabledSource_;
   qx::com::ComPtr<IqxFileVersion> fileVersion_;
   std::vector<Attachment> attachments_;
   NodeKeyItem keyItem_{this};

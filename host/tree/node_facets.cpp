@@ -83,6 +83,8 @@ HRESULT Node::Capture(LONG x, LONG y, LONG width, LONG height, LONG flags, IqxPi
 HRESULT Node::GetEnabled(VARIANT_BOOL *enabled) {
   Record(14);
   QX_RETURN_E_POINTER_IF_NULL(enabled);
+  if (enabledSource_)
+    if (const std::optional<bool> now = enabledSource_()) enabled_ = now;
   *enabled = enabled_.value_or(true) ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }

@@ -182,6 +182,10 @@ Node &PageNodes::AddElementNode(Node &parent, const engine::ElementEntry &entry)
                               .nativeType = OpenAppTypeOf(setup_.flavour)});
   node.SetWindow(setup_.windows.view);
   node.SetEnabled(EnabledStateOf(element));
+  node.SetEnabledSource([link = link_, element = entry.object]() -> std::optional<bool> {
+    if (!link->Live()) return std::nullopt;
+    return EnabledStateOf(element.Get());
+  });
   const ElementId elementId = entry.id;
   node.SetScreenRectSource([link = link_, elementId] { return AsRect(link->ScreenRect(elementId)); });
   node.SetCaptureSource([link = link_, elementId, capture = setup_.capture](
@@ -237,11 +241,6 @@ void PageNodes::HideDialog() {
   dialog_.Reset();
 }
 
-void PageNodes::RefreshEnabledStates() {
-  for (const auto &entry : shownPage_.Elements())
-    if (Node *node = ElementNode(entry.id)) node->SetEnabled(EnabledStateOf(entry.object.Get()));
-}
-
 void PageNodes::DialogOpened() {
   HideDialog();
   try {
@@ -257,10 +256,6 @@ void PageNodes::DialogClosed() { HideDialog(); }
 // The element nodes stay, answering as a page that went away; a dialog goes
 // with its page.
 void PageNodes::Unloaded(const qx::com::WString &) { HideDialog(); }
-
-void PageNodes::ContentChanged() {
-  if (link_->Live()) RefreshEnabledStates();
-}
 
 void PageNodes::ElementsChanged() {
   if (!link_->Live()) return;

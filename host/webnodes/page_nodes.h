@@ -85,14 +85,12 @@ class PageNodes final : private engine::PageObserver {
   void RemoveStaleNodes(const std::vector<engine::ElementEntry> &entries);
   void ShowDialog();
   void HideDialog();
-  void RefreshEnabledStates();
   NodeBuilders Builders() const;
 
   // engine::PageObserver
   void DialogOpened() override;
   void DialogClosed() override;
   void Unloaded(const qx::com::WString &target) override;
-  void ContentChanged() override;
   void ElementsChanged() override;
 
   Host &host_;

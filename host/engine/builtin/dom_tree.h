@@ -42,10 +42,12 @@ struct DomNode {
   bool Is(std::string_view name) const { return !isText && tag == name; }
 };
 
-// A select's options in order, as they were at one shape of the tree.
+// A select's options in order, and each one's place among them, as they
+// were at one shape of the tree.
 struct OptionList {
   std::optional<std::uint64_t> shape;
   std::vector<ElementId> options;
+  std::unordered_map<ElementId, int> indexes;
 };
 
 struct DomTree {

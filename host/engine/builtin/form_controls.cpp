@@ -113,19 +113,30 @@ bool IsButtonLike(const DomNode &node) {
   return type == u"button" || type == u"submit" || type == u"reset" || type == u"image";
 }
 
-const std::vector<ElementId> &OptionsOf(const DomTree &tree, ElementId select) {
-  static const std::vector<ElementId> kNone;
-  if (!tree.IsElement(select)) return kNone;
+namespace {
+
+// The select's options as the tree's shape is now.
+const OptionList &KeptOptions(const DomTree &tree, ElementId select) {
   OptionList &list = tree.optionLists[select];
-  if (list.shape == tree.shape) return list.options;
-  list = {tree.shape, {}};
+  if (list.shape == tree.shape) return list;
+  list = {tree.shape, {}, {}};
   for (ElementId child : tree[select].children) {
     if (tree[child].Is("option")) list.options.push_back(child);
     if (tree[child].Is("optgroup"))
       for (ElementId grandchild : tree[child].children)
         if (tree[grandchild].Is("option")) list.options.push_back(grandchild);
   }
-  return list.options;
+  for (std::size_t i = 0; i < list.options.size(); ++i)
+    list.indexes.emplace(list.options[i], static_cast<int>(i));
+  return list;
+}
+
+}  // namespace
+
+const std::vector<ElementId> &OptionsOf(const DomTree &tree, ElementId select) {
+  static const std::vector<ElementId> kNone;
+  if (!tree.IsElement(select)) return kNone;
+  return KeptOptions(tree, select).options;
 }
 
 ElementId SelectOf(const DomTree &tree, ElementId option) {
@@ -136,9 +147,11 @@ ElementId SelectOf(const DomTree &tree, ElementId option) {
 }
 
 int OptionIndex(const DomTree &tree, ElementId option) {
-  const std::vector<ElementId> &options = OptionsOf(tree, SelectOf(tree, option));
-  const auto found = std::find(options.begin(), options.end(), option);
-  return found == options.end() ? -1 : static_cast<int>(found - options.begin());
+  const ElementId select = SelectOf(tree, option);
+  if (select == kNoElement) return -1;
+  const OptionList &list = KeptOptions(tree, select);
+  const auto found = list.indexes.find(option);
+  return found == list.indexes.end() ? -1 : found->second;
 }
 
 bool IsMultiple(const DomNode &select) { return select.Has("multiple"); }

@@ -190,6 +190,7 @@ void ChromiumPage::TellAtNextSleep(bool ChromiumPage::*pending, Notice notice) {
 }
 
 void ChromiumPage::Changed() {
+  target_->Reads().Forget();
   if (popup_) {
     // A script wrote the selection: the open list's highlight follows it.
     const json state = Ask(scripts::kPopupOf, json::array({Value(popup_->Owner())}));
@@ -202,6 +203,7 @@ void ChromiumPage::Changed() {
 }
 
 void ChromiumPage::ElementsChanged() {
+  target_->Reads().Forget();
   TellAtNextSleep(&ChromiumPage::elementsChangePending_, [](PageObserver &o) { o.ElementsChanged(); });
 }
 
@@ -305,8 +307,9 @@ ComPtr<IDispatch> ChromiumPage::Document() {
 std::vector<ElementEntry> ChromiumPage::Elements() {
   std::vector<ElementEntry> elements;
   if (target_->Gone()) return elements;
-  for (const json &entry : Ask(scripts::kScan, json::array())) {
+  for (const json &entry : Ask(scripts::kScan, json::array({ScannedNames()}))) {
     const ElementId id = entry[0], parent = entry[1];
+    target_->Reads().KeepMembers(id, entry[2]);
     elements.push_back({id, parent, ElementProxy(target_, id)});
   }
   return elements;
@@ -314,7 +317,10 @@ std::vector<ElementEntry> ChromiumPage::Elements() {
 
 std::optional<Rect> ChromiumPage::ElementRect(ElementId element) {
   if (element == kNoElement || target_->Gone()) return std::nullopt;
-  return RectOf(Ask(scripts::kRect, json::array({Value(element)})));
+  if (std::optional<Rect> kept = target_->Reads().RectOf(element)) return kept;
+  const std::optional<Rect> rect = RectOf(Ask(scripts::kRect, json::array({Value(element)})));
+  if (rect) target_->Reads().KeepRect(element, *rect);
+  return rect;
 }
 
 ElementId ChromiumPage::ElementAt(Point at) {
@@ -332,11 +338,15 @@ void ChromiumPage::ScrollTo(ElementId element, std::int32_t scrollTop) {
 }
 
 void ChromiumPage::BringIntoView(ElementId element) {
-  if (target_->Gone() || element == kNoElement) return;
-  const json moved =
+  if (target_->Gone() || element == kNoElement || target_->Reads().InView(element)) return;
+  const json answer =
       Ask(scripts::kBringIntoView, json::array({Value(element), Value(options_.placement.viewWidth),
                                                 Value(options_.placement.viewHeight)}));
-  if (moved.is_boolean() && moved.get<bool>()) Changed();
+  if (!answer.is_object()) return;
+  if (answer.value("moved", false)) Changed();
+  // In view until the page changes: the next input on it needs no look.
+  target_->Reads().KeepInView(element);
+  if (const std::optional<Rect> rect = RectOf(answer["rect"])) target_->Reads().KeepRect(element, *rect);
 }
 
 std::optional<Rect> ChromiumPage::ScrollBarOf(ElementId element) {
@@ -345,7 +355,9 @@ std::optional<Rect> ChromiumPage::ScrollBarOf(ElementId element) {
 }
 
 void ChromiumPage::FocusElement(ElementId element) {
-  if (!target_->Gone()) (void)Ask(scripts::kFocus, json::array({Value(element)}));
+  if (target_->Gone()) return;
+  target_->Reads().Forget();  // the page's focus handlers may change it
+  (void)Ask(scripts::kFocus, json::array({Value(element)}));
 }
 
 ElementId ChromiumPage::Focused() const {
@@ -558,6 +570,7 @@ void ChromiumPage::CloseDialog(bool accept) {
   if (!dialog) return;
   const bool answerPage = pageDialog_ && !target_->Gone();
   if (answerPage) {
+    target_->Reads().Forget();
     // The page's script goes on with the answer: what the test filled in.
     React([accept, text = qx::com::ToUtf8(dialog->value)](ChromiumPage &page) {
       (void)page.target_->CallBrowser("Page.handleJavaScriptDialog",

@@ -56,6 +56,8 @@ class ChromiumPage : public Page {
   void Keys(qx::com::WStringView keyText) override;
   void FocusElement(ElementId element) override;
   ElementId Focused() const override;
+  // The browser has handled an input event when it answers it: nothing is left to wait for.
+  DWORD AnswerWait(std::size_t) const override { return 0; }
 
   std::optional<PopupState> Popup() const override;
   void ClickPopup(Point at) override;

@@ -4,7 +4,8 @@
 // registry lives on that world's window: it numbers the page's
 // elements and texts in document order (parents first), as the built-in
 // engine numbers its nodes, never reusing a number; it holds the elements
-// that proxies hold, and performs the members proxies ask for.
+// and other objects that proxies hold, performs the members proxies ask
+// for and answers every value by value, objects by their numbers.
 #pragma once
 
 namespace qx::host::engine::chromium::scripts {
@@ -12,10 +13,11 @@ namespace qx::host::engine::chromium::scripts {
 inline constexpr const char *kRegistry = R"JS((() => {
   const key = Symbol.for('qxhost.registry');
   const elementKey = 'qxhostElement';
+  const objectKey = 'qxhostObject';
   const bindingName = 'qxhostElementsChanged';
   if (!window[key]) {
     const registry = {
-      ids: new WeakMap(), refs: [], held: new Map(),
+      ids: new WeakMap(), refs: [], held: new Map(), objects: new Map(), nextObject: 1,
       idOf(e) {
         let id = this.ids.get(e);
         if (id === undefined) { id = this.refs.length; this.ids.set(e, id); this.refs.push(new WeakRef(e)); }
@@ -27,22 +29,59 @@ inline constexpr const char *kRegistry = R"JS((() => {
         return e && e.isConnected ? e : undefined;
       },
       hold(e) { const id = this.idOf(e); this.held.set(id, e); return id; },
-      release(id) { this.held.delete(id); },
-      scan() {
+      letGo(elements, objects) {
+        for (const id of elements) this.held.delete(id);
+        for (const n of objects) this.objects.delete(n);
+      },
+      // A value as the host takes it, by value, in the shape of the
+      // protocol's remote objects: plain values as they are, an element by
+      // its number, another object by a number of its own that holds it
+      // until the host lets it go.
+      answer(v) {
+        switch (typeof v) {
+          case 'undefined': return {type: 'undefined'};
+          case 'boolean': case 'string': return {type: typeof v, value: v};
+          case 'number':
+            if (Number.isFinite(v) && !Object.is(v, -0)) return {type: 'number', value: v};
+            return {type: 'number', unserializableValue: Object.is(v, -0) ? '-0' : String(v)};
+          case 'bigint': return {type: 'bigint', unserializableValue: v + 'n'};
+          case 'symbol': return {type: 'symbol', description: v.toString()};
+        }
+        if (v === null) return {type: 'object', subtype: 'null'};
+        if (v instanceof Element) return {type: 'object', element: this.hold(v)};
+        const n = this.nextObject++;
+        this.objects.set(n, v);
+        const proto = Object.getPrototypeOf(v), made = proto && proto.constructor;
+        return {type: typeof v, object: n, kind: typeof made === 'function' ? made.name : ''};
+      },
+      // Every element with its parent and the members named: a plain value,
+      // null for a member it lacks, [] for one whose value is not plain.
+      scan(names) {
         const out = [];
         if (!document.documentElement) return out;
         const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
         for (let n = walker.currentNode; n; n = walker.nextNode()) {
           if (n.nodeType !== Node.ELEMENT_NODE) { this.idOf(n); continue; }
           const p = n.parentElement;
-          out.push([this.hold(n), p ? this.idOf(p) : -1]);
+          out.push([this.hold(n), p ? this.idOf(p) : -1, names.map(name => this.plainMember(n, name))]);
         }
         return out;
       },
-      // An element given as an argument comes as {qxhostElement: its number}:
-      // no other argument is an object by value.
+      membersOf(id, names) { const e = this.element(id); return e ? names.map(name => this.plainMember(e, name)) : null; },
+      // An element's text other than an option's may be the whole of its content: it is not read.
+      plainMember(e, name) {
+        if (!(name in e)) return null;
+        if (name === 'text' && !(e instanceof HTMLOptionElement)) return [];
+        const v = e[name];
+        return typeof v === 'string' || typeof v === 'boolean' || (typeof v === 'number' && Number.isFinite(v) && !Object.is(v, -0)) ? v : [];
+      },
+      // An element given as an argument comes as {qxhostElement: its number},
+      // another object as {qxhostObject: its number}: no other argument is an
+      // object by value.
       unwrap(a) {
-        return a !== null && typeof a === 'object' && Object.keys(a).length === 1 && elementKey in a ? this.element(a[elementKey]) : a;
+        if (a === null || typeof a !== 'object' || Object.keys(a).length !== 1) return a;
+        if (elementKey in a) return this.element(a[elementKey]);
+        return objectKey in a ? this.objects.get(a[objectKey]) : a;
       },
       invoke(target, name, kind, given) {
         if (target === undefined || target === null) throw new Error('qx:gone');
@@ -131,17 +170,28 @@ inline constexpr const char *kRegistry = R"JS((() => {
 // The binding through which the registry tells that elements changed.
 inline constexpr const char *kElementsChangedBinding = "qxhostElementsChanged";
 
-// The key of an element argument, as the registry's unwrap reads it.
+// The keys of an element argument and of another object's, as the registry's unwrap reads them.
 inline constexpr const char *kElementArgumentKey = "qxhostElement";
+inline constexpr const char *kObjectArgumentKey = "qxhostObject";
 
 // With `this` the registry.
 inline constexpr const char *kCallElement =
-    "function(id, name, kind, ...args) { return this.invoke(this.element(id), name, kind, args); }";
+    "function(id, name, kind, ...args) { return this.answer(this.invoke(this.element(id), name, kind, "
+    "args)); }";
+inline constexpr const char *kCallObject =
+    "function(n, name, kind, ...args) { return this.answer(this.invoke(this.objects.get(n), name, kind, "
+    "args)); }";
 // "gone" for an element no longer in the page.
 inline constexpr const char *kElementHas =
     "function(id, name) { const e = this.element(id); return e ? name in e : 'gone'; }";
-inline constexpr const char *kRelease = "function(id) { this.release(id); }";
-inline constexpr const char *kScan = "function() { return this.scan(); }";
+// "shared" for a member of the object's prototype, which every object of its kind has.
+inline constexpr const char *kObjectHas =
+    "function(n, name) { const o = Object(this.objects.get(n)), p = Object.getPrototypeOf(o);"
+    " return name in o ? (p !== null && name in p ? 'shared' : true) : false; }";
+inline constexpr const char *kLetGo = "function(elements, objects) { this.letGo(elements, objects); }";
+inline constexpr const char *kDocument = "function() { return this.answer(document); }";
+inline constexpr const char *kScan = "function(names) { return this.scan(names); }";
+inline constexpr const char *kMembersOf = "function(id, names) { return this.membersOf(id, names); }";
 inline constexpr const char *kElementAt = "function(x, y) { return this.at(x, y); }";
 inline constexpr const char *kRect = "function(id) { return this.rect(id); }";
 inline constexpr const char *kScrollBar = "function(id) { return this.scrollBar(id); }";
@@ -152,14 +202,8 @@ inline constexpr const char *kFocused = "function() { return this.focused(); }";
 inline constexpr const char *kPopupOf = "function(id) { return this.popupOf(id); }";
 inline constexpr const char *kPick = "function(id, index, events) { this.pick(id, index, events); }";
 inline constexpr const char *kBringIntoView =
-    "function(id, width, height) { return this.bringIntoView(id, width, height); }";
+    "function(id, width, height) { return {moved: this.bringIntoView(id, width, height), rect: "
+    "this.rect(id)}; }";
 inline constexpr const char *kTakeAskedDialog = "function() { return this.takeAsked(); }";
-
-// With `this` another object, the registry the first argument.
-inline constexpr const char *kCallObject =
-    "function(registry, name, kind, ...args) { return registry.invoke(this, name, kind, args); }";
-inline constexpr const char *kObjectHas = "function(registry, name) { return name in Object(this); }";
-inline constexpr const char *kElementIdOf =
-    "function(registry) { return this instanceof Element ? registry.hold(this) : -1; }";
 
 }  // namespace qx::host::engine::chromium::scripts

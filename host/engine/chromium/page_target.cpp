@@ -1,5 +1,7 @@
 #include "host/engine/chromium/page_target.h"
 
+#include <qxwin/clock.h>
+
 #include "host/engine/chromium/page_scripts.h"
 
 namespace qx::host::engine::chromium {
@@ -56,6 +58,32 @@ json PageTarget::CallOnRegistry(const char *function, json arguments, bool byVal
                                          {"functionDeclaration", function},
                                          {"arguments", std::move(arguments)},
                                          {"returnByValue", byValue}});
+}
+
+void PageTarget::LetGo(ElementId element, long object) {
+  if (gone_ || connection_->Lost()) return;
+  const bool first = lettingGoElements_.empty() && lettingGoObjects_.empty();
+  if (element != kNoElement)
+    lettingGoElements_.push_back(element);
+  else
+    lettingGoObjects_.push_back(object);
+  if (first)
+    qx::platform::ScheduleAfter(0, [target = weak_from_this()] {
+      if (const std::shared_ptr<PageTarget> alive = target.lock()) alive->LetGoNow();
+    });
+}
+
+void PageTarget::LetGoNow() {
+  json elements(std::move(lettingGoElements_)), objects(std::move(lettingGoObjects_));
+  lettingGoElements_.clear();
+  lettingGoObjects_.clear();
+  if (Gone() || (elements.empty() && objects.empty())) return;
+  try {
+    (void)CallOnRegistry(scripts::kLetGo, json::array({json{{"value", elements}}, json{{"value", objects}}}),
+                         true);
+  } catch (const std::exception &) {
+    // The page went meanwhile: nothing is held any more.
+  }
 }
 
 IDispatch *PageTarget::CachedElement(ElementId element) const {

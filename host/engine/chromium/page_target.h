@@ -13,14 +13,17 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "host/engine/chromium/devtools_connection.h"
+#include "host/engine/chromium/element_reads.h"
 #include "host/engine/element_id.h"
 
 namespace qx::host::engine::chromium {
 
-class PageTarget {
+class PageTarget : public std::enable_shared_from_this<PageTarget> {
  public:
   PageTarget(std::shared_ptr<DevToolsConnection> connection, std::string session)
       : connection_(std::move(connection)), session_(std::move(session)) {}
@@ -28,11 +31,15 @@ class PageTarget {
   // Reads the browser's events for this page first, so a page that went
   // away is seen as gone before a call is made.
   bool Gone();
-  void MarkGone() { gone_ = true; }
+  void MarkGone() {
+    gone_ = true;
+    reads_.Forget();
+  }
   void SetEventReader(std::function<void()> reader) { readEvents_ = std::move(reader); }
   // The page's state may have changed through a proxy (a write, a call).
   void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
   void Changed() {
+    reads_.Forget();
     if (changed_) changed_();
   }
 
@@ -59,6 +66,25 @@ class PageTarget {
   // Calls a function on the registry with `this` the registry.
   nlohmann::json CallOnRegistry(const char *function, nlohmann::json arguments, bool byValue);
 
+  // What was read of the elements since the page last changed.
+  ElementReads &Reads() { return reads_; }
+
+  // What a proxy that goes held in the page (an element, or another object
+  // by its number) is let go of with the others at the clock's next Sleep,
+  // in one call; an element held again meanwhile stays held.
+  void LetGo(ElementId element, long object);
+  void HoldAgain(ElementId element) { std::erase(lettingGoElements_, element); }
+
+  // The members every object of a kind has, as its prototype gives them:
+  // no page script reaches the host's world to change a prototype there.
+  bool SharedMember(const std::string &kind, const std::string &name) const {
+    const auto found = sharedMembers_.find(kind);
+    return found != sharedMembers_.end() && found->second.contains(name);
+  }
+  void KeepSharedMember(const std::string &kind, const std::string &name) {
+    sharedMembers_[kind].insert(name);
+  }
+
   // The proxy of an element while one lives, for identity.
   IDispatch *CachedElement(ElementId element) const;
   void CacheElement(ElementId element, IDispatch *proxy);
@@ -73,6 +99,12 @@ class PageTarget {
   bool heldForDialog_ = false;
   std::function<void()> readEvents_;
   std::function<void()> changed_;
+  void LetGoNow();
+
+  ElementReads reads_;
+  std::vector<ElementId> lettingGoElements_;
+  std::vector<long> lettingGoObjects_;
+  std::map<std::string, std::set<std::string>> sharedMembers_;
   std::map<ElementId, IDispatch *> elements_;  // not counted: a proxy clears its entry when it goes
 };
 

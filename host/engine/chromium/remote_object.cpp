@@ -20,6 +20,20 @@ using qx::com::Variant;
 // How a member is reached, as the registry's invoke takes it.
 enum Kind : int { kMethod = 1, kGet = 2, kMethodOrGet = 3, kPut = 4 };
 
+// DOM methods that only look: calling them runs no page script and changes
+// nothing, so what was read of the page before still holds.
+bool ChangesNothing(const std::string &method) {
+  static constexpr std::string_view kLookingMethods[] = {
+      "item",     "namedItem", "getAttribute",   "hasAttribute",  "getBoundingClientRect",
+      "contains", "matches",   "getElementById", "querySelector", "querySelectorAll",
+  };
+  return std::find(std::begin(kLookingMethods), std::end(kLookingMethods), method) !=
+         std::end(kLookingMethods);
+}
+
+// The number of a document not yet found.
+constexpr long kNotYetFound = -1;
+
 class RemoteObject;
 // Proxies of one page know each other by pointer: an argument that is one
 // of them goes to the page as the object it stands for.
@@ -27,23 +41,18 @@ thread_local std::vector<RemoteObject *> liveProxies;
 
 class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch> {
  public:
-  RemoteObject(std::shared_ptr<PageTarget> target, ElementId element, std::string objectId)
-      : target_(std::move(target)), element_(element), objectId_(std::move(objectId)) {
-    if (element_ != kNoElement) target_->CacheElement(element_, this);
+  RemoteObject(std::shared_ptr<PageTarget> target, ElementId element, long object, std::string kind)
+      : target_(std::move(target)), element_(element), object_(object), kind_(std::move(kind)) {
+    if (element_ != kNoElement) {
+      target_->CacheElement(element_, this);
+      target_->HoldAgain(element_);
+    }
     liveProxies.push_back(this);
   }
   ~RemoteObject() override {
     std::erase(liveProxies, this);
     if (element_ != kNoElement) target_->ForgetElement(element_);
-    if (target_->Connection().Lost() || target_->Gone()) return;
-    try {
-      if (element_ != kNoElement)
-        (void)target_->CallOnRegistry(scripts::kRelease, json::array({json{{"value", element_}}}), true);
-      else if (!objectId_.empty())
-        (void)target_->Call("Runtime.releaseObject", {{"objectId", objectId_}});
-    } catch (const std::exception &) {
-      // The page went meanwhile: nothing is held any more.
-    }
+    if (element_ != kNoElement || object_ != kNotYetFound) target_->LetGo(element_, object_);
   }
 
   static RemoteObject *Of(IDispatch *object) {
@@ -54,7 +63,7 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
   // The argument that stands for this object in a call on `target`.
   std::optional<json> AsArgument(const PageTarget &target) {
     if (target_.get() != &target) return std::nullopt;
-    if (element_ == kNoElement) return json{{"objectId", ObjectId()}};
+    if (element_ == kNoElement) return json{{"value", {{scripts::kObjectArgumentKey, Object()}}}};
     return json{{"value", {{scripts::kElementArgumentKey, element_}}}};
   }
   ElementId Element() const { return element_; }
@@ -76,40 +85,76 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
                                    VARIANT *result, EXCEPINFO *exception, UINT *argumentError) override;
 
  private:
-  // Runs a function in the page on this object: `function` as the registry
-  // scripts write it, for an element or for another object.
-  json Run(const char *elementFunction, const char *objectFunction, json arguments, bool byValue);
+  // Runs a registry function on this object, the one for an element or the
+  // one for another object; its first argument is the object's number.
+  json Run(const char *elementFunction, const char *objectFunction, json arguments);
+  // S_OK, DISP_E_UNKNOWNNAME, or RPC_E_DISCONNECTED for an element no longer in the page.
+  HRESULT HasMember(const std::string &name);
+  // A plain member of an element as read since the page last changed.
+  std::optional<json> ReadMember(const std::string &name, int kind, const DISPPARAMS &params);
+  // What was read of the page, with this element's scanned members once one of them is asked for.
+  const ElementReads &ReadsFor(const std::string &name);
   HRESULT Answer(const json &answer, VARIANT *result, EXCEPINFO *exception);
-  // The remote object; the page's document is found when first needed, so
-  // that its proxy can be made while a dialog holds the page.
-  const std::string &ObjectId();
+  // The registry's number of the object. The page's document is found when
+  // first needed, so that its proxy can be made while a dialog holds the page.
+  long Object();
+  const std::string &Kind() {
+    (void)Object();
+    return kind_;
+  }
 
   std::shared_ptr<PageTarget> target_;
   const ElementId element_;
-  std::string objectId_;            // empty: the page's document, not yet found
+  long object_;                     // the registry's number of an object other than an element
+  std::string kind_;                // its constructor's name; empty when it has none
   std::vector<std::string> names_;  // DISPID n is names_[n - 1]
 };
 
-json RemoteObject::Run(const char *elementFunction, const char *objectFunction, json arguments,
-                       bool byValue) {
-  if (element_ != kNoElement) {
-    arguments.insert(arguments.begin(), json{{"value", element_}});
-    return target_->CallOnRegistry(elementFunction, std::move(arguments), byValue);
-  }
-  arguments.insert(arguments.begin(), json{{"objectId", target_->Registry()}});
-  return target_->Call("Runtime.callFunctionOn", {{"objectId", ObjectId()},
-                                                  {"functionDeclaration", objectFunction},
-                                                  {"arguments", std::move(arguments)},
-                                                  {"returnByValue", byValue}});
+json RemoteObject::Run(const char *elementFunction, const char *objectFunction, json arguments) {
+  const bool element = element_ != kNoElement;
+  arguments.insert(arguments.begin(), element ? json{{"value", element_}} : json{{"value", Object()}});
+  return target_->CallOnRegistry(element ? elementFunction : objectFunction, std::move(arguments), true);
 }
 
-const std::string &RemoteObject::ObjectId() {
-  if (objectId_.empty()) {
-    const json document = target_->Evaluate("document");
-    if (!document["result"].contains("objectId")) throw ProtocolError("the page has no document");
-    objectId_ = document["result"]["objectId"];
+long RemoteObject::Object() {
+  if (element_ == kNoElement && object_ == kNotYetFound) {
+    const json document =
+        target_->CallOnRegistry(scripts::kDocument, json::array(), true)["result"].value("value", json());
+    if (!document.is_object() || !document.contains("object")) throw ProtocolError("the page has no document");
+    object_ = document["object"].get<long>();
+    kind_ = document.value("kind", std::string());
   }
-  return objectId_;
+  return object_;
+}
+
+const ElementReads &RemoteObject::ReadsFor(const std::string &name) {
+  ElementReads &reads = target_->Reads();
+  if (element_ == kNoElement || reads.Kept(element_) || !ElementReads::Scanned(name)) return reads;
+  try {
+    const json values = target_->CallOnRegistry(
+        scripts::kMembersOf, json::array({json{{"value", element_}}, ScannedNames()}), true);
+    reads.KeepMembers(element_, values["result"].value("value", json()));
+  } catch (const ProtocolError &) {
+    // Asked one by one, as the page answers.
+  }
+  return reads;
+}
+
+HRESULT RemoteObject::HasMember(const std::string &name) {
+  if (element_ != kNoElement)
+    if (const std::optional<bool> scanned = ReadsFor(name).Has(element_, name))
+      return *scanned ? S_OK : DISP_E_UNKNOWNNAME;
+  const bool ofKind = element_ == kNoElement && !Kind().empty();
+  if (ofKind && target_->SharedMember(kind_, name)) return S_OK;
+  try {
+    const json answer = Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}));
+    const json has = answer["result"].value("value", json(false));
+    if (has == "gone") return RPC_E_DISCONNECTED;
+    if (has == "shared" && ofKind) target_->KeepSharedMember(kind_, name);
+    return has == true || has == "shared" ? S_OK : DISP_E_UNKNOWNNAME;
+  } catch (const std::exception &) {
+    return target_->Gone() ? RPC_E_DISCONNECTED : DISP_E_UNKNOWNNAME;
+  }
 }
 
 HRESULT RemoteObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCID, DISPID *ids) {
@@ -123,15 +168,8 @@ HRESULT RemoteObject::GetIDsOfNames(REFIID iid, LPOLESTR *names, UINT count, LCI
       ids[0] = static_cast<DISPID>(i + 1);
       return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
     }
-  try {
-    const json answer =
-        Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}), true);
-    const json has = answer["result"].value("value", json(false));
-    if (has == "gone") return RPC_E_DISCONNECTED;
-    if (has != true) return DISP_E_UNKNOWNNAME;
-  } catch (const std::exception &) {
-    return target_->Gone() ? RPC_E_DISCONNECTED : DISP_E_UNKNOWNNAME;
-  }
+  const HRESULT has = HasMember(name);
+  if (has != S_OK) return has;
   names_.push_back(name);
   ids[0] = static_cast<DISPID>(names_.size());
   // Page members take no named parameters.
@@ -177,9 +215,9 @@ std::optional<json> ArgumentOf(const VARIANT &given, const PageTarget &target) {
   }
 }
 
-// A page value as a VARIANT: numbers that are whole and fit as VT_I4, other
-// numbers as VT_R8, elements as their proxies, other objects as proxies of
-// their remote objects.
+// A page value, as the registry answers it, as a VARIANT: numbers that are
+// whole and fit as VT_I4, other numbers as VT_R8, elements as their proxies,
+// other objects as proxies of the registry's numbers for them.
 HRESULT ValueOf(const json &remote, const std::shared_ptr<PageTarget> &target, Variant &value) {
   const std::string type = remote.value("type", "undefined");
   if (type == "undefined") return S_OK;
@@ -205,22 +243,11 @@ HRESULT ValueOf(const json &remote, const std::shared_ptr<PageTarget> &target, V
     }
   } else if (remote.value("subtype", "") == "null") {
     value.vt = VT_NULL;
-  } else if (remote.contains("objectId")) {
-    std::string objectId = remote["objectId"];
-    ComPtr<IDispatch> proxy;
-    if (remote.value("subtype", "") == "node") {
-      const json id = target->Call("Runtime.callFunctionOn",
-                                   {{"objectId", objectId},
-                                    {"functionDeclaration", scripts::kElementIdOf},
-                                    {"arguments", json::array({json{{"objectId", target->Registry()}}})},
-                                    {"returnByValue", true}});
-      const int element = id["result"].value("value", -1);
-      if (element >= 0) {
-        (void)target->Call("Runtime.releaseObject", {{"objectId", objectId}});
-        proxy = ElementProxy(target, element);
-      }
-    }
-    if (!proxy) proxy = ObjectProxy(target, std::move(objectId));
+  } else if (remote.contains("element") || remote.contains("object")) {
+    const ComPtr<IDispatch> proxy =
+        remote.contains("element")
+            ? ElementProxy(target, remote["element"].get<ElementId>())
+            : ObjectProxy(target, remote["object"].get<long>(), remote.value("kind", std::string()));
     if (!proxy) return E_OUTOFMEMORY;
     value = Variant::Dispatch(proxy.Get());
   } else {
@@ -247,10 +274,15 @@ HRESULT RemoteObject::Answer(const json &answer, VARIANT *result, EXCEPINFO *exc
     return DISP_E_EXCEPTION;
   }
   Variant value;
-  const HRESULT hr = ValueOf(answer["result"], target_, value);
+  const HRESULT hr = ValueOf(answer["result"].value("value", json::object()), target_, value);
   if (FAILED(hr)) return hr;
   if (result) *result = value.Detach();
   return S_OK;
+}
+
+std::optional<json> RemoteObject::ReadMember(const std::string &name, int kind, const DISPPARAMS &params) {
+  if (element_ == kNoElement || !(kind & kGet) || params.cArgs != 0) return std::nullopt;
+  return ReadsFor(name).Member(element_, name);
 }
 
 HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
@@ -269,8 +301,15 @@ HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS
   if (!put && params->cNamedArgs) return DISP_E_NONAMEDARGS;
   if (put && params->cArgs != 1) return DISP_E_BADPARAMCOUNT;
 
-  json arguments =
-      json::array({json{{"value", names_[static_cast<std::size_t>(id - 1)]}}, json{{"value", kind}}});
+  const std::string &name = names_[static_cast<std::size_t>(id - 1)];
+  if (const std::optional<json> read = ReadMember(name, kind, *params)) {
+    // A plain value: nothing of the page ran to give it.
+    Variant value;
+    const HRESULT hr = ValueOf(*read, target_, value);
+    if (SUCCEEDED(hr) && result) *result = value.Detach();
+    return hr;
+  }
+  json arguments = json::array({json{{"value", name}}, json{{"value", kind}}});
   // Arguments come last first.
   for (UINT i = params->cArgs; i-- > 0;) {
     std::optional<json> argument = ArgumentOf(params->rgvarg[i], *target_);
@@ -281,9 +320,9 @@ HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS
     arguments.push_back(std::move(*argument));
   }
   try {
-    const json answer = Run(scripts::kCallElement, scripts::kCallObject, std::move(arguments), false);
+    const json answer = Run(scripts::kCallElement, scripts::kCallObject, std::move(arguments));
     const HRESULT hr = Answer(answer, result, exception);
-    if (kind != kGet) target_->Changed();
+    if (kind != kGet && !ChangesNothing(name)) target_->Changed();
     return hr;
   } catch (const ProtocolError &) {
     return target_->Gone() ? RPC_E_DISCONNECTED : E_FAIL;
@@ -304,15 +343,15 @@ HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS
 ComPtr<IDispatch> ElementProxy(const std::shared_ptr<PageTarget> &target, ElementId element) {
   if (element == kNoElement) return nullptr;
   if (IDispatch *cached = target->CachedElement(element)) return cached;
-  return qx::com::MakeObject<RemoteObject>(target, element, std::string());
+  return qx::com::MakeObject<RemoteObject>(target, element, 0L, std::string());
 }
 
 ComPtr<IDispatch> DocumentProxy(const std::shared_ptr<PageTarget> &target) {
-  return qx::com::MakeObject<RemoteObject>(target, kNoElement, std::string());
+  return qx::com::MakeObject<RemoteObject>(target, kNoElement, kNotYetFound, std::string());
 }
 
-ComPtr<IDispatch> ObjectProxy(const std::shared_ptr<PageTarget> &target, std::string objectId) {
-  return qx::com::MakeObject<RemoteObject>(target, kNoElement, std::move(objectId));
+ComPtr<IDispatch> ObjectProxy(const std::shared_ptr<PageTarget> &target, long object, std::string kind) {
+  return qx::com::MakeObject<RemoteObject>(target, kNoElement, object, std::move(kind));
 }
 
 }  // namespace qx::host::engine::chromium

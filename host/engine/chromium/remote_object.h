@@ -3,9 +3,9 @@
 // property gets and puts and method calls by Invoke, performed in the page,
 // with values converted between VARIANT and the page's values (an element
 // comes back as the proxy of that element, any other object as a proxy of
-// its remote object). Elements are held by the page's registry and other
-// objects by the browser while a proxy holds them; both are let go when the
-// proxy goes. Once the page's execution context is gone every call answers
+// the registry's number for it). The page's registry holds elements and
+// other objects while a proxy holds them; they are let go, in groups, once
+// the proxy goes. Once the page's execution context is gone every call answers
 // RPC_E_DISCONNECTED.
 #pragma once
 #include <oaidl.h>
@@ -22,7 +22,9 @@ namespace qx::host::engine::chromium {
 qx::com::ComPtr<IDispatch> ElementProxy(const std::shared_ptr<PageTarget> &target, ElementId element);
 // The proxy of the page's document.
 qx::com::ComPtr<IDispatch> DocumentProxy(const std::shared_ptr<PageTarget> &target);
-// The proxy of a remote object; it takes over the object's id.
-qx::com::ComPtr<IDispatch> ObjectProxy(const std::shared_ptr<PageTarget> &target, std::string objectId);
+// The proxy of an object the registry holds by its number; it takes over the holding.
+// `kind` is the name of the object's constructor; empty when it has none.
+qx::com::ComPtr<IDispatch> ObjectProxy(const std::shared_ptr<PageTarget> &target, long object,
+                                       std::string kind);
 
 }  // namespace qx::host::engine::chromium

@@ -45,6 +45,13 @@ class EndStateProbe : private browsers::BrowserObserver {
     Read();
     return {std::filesystem::path(qx::com::ToUtf8(browser_.Address())).filename().u16string(), controls_};
   }
+  // The state once the browser shows `page`: a real browser loads the page a
+  // last link leads to in its own time, so it gets up to half a minute.
+  EndState Settled(const qx::com::WString &page) {
+    Sleep(kPause);
+    for (int waited = 0; State().page != page && waited < 300; ++waited) Sleep(100);
+    return State();
+  }
 
  private:
   void ClickArriving(browsers::Browser &, const engine::MouseInput &) override { Read(); }
@@ -136,7 +143,8 @@ const Gestures kSelects{QX_RECORD_FIXTURES,
 // Records the gestures in a world of their own, its pages from `engine`
 // (the built-in one when none is given); the test is written to be played
 // from the page's folder.
-EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestures, std::string &test,
+EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestures,
+                const qx::com::WString &endPage, std::string &test,
                 std::unique_ptr<engine::Engine> engine = nullptr) {
   RecordingWorld world(std::move(engine));
   EndStateProbe probe(world.World().StartedBrowser(browser));
@@ -144,12 +152,12 @@ EndState Record(const browsers::NamedBrowser &browser, const GestureFile &gestur
     const Recording recording = RecordGestures(world.World(), world.Recorder(), browser, gestures, kPause);
     test = WriteTest(recording, {"gestures.json", browser.name, Utf8(gestures.page.filename())});
   }
-  Sleep(1000);
-  return probe.State();
+  return probe.Settled(endPage);
 }
 
 EndState Play(const browsers::NamedBrowser &browser, const std::string &test,
-              const std::filesystem::path &folder, std::unique_ptr<engine::Engine> engine = nullptr) {
+              const std::filesystem::path &folder, const qx::com::WString &endPage,
+              std::unique_ptr<engine::Engine> engine = nullptr) {
   RecordingWorld world(std::move(engine));
   EndStateProbe probe(world.World().StartedBrowser(browser));
   script::Journal journal(world.GetHost().Log(), "recorded.js",
@@ -157,8 +165,7 @@ EndState Play(const browsers::NamedBrowser &browser, const std::string &test,
   script::Session session(world.World(), journal, world.GetHost().Options(), world.GetHost().Progress(),
                           browser, folder);
   EXPECT_EQ(script::TestStatus::kPassed, script::PlayScript(session, "recorded.js", test)) << test;
-  Sleep(1000);
-  return probe.State();
+  return probe.Settled(endPage);
 }
 
 void ExpectChanged(const Gestures &gestures, const EndState &recorded) {
@@ -178,10 +185,10 @@ class RoundTrip : public VirtualClock,
     const browsers::NamedBrowser playedIn = *browsers::BrowserNamed(std::get<1>(GetParam()));
     const GestureFile file = gestures.Read();
     std::string test;
-    const EndState recorded = Record(recordedIn, file, test);
+    const EndState recorded = Record(recordedIn, file, gestures.endPage, test);
     ExpectChanged(gestures, recorded);
     EXPECT_EQ(std::string::npos, test.find("no statement was recorded")) << test;
-    EXPECT_EQ(recorded, Play(playedIn, test, file.page.parent_path())) << test;
+    EXPECT_EQ(recorded, Play(playedIn, test, file.page.parent_path(), gestures.endPage)) << test;
   }
 };
 
@@ -227,13 +234,14 @@ void RecordInTheRealBrowserAndPlay(const Gestures &gestures, const std::vector<P
   const GestureFile file = gestures.Read();
   std::string builtinTest;
   qx::platform::UseVirtualClock();
-  (void)Record(chrome, file, builtinTest);
+  (void)Record(chrome, file, gestures.endPage, builtinTest);
 
   qx::platform::UseRealClock();
   engine::chromium::UseListBoxHighlight();
   engine::chromium::ChromiumEngine browser({});
   std::string test;
-  const EndState recorded = Record(chrome, file, test, std::make_unique<LentEngine>(browser));
+  const EndState recorded =
+      Record(chrome, file, gestures.endPage, test, std::make_unique<LentEngine>(browser));
   ExpectChanged(gestures, recorded);
   EXPECT_EQ(std::string::npos, test.find("no statement was recorded")) << test;
   EXPECT_EQ(builtinTest, test);
@@ -245,8 +253,8 @@ void RecordInTheRealBrowserAndPlay(const Gestures &gestures, const std::vector<P
       played = std::make_unique<LentEngine>(browser);
     else
       qx::platform::UseVirtualClock();
-    EXPECT_EQ(recorded,
-              Play(*browsers::BrowserNamed(playback.browser), test, file.page.parent_path(), std::move(played)))
+    EXPECT_EQ(recorded, Play(*browsers::BrowserNamed(playback.browser), test, file.page.parent_path(),
+                             gestures.endPage, std::move(played)))
         << test;
   }
 }

@@ -1,5 +1,7 @@
 #include "host/engine/builtin/dispatch/members.h"
 
+#include <unordered_map>
+
 namespace qx::host::engine::builtin {
 namespace {
 
@@ -62,9 +64,14 @@ constexpr MemberInfo kMembers[] = {
 }  // namespace
 
 const MemberInfo *MemberNamed(qx::com::WStringView name) {
-  for (const MemberInfo &member : kMembers)
-    if (name == member.name) return &member;
-  return nullptr;
+  // Every element read asks by name: a look-up, not a walk through the table.
+  static const std::unordered_map<qx::com::WStringView, const MemberInfo *> kByName = [] {
+    std::unordered_map<qx::com::WStringView, const MemberInfo *> byName;
+    for (const MemberInfo &member : kMembers) byName.emplace(member.name, &member);
+    return byName;
+  }();
+  const auto found = kByName.find(name);
+  return found == kByName.end() ? nullptr : found->second;
 }
 
 const MemberInfo *MemberWithId(DISPID id) {

@@ -3,9 +3,7 @@
 // built-in engine's warnings for a page's script errors are its own (the
 // real browser writes none, and its messages would differ), so they are
 // left out of the comparison. Left out of the corpus here: the pages whose
-// script changes the page after 500 ms on the run's clock (the real
-// browser's timers run on the real one), and those whose script runs past
-// the built-in engine's limits (the real browser has none).
+// script runs past the built-in engine's limits (the real browser has none).
 #include <algorithm>
 #include <filesystem>
 
@@ -26,11 +24,13 @@ TEST(PageScriptsCorpusTest, PagesWithScriptsPlayInTheRealBrowserAsInTheBuiltInOn
                          "hidden_element", "show_panel",    "style_toggle",       "event_order",
                          "bubbling",       "enable_button", "radio_choice",       "inner_html",
                          "location",       "alert_at_load", "alert_saved",        "confirm_delete",
-                         "prompt_name",    "script_error",  "script_src"};
+                         "prompt_name",    "script_error",  "script_src",         "delayed_element"};
   std::vector<fs::path> tests;
   for (const char *page : pages) tests.push_back(fs::path(QX_PAGE_SCRIPTS) / (std::string(page) + ".js"));
-  const PlayedRun builtin = PlayTests(tests, "chrome", "builtin", work.Path() / "builtin.jsonl", {"--jobs", "4"});
-  const PlayedRun chromium = PlayTests(tests, "chrome", "chromium", work.Path() / "chromium.jsonl", {"--jobs", "4"});
+  const PlayedRun builtin =
+      PlayTests(tests, "chrome", "builtin", work.Path() / "builtin.jsonl", {"--jobs", "4"});
+  const PlayedRun chromium =
+      PlayTests(tests, "chrome", "chromium", work.Path() / "chromium.jsonl", {"--jobs", "4"});
   EXPECT_EQ(0, builtin.run.status) << builtin.run.output;
   EXPECT_EQ(0, chromium.run.status) << chromium.run.output;
   EXPECT_EQ(Comparable(builtin, kScriptFailed).lines, Comparable(chromium, kScriptFailed).lines);

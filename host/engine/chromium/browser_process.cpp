@@ -136,7 +136,8 @@ BrowserProcess::BrowserProcess() {
                                  "--no-default-browser-check",
                                  "--disable-gpu",
                                  "--force-device-scale-factor=1",
-                                 "--mute-audio"};
+                                 "--mute-audio",
+                                 "--disable-frame-rate-limit"};
   if (geteuid() == 0) argv.push_back("--no-sandbox");  // the browser's own sandbox refuses root
   argv.push_back("about:blank");
   argv.push_back(nullptr);

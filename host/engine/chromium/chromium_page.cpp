@@ -541,7 +541,7 @@ Picture ChromiumPage::Capture(const Rect &area, const qx::host::render::Palette 
                    std::min(area.bottom, view.viewHeight)};
   // A page that shows its dialog paints nothing new until it is answered.
   if (shown.Empty() || target_->Gone() || target_->HeldForDialog()) return picture;
-  const json shot = target_->Call("Page.captureScreenshot", {{"format", "png"},
+  const json shot = target_->Call("Page.captureScreenshot", {{"format", "png"}, {"optimizeForSpeed", true},
                                                              {"clip",
                                                               {{"x", shown.left},
                                                                {"y", shown.top},

@@ -81,7 +81,19 @@ std::optional<Rect> ElementReads::RectOf(ElementId element) const {
   return found->second;
 }
 
+void ElementReads::KeepOptions(long collection, Options options) {
+  options_[collection] = std::move(options);
+  ForgetAtNextSleep();
+}
+
+const ElementReads::Options *ElementReads::OptionsOf(long collection) const {
+  const auto found = options_.find(collection);
+  return found == options_.end() ? nullptr : &found->second;
+}
+
 void ElementReads::Forget() {
+  ++turn_;
+  options_.clear();
   members_.clear();
   rects_.clear();
   inView_.clear();

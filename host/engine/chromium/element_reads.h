@@ -5,7 +5,8 @@
 // Anything that may run the page's scripts (input, a write or a method call
 // through a proxy, a dialog answered, elements added or removed) forgets it
 // all, and so does the clock's next Sleep, during which the page's timers
-// may run: nothing read is older than the host's current turn.
+// may run: nothing read is older than the host's current turn. A select's
+// options collection, once read, keeps its options for the turn too.
 #pragma once
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/engine/element_id.h"
 #include "host/engine/geometry.h"
@@ -43,6 +45,18 @@ class ElementReads {
   void KeepInView(ElementId element);
   bool InView(ElementId element) const { return inView_.contains(element); }
 
+  // The options of the collection the registry holds by `collection`, in
+  // their order, and the index of the one selected (-1 when none is).
+  struct Options {
+    std::vector<ElementId> items;
+    long selectedIndex = -1;
+  };
+  void KeepOptions(long collection, Options options);
+  const Options *OptionsOf(long collection) const;
+
+  // Counts the turns: what a proxy keeps for a turn holds while this is unchanged.
+  unsigned long Turn() const { return turn_; }
+
   void Forget();
 
  private:
@@ -52,6 +66,8 @@ class ElementReads {
   std::map<ElementId, std::map<std::string, nlohmann::json, std::less<>>> members_;
   std::map<ElementId, Rect> rects_;
   std::set<ElementId> inView_;
+  std::map<long, Options> options_;
+  unsigned long turn_ = 0;
   bool forgetScheduled_ = false;
   std::shared_ptr<ElementReads *> alive_ = std::make_shared<ElementReads *>(this);
 };

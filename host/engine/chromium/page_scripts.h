@@ -67,6 +67,14 @@ inline constexpr const char *kRegistry = R"JS((() => {
         }
         return out;
       },
+      // A select's options collection with each option's number and the
+      // members named, so that its options need no call of their own.
+      optionsOf(id, names) {
+        const e = this.element(id);
+        if (!(e instanceof HTMLSelectElement)) return null;
+        const items = Array.from(e.options, o => [this.hold(o), names.map(name => this.plainMember(o, name))]);
+        return {options: this.answer(e.options), items, selectedIndex: e.selectedIndex};
+      },
       membersOf(id, names) { const e = this.element(id); return e ? names.map(name => this.plainMember(e, name)) : null; },
       // An element's text other than an option's may be the whole of its content: it is not read.
       plainMember(e, name) {
@@ -192,6 +200,7 @@ inline constexpr const char *kLetGo = "function(elements, objects) { this.letGo(
 inline constexpr const char *kDocument = "function() { return this.answer(document); }";
 inline constexpr const char *kScan = "function(names) { return this.scan(names); }";
 inline constexpr const char *kMembersOf = "function(id, names) { return this.membersOf(id, names); }";
+inline constexpr const char *kOptionsOf = "function(id, names) { return this.optionsOf(id, names); }";
 inline constexpr const char *kElementAt = "function(x, y) { return this.at(x, y); }";
 inline constexpr const char *kRect = "function(id) { return this.rect(id); }";
 inline constexpr const char *kScrollBar = "function(id) { return this.scrollBar(id); }";

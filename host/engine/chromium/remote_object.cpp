@@ -94,6 +94,13 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
   std::optional<json> ReadMember(const std::string &name, int kind, const DISPPARAMS &params);
   // What was read of the page, with this element's scanned members once one of them is asked for.
   const ElementReads &ReadsFor(const std::string &name);
+  // A select's options collection, the same proxy all turn, read with its
+  // options and their scanned members; nothing for an element that is no select.
+  std::optional<HRESULT> ReadOptions(VARIANT *result);
+  // What an options collection read this turn answers of itself: its
+  // length, its selected index and its items.
+  std::optional<HRESULT> ReadOfOptions(const std::string &name, int kind, const DISPPARAMS &params,
+                                       VARIANT *result);
   HRESULT Answer(const json &answer, VARIANT *result, EXCEPINFO *exception);
   // The registry's number of the object. The page's document is found when
   // first needed, so that its proxy can be made while a dialog holds the page.
@@ -108,6 +115,8 @@ class RemoteObject : public qx::com::ComObject<qx::com::MultiThreaded, IDispatch
   long object_;                     // the registry's number of an object other than an element
   std::string kind_;                // its constructor's name; empty when it has none
   std::vector<std::string> names_;  // DISPID n is names_[n - 1]
+  ComPtr<IDispatch> options_;       // a select's options collection, read in turn optionsTurn_
+  unsigned long optionsTurn_ = 0;
 };
 
 json RemoteObject::Run(const char *elementFunction, const char *objectFunction, json arguments) {
@@ -120,7 +129,8 @@ long RemoteObject::Object() {
   if (element_ == kNoElement && object_ == kNotYetFound) {
     const json document =
         target_->CallOnRegistry(scripts::kDocument, json::array(), true)["result"].value("value", json());
-    if (!document.is_object() || !document.contains("object")) throw ProtocolError("the page has no document");
+    if (!document.is_object() || !document.contains("object"))
+      throw ProtocolError("the page has no document");
     object_ = document["object"].get<long>();
     kind_ = document.value("kind", std::string());
   }
@@ -256,6 +266,65 @@ HRESULT ValueOf(const json &remote, const std::shared_ptr<PageTarget> &target, V
   return S_OK;
 }
 
+std::optional<HRESULT> RemoteObject::ReadOptions(VARIANT *result) {
+  ElementReads &reads = target_->Reads();
+  if (!options_ || optionsTurn_ != reads.Turn()) {
+    json answer;
+    try {
+      answer = target_->CallOnRegistry(scripts::kOptionsOf,
+                                       json::array({json{{"value", element_}}, ScannedNames()}), true);
+    } catch (const std::exception &) {
+      return std::nullopt;  // asked as any other member, which answers the failure
+    }
+    const json read = answer["result"].value("value", json());
+    if (!read.is_object() || !read["options"].contains("object")) return std::nullopt;
+    ElementReads::Options options;
+    options.selectedIndex = read.value("selectedIndex", -1L);
+    for (const json &item : read["items"]) {
+      const ElementId option = item[0].get<ElementId>();
+      reads.KeepMembers(option, item[1]);
+      options.items.push_back(option);
+      // Held for this turn's reads; the proxy made of one holds it on.
+      if (!target_->CachedElement(option)) target_->LetGo(option, 0);
+    }
+    Variant collection;
+    const HRESULT hr = ValueOf(read["options"], target_, collection);
+    if (FAILED(hr)) return hr;
+    reads.KeepOptions(read["options"]["object"].get<long>(), std::move(options));
+    options_ = collection.pdispVal;
+    optionsTurn_ = reads.Turn();
+  }
+  if (result) *result = Variant::Dispatch(options_.Get()).Detach();
+  return S_OK;
+}
+
+std::optional<HRESULT> RemoteObject::ReadOfOptions(const std::string &name, int kind,
+                                                   const DISPPARAMS &params, VARIANT *result) {
+  const ElementReads::Options *options =
+      object_ != kNotYetFound ? target_->Reads().OptionsOf(object_) : nullptr;
+  if (!options) return std::nullopt;
+  Variant value;
+  if ((name == "length" || name == "selectedIndex") && (kind & kGet) && params.cArgs == 0) {
+    value =
+        Variant::Int(name == "length" ? static_cast<LONG>(options->items.size()) : options->selectedIndex);
+  } else if (name == "item" && (kind & kMethod) && params.cArgs == 1 && params.rgvarg[0].vt == VT_I4 &&
+             params.rgvarg[0].lVal >= 0) {
+    // Past the last option the collection answers null.
+    const auto index = static_cast<std::size_t>(params.rgvarg[0].lVal);
+    if (index >= options->items.size()) {
+      value.vt = VT_NULL;
+    } else {
+      const ComPtr<IDispatch> option = ElementProxy(target_, options->items[index]);
+      if (!option) return E_OUTOFMEMORY;
+      value = Variant::Dispatch(option.Get());
+    }
+  } else {
+    return std::nullopt;
+  }
+  if (result) *result = value.Detach();
+  return S_OK;
+}
+
 HRESULT RemoteObject::Answer(const json &answer, VARIANT *result, EXCEPINFO *exception) {
   if (answer.contains("exceptionDetails")) {
     const json &details = answer["exceptionDetails"];
@@ -302,6 +371,12 @@ HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS
   if (put && params->cArgs != 1) return DISP_E_BADPARAMCOUNT;
 
   const std::string &name = names_[static_cast<std::size_t>(id - 1)];
+  const bool optionsOfElement = element_ != kNoElement && name == "options" && kind & kGet && !params->cArgs;
+  if (const std::optional<HRESULT> kept = optionsOfElement ? ReadOptions(result)
+                                          : element_ == kNoElement
+                                              ? ReadOfOptions(name, kind, *params, result)
+                                              : std::nullopt)
+    return *kept;
   if (const std::optional<json> read = ReadMember(name, kind, *params)) {
     // A plain value: nothing of the page ran to give it.
     Variant value;

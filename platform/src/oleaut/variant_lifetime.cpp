@@ -74,6 +74,34 @@ HRESULT ReleaseOwnedValue(VARIANT *v) {
   return S_OK;
 }
 
+// The direct values that own nothing, the ones cleared most: cleared with
+// no further check.
+bool HoldsNothing(VARTYPE vt) {
+  switch (vt) {
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL:
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_ERROR:
+    case VT_I8:
+    case VT_UI8:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Replaces *dest by `value`, which the caller owns and hands over.
 HRESULT Assign(VARIANT *dest, VARIANT *value) {
   const HRESULT hr = VariantClear(dest);
@@ -95,6 +123,10 @@ void VariantInit(VARIANTARG *pvarg) {
 
 HRESULT VariantClear(VARIANTARG *pvarg) {
   if (!pvarg) return E_INVALIDARG;
+  if (HoldsNothing(pvarg->vt)) {
+    pvarg->vt = VT_EMPTY;
+    return S_OK;
+  }
   // A bare VT_VARIANT holds nothing, and clears like VT_EMPTY.
   if (!IsCopyableVariantType(pvarg->vt)) return DISP_E_BADVARTYPE;
   const HRESULT hr = ReleaseOwnedValue(pvarg);

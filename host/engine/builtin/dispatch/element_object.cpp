@@ -54,10 +54,8 @@ class ElementObject : public DomObject {
   }
   bool Answers(Member member) const override {
     const DomNode &node = Page().Tree()[element_];
-    const bool input = node.Is("input");
-    const bool select = node.Is("select");
-    const bool option = node.Is("option");
-    const bool text = IsTextBox(node) || node.Is("textarea");
+    // Each case tests only what it needs: names are found many times an action.
+    const auto option = [&node] { return node.Is("option"); };
     switch (member) {
       case Member::kOleValue:
       case Member::kTagName:
@@ -80,24 +78,24 @@ class ElementObject : public DomObject {
       case Member::kType:
         return IsFormControl(node);
       case Member::kValue:
-        return IsFormControl(node) || option;
+        return IsFormControl(node) || option();
       case Member::kDisabled:
-        return IsFormControl(node) || option || node.Is("optgroup") || node.Is("fieldset");
+        return IsFormControl(node) || option() || node.Is("optgroup") || node.Is("fieldset");
       case Member::kSize:
       case Member::kMultiple:
       case Member::kSelectedIndex:
       case Member::kOptions:
       case Member::kLength:
-        return select;
+        return node.Is("select");
       case Member::kText:
       case Member::kSelected:
       case Member::kIndex:
-        return option;
+        return option();
       case Member::kChecked:
-        return input;
+        return node.Is("input");
       case Member::kReadOnly:
       case Member::kMaxLength:
-        return input || text;
+        return node.Is("input") || node.Is("textarea");
       case Member::kHref:
         return node.Is("a");
       case Member::kHtmlFor:

@@ -154,9 +154,10 @@ HRESULT RemoteObject::HasMember(const std::string &name) {
   if (element_ != kNoElement)
     if (const std::optional<bool> scanned = ReadsFor(name).Has(element_, name))
       return *scanned ? S_OK : DISP_E_UNKNOWNNAME;
-  const bool ofKind = element_ == kNoElement && !Kind().empty();
-  if (ofKind && target_->SharedMember(kind_, name)) return S_OK;
   try {
+    // The page's document is found here, when first needed.
+    const bool ofKind = element_ == kNoElement && !Kind().empty();
+    if (ofKind && target_->SharedMember(kind_, name)) return S_OK;
     const json answer = Run(scripts::kElementHas, scripts::kObjectHas, json::array({json{{"value", name}}}));
     const json has = answer["result"].value("value", json(false));
     if (has == "gone") return RPC_E_DISCONNECTED;
@@ -371,30 +372,33 @@ HRESULT RemoteObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS
   if (put && params->cArgs != 1) return DISP_E_BADPARAMCOUNT;
 
   const std::string &name = names_[static_cast<std::size_t>(id - 1)];
-  const bool optionsOfElement = element_ != kNoElement && name == "options" && kind & kGet && !params->cArgs;
-  if (const std::optional<HRESULT> kept = optionsOfElement ? ReadOptions(result)
-                                          : element_ == kNoElement
-                                              ? ReadOfOptions(name, kind, *params, result)
-                                              : std::nullopt)
-    return *kept;
-  if (const std::optional<json> read = ReadMember(name, kind, *params)) {
-    // A plain value: nothing of the page ran to give it.
-    Variant value;
-    const HRESULT hr = ValueOf(*read, target_, value);
-    if (SUCCEEDED(hr) && result) *result = value.Detach();
-    return hr;
-  }
-  json arguments = json::array({json{{"value", name}}, json{{"value", kind}}});
-  // Arguments come last first.
-  for (UINT i = params->cArgs; i-- > 0;) {
-    std::optional<json> argument = ArgumentOf(params->rgvarg[i], *target_);
-    if (!argument) {
-      if (argumentError) *argumentError = i;
-      return DISP_E_TYPEMISMATCH;
-    }
-    arguments.push_back(std::move(*argument));
-  }
+  // Every read below may call the page (the page's document is found when
+  // first needed, an argument's too): nothing it throws leaves the method.
   try {
+    const bool optionsOfElement =
+        element_ != kNoElement && name == "options" && kind & kGet && !params->cArgs;
+    if (const std::optional<HRESULT> kept = optionsOfElement ? ReadOptions(result)
+                                            : element_ == kNoElement
+                                                ? ReadOfOptions(name, kind, *params, result)
+                                                : std::nullopt)
+      return *kept;
+    if (const std::optional<json> read = ReadMember(name, kind, *params)) {
+      // A plain value: nothing of the page ran to give it.
+      Variant value;
+      const HRESULT hr = ValueOf(*read, target_, value);
+      if (SUCCEEDED(hr) && result) *result = value.Detach();
+      return hr;
+    }
+    json arguments = json::array({json{{"value", name}}, json{{"value", kind}}});
+    // Arguments come last first.
+    for (UINT i = params->cArgs; i-- > 0;) {
+      std::optional<json> argument = ArgumentOf(params->rgvarg[i], *target_);
+      if (!argument) {
+        if (argumentError) *argumentError = i;
+        return DISP_E_TYPEMISMATCH;
+      }
+      arguments.push_back(std::move(*argument));
+    }
     const json answer = Run(scripts::kCallElement, scripts::kCallObject, std::move(arguments));
     const HRESULT hr = Answer(answer, result, exception);
     if (kind != kGet && !ChangesNothing(name)) target_->Changed();

@@ -49,6 +49,12 @@ TEST_F(ChromiumTest, APagesDialogIsShownAndAnsweredWithWhatTheTestWrote) {
     EXPECT_EQ(WString(c.initial), dialog->value);
     // The page's scripts wait for the answer: the page answers no question meanwhile, at once.
     EXPECT_TRUE(page_->Elements().empty());
+    // Its document, asked meanwhile, fails the question and throws nothing.
+    const qx::com::ComPtr<IDispatch> document = page_->Document();
+    ASSERT_TRUE(document);
+    LPOLESTR title = const_cast<LPOLESTR>(OLESTR("title"));
+    DISPID id = 0;
+    EXPECT_TRUE(FAILED(document->GetIDsOfNames(IID_NULL, &title, 1, 0, &id)));
     page_->SetDialogValue(u"Bea");
     page_->CloseDialog(c.accept);
     Settle();

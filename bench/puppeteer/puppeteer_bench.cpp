@@ -114,9 +114,7 @@ BenchWorld ChromiumWorld() {
 
 // Our side of a task: the test object's call, as a script makes it.
 void OursTask(CallLoop &loop, const char *task) {
-  const INT element = COLOR_HIGHLIGHT;
-  const COLORREF highlight = qx::host::engine::chromium::kListBoxHighlight;
-  (void)SetSysColors(1, &element, &highlight);
+  qx::host::engine::chromium::UseListBoxHighlight();
   BenchWorld world = ChromiumWorld();
   world.Open(QX_SHOP);
   const std::string name(task);

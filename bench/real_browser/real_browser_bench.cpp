@@ -44,9 +44,7 @@ class Shop {
       std::fprintf(stderr, "the library cannot be loaded\n");
     std::unique_ptr<qx::host::engine::Engine> engine;
     if (chromium) {
-      const INT element = COLOR_HIGHLIGHT;
-      const COLORREF highlight = qx::host::engine::chromium::kListBoxHighlight;
-      (void)SetSysColors(1, &element, &highlight);
+      qx::host::engine::chromium::UseListBoxHighlight();
       engine = std::make_unique<qx::host::engine::chromium::ChromiumEngine>(
           qx::host::engine::chromium::ChromiumSettings{});
     }

@@ -91,6 +91,9 @@ class PageTarget : public std::enable_shared_from_this<PageTarget> {
   void ForgetElement(ElementId element);
 
  private:
+  // Lets go of the proxies' objects gathered since the last Sleep, in one call.
+  void LetGoNow();
+
   std::shared_ptr<DevToolsConnection> connection_;
   std::string session_;
   std::string registry_;
@@ -99,8 +102,6 @@ class PageTarget : public std::enable_shared_from_this<PageTarget> {
   bool heldForDialog_ = false;
   std::function<void()> readEvents_;
   std::function<void()> changed_;
-  void LetGoNow();
-
   ElementReads reads_;
   std::vector<ElementId> lettingGoElements_;
   std::vector<long> lettingGoObjects_;
